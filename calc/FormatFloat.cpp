@@ -1,0 +1,123 @@
+#include "FormatFloat.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace halvane {
+namespace {
+
+// Enough significant digits to hold any double's exact decimal expansion.
+constexpr int kExactDigits = 800;
+constexpr int kSignificantDigits = 18;
+constexpr int kGeneralDigits = 15;
+
+// The decimal form of a finite non-zero magnitude: digits d0 d1 d2 ... meaning d0.d1d2... x 10^exponent.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal ExactDecimal(double magnitude) {
+    char buffer[kExactDigits + 16];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                      kExactDigits - 1);
+    const std::string text(buffer, result.ptr);
+    const auto e = text.find('e');
+    Decimal decimal;
+    decimal.digits.reserve(kExactDigits);
+    for (std::size_t i = 0; i < e; ++i) {
+        if (text[i] != '.') decimal.digits.push_back(text[i]);
+    }
+    decimal.exponent = std::stoi(text.substr(e + 1));
+    return decimal;
+}
+
+// Keeps the first `keep` digits and rounds half up at the first dropped digit. A carry out of the
+// first digit raises the exponent: 9.96 kept to two digits is 1.0 x 10^1.
+void RoundHalfUp(Decimal& decimal, int keep) {
+    if (keep < 0) {
+        decimal.digits = "0";
+        return;
+    }
+    const bool up = keep < static_cast<int>(decimal.digits.size()) && decimal.digits[keep] >= '5';
+    decimal.digits.resize(keep);
+    if (!up) return;
+    int i = keep - 1;
+    while (i >= 0 && decimal.digits[i] == '9') decimal.digits[i--] = '0';
+    if (i >= 0) {
+        ++decimal.digits[i];
+    } else {
+        decimal.digits.insert(decimal.digits.begin(), '1');
+        decimal.digits.pop_back();
+        ++decimal.exponent;
+        if (keep == 0) decimal.digits = "1";
+    }
+}
+
+// 15 significant digits, trailing zeros dropped, exponent without sign or padding: 1.23456789012346E18.
+std::string General(bool negative, Decimal decimal, char separator) {
+    RoundHalfUp(decimal, kGeneralDigits);
+    std::string digits = decimal.digits;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string text = negative ? "-" : "";
+    text += digits[0];
+    if (digits.size() > 1) {
+        text += separator;
+        text.append(digits, 1);
+    }
+    return text + "E" + std::to_string(decimal.exponent);
+}
+
+int DecimalsOf(std::string_view pattern) {
+    if (pattern == "0") return 0;
+    if (pattern == "0.00") return 2;
+    return 1;
+}
+
+}  // namespace
+
+std::string FormatFloat(std::string_view pattern, double value, char decimalSeparator) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+
+    const int decimals = DecimalsOf(pattern);
+    const bool negative = std::signbit(value);
+    std::string units;  // the rounded magnitude times 10^decimals, as decimal digits
+    if (value != 0) {
+        Decimal decimal = ExactDecimal(std::fabs(value));
+        RoundHalfUp(decimal, kSignificantDigits);
+        if (decimal.exponent >= kSignificantDigits) {
+            return General(negative, ExactDecimal(std::fabs(value)), decimalSeparator);
+        }
+        // Digits before the pattern's last place: exponent + 1 before the point, then the decimals.
+        const int keep = decimal.exponent + 1 + decimals;
+        if (keep >= 0) {
+            const int before = decimal.exponent;
+            RoundHalfUp(decimal, keep);
+            if (keep == 0 && decimal.exponent > before) {
+                units = "1";  // 0.06 shown with one decimal: the first dropped digit rounds up
+            } else if (keep > 0) {
+                units = decimal.digits;
+                if (decimal.exponent > before) units.push_back('0');
+            }
+        }
+        while (units.size() > 1 && units.front() == '0') units.erase(units.begin());
+        if (units == "0") units.clear();
+    }
+
+    // A value that rounds to zero shows no minus sign: -0.04 is "0.0".
+    std::string text = negative && !units.empty() ? "-" : "";
+    if (units.size() < static_cast<std::size_t>(decimals) + 1) {
+        units.insert(0, decimals + 1 - units.size(), '0');
+    }
+    text.append(units, 0, units.size() - decimals);
+    if (decimals > 0) {
+        text += decimalSeparator;
+        text.append(units, units.size() - decimals);
+    }
+    return text;
+}
+
+}  // namespace halvane

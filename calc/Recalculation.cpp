@@ -1,0 +1,65 @@
+#include "Recalculation.h"
+
+#include "EntryToFloat.h"
+#include "FormatFloat.h"
+#include "IdealWeight.h"
+#include "Units.h"
+
+namespace halvane {
+namespace {
+
+float Entry(const std::string& text) { return static_cast<float>(EntryToFloat(text)); }
+
+}  // namespace
+
+float GetWeightKg(const CalculatorInput& input) {
+    if (input.bMetric) return Entry(input.weight);
+    return static_cast<float>(Entry(input.weight) * kKilogramsPerPound);
+}
+
+float GetHeightCm(const CalculatorInput& input) {
+    if (input.bMetric) return Entry(input.height);
+    return static_cast<float>(Entry(input.height) * kCentimetresPerFoot +
+                              Entry(input.inches) * kCentimetresPerInch);
+}
+
+std::string_view WeightClassText(float bmi) {
+    // Negated tests: a NaN fails the first and lands in the lowest class.
+    if (!(bmi >= 18.5f)) return "You are: Underweight";
+    if (!(bmi >= 25.0f)) return "You are: Normal";
+    if (bmi >= 30.0f) return "You are: Obese";
+    return "You are: Overweight";
+}
+
+CalculatorResults Recalculate(const CalculatorInput& input, const SBmi& calculator,
+                              char decimalSeparator) {
+    float bmi = 0;
+    float ideal = 0;
+    if (input.bMetric) {
+        const float h = Entry(input.height);
+        const float w = Entry(input.weight);
+        bmi = calculator.CalcMetric(w, static_cast<float>(h * kMetresPerCentimetre));
+        ideal = CalcIdealWeight(input.bMale, GetHeightCm(input));
+    } else {
+        const float inches = Entry(input.inches);
+        const float feet = Entry(input.height);
+        const float pounds = Entry(input.weight);
+        bmi = calculator.CalcImperial(pounds, feet, inches);
+        ideal = static_cast<float>(CalcIdealWeight(input.bMale, GetHeightCm(input)) *
+                                   kPoundsPerKilogram);
+    }
+    return {FormatFloat("0.0", bmi, decimalSeparator), FormatFloat("0.0", ideal, decimalSeparator),
+            std::string(WeightClassText(bmi))};
+}
+
+ChartArguments ChartArgumentsFor(const CalculatorInput& input) {
+    ChartArguments arguments;
+    arguments.weightKg = GetWeightKg(input);
+    arguments.heightCm = GetHeightCm(input);
+    arguments.fromCm = static_cast<float>(double{arguments.heightCm} - 20);
+    arguments.toCm = static_cast<float>(double{arguments.heightCm} + 20);
+    arguments.metric = input.bMetric;
+    return arguments;
+}
+
+}  // namespace halvane

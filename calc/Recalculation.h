@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "SBmi.h"
+
+namespace halvane {
+
+// What the recalculation reads: the texts of the three entries, the unit system and the sex.
+struct CalculatorInput {
+    std::string weight = "70";
+    std::string height = "175";
+    std::string inches = "0";
+    bool bMetric = true;
+    bool bMale = true;
+};
+
+// The three texts the window shows, exactly as shown.
+struct CalculatorResults {
+    std::string bmi;          // editBMI
+    std::string idealWeight;  // editIdealWeight, in the current weight unit
+    std::string youAre;       // lblYouAre
+};
+
+// The arguments of one chart rebuild, every one a float as the chart takes them.
+struct ChartArguments {
+    float weightKg = 0;
+    float heightCm = 0;
+    float fromCm = 0;
+    float toCm = 0;
+    float underBmi = 18.5f;
+    float normalBmi = 25;
+    float overBmi = 30;
+    float medianBmi = 21.75f;
+    bool metric = true;
+};
+
+// The weight in kilograms and the height in centimetres, whatever the unit system; in kg/cm the
+// inches entry is not read.
+[[nodiscard]] float GetWeightKg(const CalculatorInput& input);
+[[nodiscard]] float GetHeightCm(const CalculatorInput& input);
+
+// The class of a BMI, chosen from the float and not from its rounded text. A limit belongs to the
+// upper class; a NaN compares with nothing and so is underweight.
+//   18.49 -> "You are: Underweight"   18.5 -> "You are: Normal"   25 -> "You are: Overweight"
+//   30    -> "You are: Obese"          NaN  -> "You are: Underweight"
+[[nodiscard]] std::string_view WeightClassText(float bmi);
+
+// The whole recalculation of one keystroke, short of the chart.
+//   defaults (70, 175, metric, male) -> "22.9", "70.5", "You are: Normal"
+//   same, female                     -> "22.9", "64.1", "You are: Normal"
+//   154.32 lbs, 5 ft, 8.9 in, male   -> "22.9", "155.4", "You are: Normal"
+[[nodiscard]] CalculatorResults Recalculate(const CalculatorInput& input, const SBmi& calculator,
+                                            char decimalSeparator);
+
+// What the chart is rebuilt with: the person, and the 41 centimetres around the height.
+[[nodiscard]] ChartArguments ChartArgumentsFor(const CalculatorInput& input);
+
+}  // namespace halvane

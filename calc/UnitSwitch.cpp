@@ -1,0 +1,36 @@
+#include "UnitSwitch.h"
+
+#include <cmath>
+
+#include "EntryToFloat.h"
+#include "FormatFloat.h"
+#include "Units.h"
+
+namespace halvane {
+
+UnitLabels UnitLabelsFor(bool metric) {
+    if (metric) return {"kg", "cm", "kg", false};
+    return {"lbs", "feet", "lbs", true};
+}
+
+std::vector<EntryRewrite> RewritesToMetric(const CalculatorInput& input, char decimalSeparator) {
+    const double kilograms = EntryToFloat(input.weight) * kKilogramsPerPound;
+    const double feet = EntryToFloat(input.height);
+    const double inches = EntryToFloat(input.inches);
+    const auto centimetres = static_cast<float>(feet * kCentimetresPerFoot + inches * kCentimetresPerInch);
+    return {{Entry::Weight, FormatFloat("0.00", kilograms, decimalSeparator)},
+            {Entry::Height, FormatFloat("0.0", centimetres, decimalSeparator)}};
+}
+
+std::vector<EntryRewrite> RewritesToImperial(const CalculatorInput& input, char decimalSeparator) {
+    const double pounds = EntryToFloat(input.weight) * kPoundsPerKilogram;
+    const auto feet = static_cast<float>(EntryToFloat(input.height) * kFeetPerCentimetre);
+    // Truncated as a float, not through an integer: a huge height must not overflow an int.
+    const float whole = std::trunc(feet);
+    const auto rest = static_cast<float>((double{feet} - whole) * kInchesPerFoot);
+    return {{Entry::Weight, FormatFloat("0.00", pounds, decimalSeparator)},
+            {Entry::Height, FormatFloat("0", whole, decimalSeparator)},
+            {Entry::Inches, FormatFloat("0.0", rest, decimalSeparator)}};
+}
+
+}  // namespace halvane

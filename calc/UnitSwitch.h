@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Recalculation.h"
+
+namespace halvane {
+
+enum class Entry { Weight, Height, Inches };
+
+// One entry text to set, in the order the window must set them: weight, height, then inches.
+struct EntryRewrite {
+    Entry entry;
+    std::string text;
+};
+
+// The captions of the unit labels and whether the inches entry and its label show.
+struct UnitLabels {
+    std::string_view weight;       // lblWeight
+    std::string_view height;       // lblHeight
+    std::string_view idealWeight;  // lblIdealWeight
+    bool inchesVisible;            // editInches and lblInches
+};
+
+[[nodiscard]] UnitLabels UnitLabelsFor(bool metric);
+
+// The entries rewritten in kilograms and centimetres, from texts in pounds, feet and inches.
+// The inches entry keeps its text while hidden.
+//   154.32, 5, 8.9 -> weight "70.00", height "175.0"
+[[nodiscard]] std::vector<EntryRewrite> RewritesToMetric(const CalculatorInput& input,
+                                                         char decimalSeparator);
+
+// The entries rewritten in pounds, feet and inches, from texts in kilograms and centimetres.
+// The feet are truncated toward zero, so a negative height keeps both parts negative.
+//   70, 175  -> weight "154.32", height "5", inches "8.9"
+//   70, 30   -> height "0", inches "11.8"
+//   70, -175 -> height "-5", inches "-8.9"
+[[nodiscard]] std::vector<EntryRewrite> RewritesToImperial(const CalculatorInput& input,
+                                                           char decimalSeparator);
+
+}  // namespace halvane

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "TColor.h"
+
+namespace halvane {
+
+// The window's design as data, read by both windows so that no coordinate is written twice.
+// Places are left, top, width, height in pixels at 96 dpi, relative to the parent's client area.
+
+enum class ControlId {
+    None,  // the parent of the window's direct children
+    groupInfo,
+    chartBMI,
+    groupSystem,
+    radioKgCm,
+    radioFeetInches,
+    Label1,
+    editWeight,
+    lblWeight,
+    Label2,
+    editHeight,
+    lblHeight,
+    editInches,
+    lblInches,
+    Label3,
+    groupSex,
+    radioMale,
+    radioFemale,
+    GroupBox1,
+    Label6,
+    lblLink,
+    Label4,
+    editBMI,
+    lblYouAre,
+    Label5,
+    editIdealWeight,
+    lblIdealWeight,
+    btnCalculate,
+};
+
+enum class ControlKind { GroupBox, Label, Edit, RadioButton, Button, Chart };
+
+enum Anchor : unsigned { AnchorLeft = 1, AnchorTop = 2, AnchorRight = 4, AnchorBottom = 8 };
+
+struct ControlDesign {
+    ControlId id;
+    std::string_view name;
+    ControlKind kind;
+    ControlId parent;
+    int left, top, width, height;
+    std::string_view text;            // caption or initial text; for lblLink filled in by WebLinks
+    int tabOrder = -1;                // within the parent; -1 for controls that take no focus
+    bool visible = true;
+    bool checked = false;             // radio buttons
+    bool readOnly = false;            // edits
+    int maxTypedLength = 0;           // edits: 0 for no limit; limits typing only
+    unsigned anchors = AnchorLeft | AnchorTop;
+    std::string_view accessibleName;  // what a screen reader says; empty where the text says it
+    bool autoSize = true;             // labels grow with their text
+};
+
+struct WindowDesign {
+    std::string_view caption;
+    int outerWidth, outerHeight;
+    int clientWidth, clientHeight;
+    int minOuterWidth, minOuterHeight;
+    std::string_view fontName;
+    int fontHeight;  // negative: character height in pixels at 96 dpi; the face is the system's
+};
+
+// The link label's look, which no other control shares.
+struct LinkStyle {
+    TColor colour;
+    bool underline;
+    bool centred;
+    bool handCursor;
+};
+
+[[nodiscard]] const WindowDesign& HalvaneWindowDesign();
+// Parents come before their children; within a parent, in the design's order.
+[[nodiscard]] std::span<const ControlDesign> HalvaneControls();
+[[nodiscard]] const ControlDesign& DesignOf(ControlId id);
+[[nodiscard]] const LinkStyle& HalvaneLinkStyle();
+
+}  // namespace halvane

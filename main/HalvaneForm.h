@@ -1,0 +1,51 @@
+#pragma once
+
+#include "BmiChart.h"
+#include "FormView.h"
+#include "RegistryStore.h"
+#include "Recalculation.h"
+#include "SBmi.h"
+#include "SOptions.h"
+
+namespace halvane {
+
+// The main window's behaviour, toolkit-free: the handlers the design binds, over a FormView.
+// A window forwards its controls' events here and does nothing else.
+class HalvaneForm {
+public:
+    HalvaneForm(FormView& view, RegistryStoreFactory makeStore);
+
+    // The window's own events.
+    void FormCreate();
+    void FormClose();
+
+    // Reads the entries, shows the results and rebuilds the chart.
+    void btnCalculateClick();
+    // Shared by editWeight, editHeight and editInches.
+    void editWeightChange();
+    void radioMaleClick();
+    void radioFemaleClick();
+    void radioKgCmClick();
+    void radioFeetInchesClick();
+    void lblLinkClick();
+
+    bool FillChart(float weightKg, float heightCm, float fromCm, float toCm, float underBmi,
+                   float normalBmi, float overBmi, float medianBmi, bool metric);
+
+    [[nodiscard]] const BmiChart& Chart() const { return chart; }
+    [[nodiscard]] CalculatorInput Input() const;
+
+    bool bMetric = true;
+    bool bMale = true;
+    SBmi calculator;
+    SOptions options;
+
+private:
+    void SwitchUnits(bool metric);
+
+    FormView& view;
+    BmiChart chart;
+    unsigned recalculations = 0;
+};
+
+}  // namespace halvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace halvane {
+
+// The maker's web host, a setting of the build (HALVANE_WEB_HOST); every link uses this one host.
+#ifndef HALVANE_WEB_HOST
+#define HALVANE_WEB_HOST "www.example.com"
+#endif
+inline constexpr std::string_view kWebHost = HALVANE_WEB_HOST;
+
+inline constexpr std::string_view kFirstRunCaption = "Halvane";
+
+// The six lines of the first-run message, joined by line feeds, with none at the end.
+[[nodiscard]] std::string FirstRunMessage();
+// "http://" + host + "/bmilinkfirst.html"
+[[nodiscard]] std::string FirstRunPageUrl();
+// "http://" + host + "/bmilinkmain.html"
+[[nodiscard]] std::string MainPageUrl();
+// "Click here to visit " + host
+[[nodiscard]] std::string LinkHint();
+
+}  // namespace halvane
