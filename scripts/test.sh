@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the core (also under ASan and UBSan), the fuzz targets for a short
+# while, the Qt window, the installed files, and the Win32 window under Wine.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh core qt windows || exit 1
+
+stages=(test-linux test-sanitize test-fuzz test-install test-windows)
+passed=0
+failed=0
+failures=()
+for stage in "${stages[@]}"; do
+    [[ -f "scripts/$stage.sh" ]] || continue
+    echo "=== $stage"
+    if bash "scripts/$stage.sh"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        failures+=("$stage")
+    fi
+done
+[[ $failed -eq 0 ]] || echo "Failed stages: ${failures[*]}"
+echo "stages: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]
