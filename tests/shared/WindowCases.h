@@ -3,7 +3,8 @@
 #include <array>
 
 // Entries typed into a window and the texts it must show. Both windows walk this one table, so the
-// Qt and the Win32 window are held to the same texts.
+// Qt and the Win32 window are held to the same texts. A weight longer than five characters cannot
+// be typed (the entry limits typing): a test sets it as the program does when it switches units.
 namespace halvane::testing {
 
 struct WindowCase {
