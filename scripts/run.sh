@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Builds Halvane and opens its window. Without a display it shows the window on a virtual display
+# instead and saves a screenshot.
+#   bash scripts/run.sh        (on a fresh Debian 12 machine, as root, to install what it needs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh core qt
+cmake --preset linux >/dev/null
+if [[ ! -d build/linux/main/qt/CMakeFiles/halvane.dir ]]; then
+    echo "run.sh: this checkout has no Qt window to build yet (no target 'halvane')." >&2
+    exit 1
+fi
+cmake --build --preset linux --target halvane -j "$(nproc)"
+program=build/linux/main/qt/halvane
+
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+    exec "$program"
+fi
+
+screenshot=build/screenshot.png
+firstRunShot=build/screenshot-first-run.png
+echo "No display found: showing Halvane on a virtual display (Xvfb) and saving a screenshot to" \
+    "$screenshot."
+
+scratch=$(mktemp -d)
+xvfbPid=
+programPid=
+cleanup() {
+    for pid in $programPid $xvfbPid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number itself and writes it to the descriptor it is given.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+xvfbPid=$!
+for _ in $(seq 100); do
+    [[ -s "$scratch/display" ]] && break
+    sleep 0.1
+done
+if [[ ! -s "$scratch/display" ]]; then
+    echo "run.sh: the virtual display did not start within 10 s." >&2
+    exit 1
+fi
+export DISPLAY=":$(cat "$scratch/display")"
+
+# A browser started for the first-run page would outlive this script on a display nobody sees.
+mkdir -p "$scratch/bin"
+printf '#!/bin/sh\nexit 0\n' >"$scratch/bin/xdg-open"
+chmod +x "$scratch/bin/xdg-open"
+PATH="$scratch/bin:$PATH" "$program" >"$scratch/program.log" 2>&1 &
+programPid=$!
+
+# Prints the id of the visible window whose name is exactly $1, or nothing.
+VisibleWindow() {
+    timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
+}
+
+# On a first run the message box comes before the window; it is kept in its own screenshot and
+# accepted. Killing the program afterwards saves no option, so a real first run still comes.
+mainWindow=
+for _ in $(seq 200); do
+    if ! kill -0 "$programPid" 2>/dev/null; then
+        echo "run.sh: Halvane exited before showing its window:" >&2
+        cat "$scratch/program.log" >&2
+        exit 1
+    fi
+    mainWindow=$(VisibleWindow "Brevalo Free Halvane 1\\.0")
+    [[ -n "$mainWindow" ]] && break
+    box=$(VisibleWindow "Halvane")
+    if [[ -n "$box" ]]; then
+        sleep 0.5
+        import -window "$box" "$firstRunShot"
+        echo "The first-run message was showing: saved to $firstRunShot and accepted."
+        # With no window manager the keyboard follows the pointer.
+        timeout 5 xdotool mousemove --window "$box" 10 10
+        timeout 5 xdotool key Return
+        for _ in $(seq 20); do
+            [[ -z "$(VisibleWindow "Halvane")" ]] && break
+            sleep 0.25
+        done
+    fi
+    sleep 0.1
+done
+if [[ -z "$mainWindow" ]]; then
+    echo "run.sh: Halvane's window did not appear within 20 s." >&2
+    exit 1
+fi
+
+sleep 1
+import -window "$mainWindow" "$screenshot"
+echo "Saved $screenshot"
