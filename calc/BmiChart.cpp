@@ -58,6 +58,10 @@ const ChartSeries* BmiChart::Series(int index) const {
     return series[index].get();
 }
 
+void BmiChart::RemoveSeries(int index) {
+    if (index >= 0 && index < SeriesCount()) series[index].reset();
+}
+
 bool FillChart(BmiChart& chart, float weightKg, float heightCm, float fromCm, float toCm,
                float underBmi, float normalBmi, float overBmi, float medianBmi, bool metric,
                char decimalSeparator) {
@@ -68,7 +72,7 @@ bool FillChart(BmiChart& chart, float weightKg, float heightCm, float fromCm, fl
     if (FirstColumn(fromCm, first)) {
         // The float comparison follows the column as the chart sees it; the cap ends the loop where
         // floats can no longer tell neighbouring centimetres apart.
-        for (int x = first; columns.size() < kMaxColumns && static_cast<float>(x) <= toCm; ++x) {
+        for (int x = first; static_cast<int>(columns.size()) < kMaxColumns && static_cast<float>(x) <= toCm; ++x) {
             columns.push_back(x);
         }
     }

@@ -19,6 +19,9 @@ public:
     [[nodiscard]] const ChartSeries* Series(int index) const;
     [[nodiscard]] int SeriesCount() const { return static_cast<int>(series.size()); }
 
+    // Takes the series at `index` out, leaving its index empty so the others keep theirs.
+    void RemoveSeries(int index);
+
 private:
     std::vector<std::unique_ptr<ChartSeries>> series;
 };

@@ -1,10 +1,380 @@
 #include "ChartScene.h"
 
-namespace halvane {
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
 
-ChartScene BuildChartScene(const BmiChart&, double width, double height, const TextMeasure&) {
+#include "AxisScale.h"
+#include "FormatFloat.h"
+
+namespace halvane {
+namespace {
+
+// Larger than any screen: keeps every coordinate and the number of ticks bounded.
+constexpr double kMaxSide = 32767;
+
+constexpr double kMargin = 6;
+constexpr double kTitleGap = 4;
+constexpr double kTickLength = 4;
+constexpr double kMinorTickLength = 2;
+constexpr double kLabelGap = 2;      // between a tick's end and its label
+constexpr double kLabelSpacing = 4;  // the least room between two labels of one axis
+constexpr double kMinorTickRoom = 3;  // columns closer than this get no tick of their own
+constexpr double kLegendGap = 8;     // between the plot and the legend
+constexpr double kLegendPadding = 4;
+constexpr double kSwatchGap = 4;
+constexpr double kMedianPenWidth = 2;
+// "0.00" is the finest pattern the labels have.
+constexpr double kMinStep = 0.01;
+constexpr double kDefaultAxisMin = 0;
+constexpr double kDefaultAxisMax = 100;
+
+constexpr Rgb kGradientTop = ToRgb(0xFF4646);
+constexpr Rgb kGradientBottom = ToRgb(clSkyBlue);
+// White reads on the blue top of the gradient, where the title sits.
+constexpr Rgb kTitleColour = ToRgb(clWhite);
+constexpr Rgb kInk = ToRgb(clBlack);
+constexpr Rgb kLegendFill = ToRgb(clWhite);
+
+// A size or measure that is not finite or below 0 counts as 0.
+double Sane(double value) {
+    if (!std::isfinite(value) || value < 0) return 0;
+    return std::min(value, kMaxSide);
+}
+
+// The window's metrics, trusted only as far as they are sane.
+class Metrics {
+public:
+    explicit Metrics(const TextMeasure& measure) : measure(measure) {}
+    [[nodiscard]] double Width(std::string_view text, FontRole role) const {
+        return Sane(measure.TextWidth(text, role));
+    }
+    [[nodiscard]] double Height(FontRole role) const { return Sane(measure.TextHeight(role)); }
+
+private:
+    const TextMeasure& measure;
+};
+
+const ChartShape* AxisShape(const ChartSeries& series) {
+    const auto* shape = dynamic_cast<const ChartShape*>(&series);
+    return shape != nullptr && shape->xyStyle == XYStyle::Axis ? shape : nullptr;
+}
+
+// What the axes span. Empty when there is nothing sane to show.
+struct DataRange {
+    bool empty = true;
+    int positions = 0;  // the most points of any point series
+    double xMin = 0;
+    double xMax = kMaxColumns - 1;
+    double yMin = kDefaultAxisMin;
+    double yMax = kDefaultAxisMax;
+};
+
+DataRange RangeOf(const BmiChart& chart) {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    bool finite = true;
+    std::size_t positions = 0;
+    auto take = [&](double value) {
+        finite = finite && std::isfinite(value);
+        low = std::min(low, value);
+        high = std::max(high, value);
+    };
+    for (int i = 0; i < chart.SeriesCount(); ++i) {
+        const ChartSeries* series = chart.Series(i);
+        if (series == nullptr) continue;
+        if (series->kind == SeriesKind::Shape) {
+            if (const ChartShape* shape = AxisShape(*series)) {
+                take(shape->Y0);
+                take(shape->Y1);
+                finite = finite && std::isfinite(shape->X0) && std::isfinite(shape->X1);
+            }
+            continue;
+        }
+        positions = std::max(positions, series->Points().size());
+        for (const ChartPoint& point : series->Points()) take(point.y);
+    }
+
+    DataRange range;
+    if (!finite || positions == 0) return range;
+    if (!(high > low)) {
+        const double pad = std::max(1.0, std::abs(high) * 0.05);
+        low -= pad;
+        high += pad;
+    }
+    if (!std::isfinite(high - low)) return range;
+    range.empty = false;
+    range.positions = static_cast<int>(std::min<std::size_t>(positions, kMaxSide));
+    // Area series span exactly their first to their last point.
+    range.xMin = range.positions > 1 ? 0 : -0.5;
+    range.xMax = range.positions > 1 ? range.positions - 1 : 0.5;
+    range.yMin = low;
+    range.yMax = high;
+    return range;
+}
+
+// From values to pixels. Both spans are positive, so every result is finite.
+struct Mapping {
+    RectF plot;
+    double xMin;
+    double xMax;
+    double yMin;
+    double yMax;
+
+    [[nodiscard]] double X(double value) const {
+        return plot.x + (value - xMin) / (xMax - xMin) * plot.width;
+    }
+    [[nodiscard]] double Y(double value) const {
+        return plot.y + plot.height - (value - yMin) / (yMax - yMin) * plot.height;
+    }
+    [[nodiscard]] double Bottom() const { return plot.y + plot.height; }
+};
+
+struct LeftLabel {
+    double value;
+    std::string text;
+    double width;
+};
+
+// Round steps, as many labels as fit the plot's height without touching.
+std::vector<LeftLabel> LeftLabels(const DataRange& range, double plotHeight, double labelHeight,
+                                  const Metrics& metrics, char decimalSeparator, double& step) {
+    const double spacing = labelHeight + kLabelSpacing;
+    const int fit = std::max(1, static_cast<int>(plotHeight / spacing));
+    step = RoundStep(std::max((range.yMax - range.yMin) / fit, kMinStep));
+    const std::string_view pattern = LabelPatternFor(step);
+
+    std::vector<LeftLabel> labels;
+    double lastY = -std::numeric_limits<double>::infinity();
+    const double pixelsPerValue = plotHeight / (range.yMax - range.yMin);
+    for (double value : TicksWithin(range.yMin, range.yMax, step, fit + 1)) {
+        // Rounding can bring two labels a hair closer than the step promises.
+        const double y = (value - range.yMin) * pixelsPerValue;
+        if (!labels.empty() && y - lastY < spacing) continue;
+        std::string text = FormatFloat(pattern, value, decimalSeparator);
+        if (!labels.empty() && text == labels.back().text) continue;
+        const double width = metrics.Width(text, FontRole::AxisLabel);
+        labels.push_back({value, std::move(text), width});
+        lastY = y;
+    }
+    return labels;
+}
+
+// The label of each column: that of the first series with a point there.
+std::vector<const std::string*> BottomLabels(const BmiChart& chart, int positions) {
+    std::vector<const std::string*> labels(static_cast<std::size_t>(positions), nullptr);
+    for (int i = 0; i < chart.SeriesCount(); ++i) {
+        const ChartSeries* series = chart.Series(i);
+        if (series == nullptr || series->kind == SeriesKind::Shape) continue;
+        const auto& points = series->Points();
+        for (std::size_t p = 0; p < points.size() && p < labels.size(); ++p) {
+            if (labels[p] == nullptr) labels[p] = &points[p].label;
+        }
+    }
+    return labels;
+}
+
+// The smallest of every 1st, 2nd, 5th, 10th, ... column whose labels keep apart; the first column's
+// label alone when none do.
+int BottomLabelStride(const std::vector<double>& widths, const Mapping& map) {
+    const int count = static_cast<int>(widths.size());
+    for (int stride = 1; stride < count; stride = static_cast<int>(RoundStep(stride + 1.0))) {
+        bool apart = true;
+        for (int i = stride; i < count && apart; i += stride) {
+            const double previousRight = map.X(i - stride) + widths[i - stride] / 2;
+            const double left = map.X(i) - widths[i] / 2;
+            apart = previousRight + kLabelSpacing <= left;
+        }
+        if (apart) return stride;
+    }
+    return std::max(count, 1);
+}
+
+// One polygon per run of points of the same colour: the stretch from a point to the next takes
+// the later point's colour.
+void AddArea(const ChartSeries& series, const Mapping& map, std::vector<SceneItem>& items) {
+    const auto& points = series.Points();
+    std::size_t start = 0;
+    while (start + 1 < points.size()) {
+        std::size_t end = start + 1;
+        while (end + 1 < points.size() && points[end + 1].colour == points[start + 1].colour) ++end;
+        FilledPolygon area{{}, ToRgb(points[start + 1].colour)};
+        area.points.reserve(end - start + 3);
+        area.points.push_back({map.X(points[start].x), map.Bottom()});
+        for (std::size_t p = start; p <= end; ++p) {
+            area.points.push_back({map.X(points[p].x), map.Y(points[p].y)});
+        }
+        area.points.push_back({map.X(points[end].x), map.Bottom()});
+        items.emplace_back(std::move(area));
+        start = end;
+    }
+}
+
+void AddLine(const ChartSeries& series, const Mapping& map, std::vector<SceneItem>& items) {
+    const auto& points = series.Points();
+    std::size_t start = 0;
+    while (start + 1 < points.size()) {
+        std::size_t end = start + 1;
+        while (end + 1 < points.size() && points[end + 1].colour == points[start + 1].colour) ++end;
+        Polyline line{{}, ToRgb(points[start + 1].colour), kMedianPenWidth};
+        line.points.reserve(end - start + 1);
+        for (std::size_t p = start; p <= end; ++p) {
+            line.points.push_back({map.X(points[p].x), map.Y(points[p].y)});
+        }
+        items.emplace_back(std::move(line));
+        start = end;
+    }
+}
+
+// The circle inside the box X0..X1, Y0..Y1, kept within the plot; none when the box's centre
+// falls outside the columns.
+void AddMarker(const ChartShape& shape, const Mapping& map, std::vector<SceneItem>& items) {
+    const double centre = (shape.X0 + shape.X1) / 2;
+    if (!(centre >= map.xMin && centre <= map.xMax)) return;
+    const double plotRight = map.plot.x + map.plot.width;
+    const double left = std::clamp(map.X(std::min(shape.X0, shape.X1)), map.plot.x, plotRight);
+    const double right = std::clamp(map.X(std::max(shape.X0, shape.X1)), map.plot.x, plotRight);
+    const double top = std::clamp(map.Y(std::max(shape.Y0, shape.Y1)), map.plot.y, map.Bottom());
+    const double bottom = std::clamp(map.Y(std::min(shape.Y0, shape.Y1)), map.plot.y, map.Bottom());
+    items.emplace_back(FilledEllipse{{left, top, right - left, bottom - top},
+                                     ToRgb(shape.colour), kInk});
+}
+
+}  // namespace
+
+ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
+                           const TextMeasure& measure, char decimalSeparator) {
+    const Metrics metrics(measure);
+    const double chartWidth = Sane(width);
+    const double chartHeight = Sane(height);
+    const DataRange range = RangeOf(chart);
+
     ChartScene scene;
-    scene.items.push_back(VerticalGradient{{0, 0, width, height}, ToRgb(0xFF4646), ToRgb(clSkyBlue)});
+    auto& items = scene.items;
+    items.emplace_back(VerticalGradient{{0, 0, chartWidth, chartHeight}, kGradientTop,
+                                        kGradientBottom});
+
+    static constexpr std::string_view kTitle = "BMI Chart";
+    const double titleWidth = metrics.Width(kTitle, FontRole::Title);
+    const double titleHeight = metrics.Height(FontRole::Title);
+    items.emplace_back(TextItem{{(chartWidth - titleWidth) / 2, kMargin}, std::string(kTitle),
+                                FontRole::Title, kTitleColour});
+
+    // Rows: the plot's height decides the left axis' labels, whose widths decide the columns.
+    const double labelHeight = metrics.Height(FontRole::AxisLabel);
+    const double plotTop = kMargin + titleHeight + std::max(kTitleGap, labelHeight / 2 + 1);
+    const double plotBottom = std::max(
+        plotTop, chartHeight - kMargin - labelHeight - kLabelGap - kTickLength);
+    const double plotHeight = plotBottom - plotTop;
+
+    double step = 1;
+    const std::vector<LeftLabel> leftLabels =
+        LeftLabels(range, plotHeight, labelHeight, metrics, decimalSeparator, step);
+    double leftLabelWidth = 0;
+    for (const LeftLabel& label : leftLabels) leftLabelWidth = std::max(leftLabelWidth, label.width);
+
+    const std::vector<const std::string*> bottomTexts = BottomLabels(chart, range.positions);
+    std::vector<double> bottomWidths;
+    bottomWidths.reserve(bottomTexts.size());
+    double widestBottom = 0;
+    for (const std::string* text : bottomTexts) {
+        bottomWidths.push_back(text != nullptr ? metrics.Width(*text, FontRole::AxisLabel) : 0);
+        widestBottom = std::max(widestBottom, bottomWidths.back());
+    }
+
+    // The legend: one row per series, a swatch of its colour and its title.
+    const double legendTextHeight = metrics.Height(FontRole::Legend);
+    const double swatch = std::max(6.0, legendTextHeight - 3);
+    const double rowHeight = std::max(legendTextHeight, swatch) + 2;
+    double titlesWidth = 0;
+    int rows = 0;
+    for (int i = 0; i < chart.SeriesCount(); ++i) {
+        if (const ChartSeries* series = chart.Series(i)) {
+            titlesWidth = std::max(titlesWidth, metrics.Width(series->title, FontRole::Legend));
+            ++rows;
+        }
+    }
+    const double legendWidth = 2 * kLegendPadding + swatch + kSwatchGap + titlesWidth;
+    const double legendHeight = 2 * kLegendPadding + rows * rowHeight;
+    const double legendX = chartWidth - kMargin - legendWidth;
+    const double legendY = plotTop + std::max(0.0, (plotHeight - legendHeight) / 2);
+    scene.legend = {legendX, legendY, legendWidth, legendHeight};
+
+    const double plotLeft =
+        kMargin + std::max(leftLabelWidth + kLabelGap + kTickLength, widestBottom / 2);
+    const double plotRight =
+        std::max(plotLeft, legendX - std::max(kLegendGap, widestBottom / 2 + kLabelSpacing));
+    scene.plot = {plotLeft, plotTop, plotRight - plotLeft, plotHeight};
+    scene.axisMin = range.yMin;
+    scene.axisMax = range.yMax;
+    scene.axisStep = step;
+    scene.xMin = range.xMin;
+    scene.xMax = range.xMax;
+    const Mapping map{scene.plot, range.xMin, range.xMax, range.yMin, range.yMax};
+
+    if (!range.empty) {
+        for (int i = 0; i < chart.SeriesCount(); ++i) {
+            const ChartSeries* series = chart.Series(i);
+            if (series == nullptr) continue;
+            switch (series->kind) {
+                case SeriesKind::Area:
+                    AddArea(*series, map, items);
+                    break;
+                case SeriesKind::Line:
+                    AddLine(*series, map, items);
+                    break;
+                case SeriesKind::Shape:
+                    if (const ChartShape* shape = AxisShape(*series)) AddMarker(*shape, map, items);
+                    break;
+            }
+        }
+    }
+
+    // The frame after the series, so that the areas do not cover the axes' lines.
+    items.emplace_back(FrameRect{scene.plot, kInk});
+
+    for (const LeftLabel& label : leftLabels) {
+        const double y = map.Y(label.value);
+        items.emplace_back(LineSegment{{plotLeft - kTickLength, y}, {plotLeft, y}, kInk});
+        items.emplace_back(TextItem{{plotLeft - kTickLength - kLabelGap - label.width,
+                                     y - labelHeight / 2},
+                                    label.text, FontRole::AxisLabel, kInk});
+    }
+
+    const int columns = static_cast<int>(bottomTexts.size());
+    const int stride = BottomLabelStride(bottomWidths, map);
+    const bool minorTicks = columns > 1 && scene.plot.width / (columns - 1) >= kMinorTickRoom;
+    for (int i = 0; i < columns; ++i) {
+        const double x = map.X(i);
+        if (i % stride != 0) {
+            if (minorTicks) {
+                items.emplace_back(
+                    LineSegment{{x, plotBottom}, {x, plotBottom + kMinorTickLength}, kInk});
+            }
+            continue;
+        }
+        items.emplace_back(LineSegment{{x, plotBottom}, {x, plotBottom + kTickLength}, kInk});
+        if (bottomTexts[i] != nullptr) {
+            items.emplace_back(TextItem{{x - bottomWidths[i] / 2, plotBottom + kTickLength + kLabelGap},
+                                        *bottomTexts[i], FontRole::AxisLabel, kInk});
+        }
+    }
+
+    items.emplace_back(FilledRect{scene.legend, kLegendFill});
+    items.emplace_back(FrameRect{scene.legend, kInk});
+    double rowY = legendY + kLegendPadding;
+    for (int i = 0; i < chart.SeriesCount(); ++i) {
+        const ChartSeries* series = chart.Series(i);
+        if (series == nullptr) continue;
+        const RectF box{legendX + kLegendPadding, rowY + (rowHeight - swatch) / 2, swatch, swatch};
+        items.emplace_back(FilledRect{box, ToRgb(series->colour)});
+        items.emplace_back(FrameRect{box, kInk});
+        items.emplace_back(TextItem{{box.x + swatch + kSwatchGap,
+                                     rowY + (rowHeight - legendTextHeight) / 2},
+                                    series->title, FontRole::Legend, kInk});
+        rowY += rowHeight;
+    }
     return scene;
 }
 

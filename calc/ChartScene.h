@@ -90,11 +90,22 @@ struct ChartScene {
     RectF plot;                    // the plot area inside the axes
     double axisMin = 0;            // the left axis' range, in the shown weight unit
     double axisMax = 0;
+    double axisStep = 0;  // between two labels of the left axis
+    double xMin = 0;      // the bottom axis' range in point positions: the first column's is 0
+    double xMax = 0;
+    RectF legend;
 };
 
-// Lays out the chart for a size in pixels. Never yields a NaN or infinite coordinate: a chart whose
-// data is not finite shows an empty plot with a default axis.
+// Lays out the chart for a size in pixels, drawn in this order: the background gradient over the
+// whole chart, the title, the series in index order (areas filled down to the plot's bottom, the
+// median line in its points' colour, the "You" circle), the plot's frame, the ticks and labels of
+// both axes, and the legend.
+//   defaults at 390 x 233 -> left axis 44.45 to 114.075 labelled 50, 60, ..., 110; bottom labels
+//                            every 10th column (155.0, 165.0, ..., 195.0) with a 6 px font
+// Never yields a NaN or infinite coordinate, nor a rectangle of negative size: a chart with no
+// points, or any value or marker corner that is not finite, shows an empty plot from 0 to 100
+// without a marker. Sizes that are not finite or below 0 count as 0.
 [[nodiscard]] ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
-                                         const TextMeasure& measure);
+                                         const TextMeasure& measure, char decimalSeparator = '.');
 
 }  // namespace halvane

@@ -1,1 +1,229 @@
+#include <cmath>
+#include <limits>
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "BmiChart.h"
+
+namespace halvane {
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kFloatMax = std::numeric_limits<float>::max();
+
+// The rebuild as the recalculation calls it: the range limits rounded after the subtraction and
+// the addition.
+void Fill(BmiChart& chart, float weightKg, float heightCm, bool metric, char separator = '.') {
+    FillChart(chart, weightKg, heightCm, static_cast<float>(double{heightCm} - 20),
+              static_cast<float>(double{heightCm} + 20), 18.5f, 25, 30, 21.75f, metric, separator);
+}
+
+TEST(BmiChart, SixSeriesInDrawingOrder) {
+    struct Row {
+        const char* name;
+        SeriesKind kind;
+        const char* title;
+        TColor colour;
+    };
+    const Row rows[] = {
+        {"Series5", SeriesKind::Area, "Obese", 0x0000FF},
+        {"Series3", SeriesKind::Area, "Overweight", 0x8080FF},
+        {"Series2", SeriesKind::Area, "Normal", 0x008000},
+        {"Series1", SeriesKind::Area, "Underweight", 0xC08000},
+        {"Series4", SeriesKind::Line, "Median", 0x00FFFF},
+        {"Series6", SeriesKind::Shape, "You", 0x000080},
+    };
+    const BmiChart chart;
+    ASSERT_EQ(chart.SeriesCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const ChartSeries* series = chart.Series(i);
+        ASSERT_NE(series, nullptr);
+        EXPECT_EQ(series->name, rows[i].name);
+        EXPECT_EQ(series->kind, rows[i].kind);
+        EXPECT_EQ(series->title, rows[i].title);
+        EXPECT_EQ(series->colour, rows[i].colour);
+    }
+    EXPECT_NE(dynamic_cast<const ChartShape*>(chart.Series(5)), nullptr);
+    EXPECT_EQ(chart.Series(-1), nullptr);
+    EXPECT_EQ(chart.Series(6), nullptr);
+}
+
+// The person's cases, with the values of the chart as the user sees them: `column` is a point
+// index at which the "Normal" and "Median" values are checked.
+TEST(FillChart, PersonCases) {
+    struct Row {
+        const char* name;
+        float weightKg;
+        float heightCm;
+        bool metric;
+        char separator;
+        int points;
+        const char* firstLabel;
+        const char* lastLabel;
+        const char* firstWholeLabel;  // series 1 to 4
+        double obeseTop;
+        int column;
+        double normalAt;
+        double medianAt;
+        double x0, x1, y0, y1;
+    };
+    const Row rows[] = {
+        {"defaults", 70, 175, true, '.', 41, "155.0", "195.0", "155", 114.075, 20, 76.5625,
+         66.609375, 19.5, 20.5, 69, 71},
+        {"heavier than the obese top", 150, 175, true, '.', 41, "155.0", "195.0", "155", 152, 20,
+         76.5625, 66.609375, 19.5, 20.5, 149, 151},
+        // 195 <= 195.6, and the first column is truncated to 155: still centred on column 20.
+        // The top is taken at toCm, not at the last column.
+        {"height not whole", 70, 175.6f, true, '.', 41, "155.0", "195.0", "155", 114.77808, 20,
+         76.5625, 66.609375, 19.5, 20.5, 69, 71},
+        // Negative columns are squared; 70 kg is above 30 x 0.2^2, so the top is 72.
+        {"height 0", 70, 0, true, '.', 41, "-20.0", "20.0", "-20", 72, 0, 1.0, 0.87, 19.5, 20.5,
+         69, 71},
+        // fromCm -9.5 truncates to -9: columns -9 to 30, one fewer.
+        {"under 20 cm, not whole", 70, 10.5f, true, '.', 40, "-9.0", "30.0", "-9", 72, 0, 0.2025,
+         0.176175, 19.5, 20.5, 69, 71},
+        {"imperial", 70, 175, false, '.', 41, "61.0", "76.8", "61", 251.49230, 20, 168.79141,
+         146.84853, 19.5, 20.5, 152.11895, 156.52820},
+        {"comma separator", 70, 175, true, ',', 41, "155,0", "195,0", "155", 114.075, 20, 76.5625,
+         66.609375, 19.5, 20.5, 69, 71},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BmiChart chart;
+        Fill(chart, row.weightKg, row.heightCm, row.metric, row.separator);
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_EQ(chart.Series(i)->Points().size(), static_cast<std::size_t>(row.points)) << i;
+        }
+        const auto& obese = chart.Series(0)->Points();
+        EXPECT_EQ(obese.front().label, row.firstLabel);
+        EXPECT_EQ(obese.back().label, row.lastLabel);
+        for (const ChartPoint& point : obese) EXPECT_NEAR(point.y, row.obeseTop, 1e-4);
+        for (int i = 1; i < 5; ++i) {
+            EXPECT_EQ(chart.Series(i)->Points().front().label, row.firstWholeLabel) << i;
+        }
+        EXPECT_NEAR(chart.Series(2)->Points()[row.column].y, row.normalAt, 1e-4);
+        EXPECT_NEAR(chart.Series(4)->Points()[row.column].y, row.medianAt, 1e-4);
+
+        const auto* you = dynamic_cast<const ChartShape*>(chart.Series(5));
+        EXPECT_EQ(you->xyStyle, XYStyle::Axis);
+        EXPECT_NEAR(you->X0, row.x0, 1e-4);
+        EXPECT_NEAR(you->X1, row.x1, 1e-4);
+        EXPECT_NEAR(you->Y0, row.y0, 1e-4);
+        EXPECT_NEAR(you->Y1, row.y1, 1e-4);
+    }
+}
+
+// Each imperial label is the column in inches: 155 cm -> 61.0, 156 cm -> 61.4, one per centimetre.
+TEST(FillChart, ImperialLabelsFollowEachCentimetre) {
+    BmiChart chart;
+    Fill(chart, 70, 175, false);
+    const auto& obese = chart.Series(0)->Points();
+    EXPECT_EQ(obese[1].label, "61.4");
+    EXPECT_EQ(obese[20].label, "68.9");
+    const auto& normal = chart.Series(2)->Points();
+    EXPECT_EQ(normal[1].label, "61");
+    EXPECT_EQ(normal[3].label, "62");  // 157 cm is 61.81 inches: truncated, not rounded
+}
+
+TEST(FillChart, PointsArePositionsWithTheColourTable) {
+    BmiChart chart;
+    Fill(chart, 70, 175, true);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const auto& points = chart.Series(i)->Points();
+        for (std::size_t p = 0; p < points.size(); ++p) {
+            EXPECT_EQ(points[p].x, static_cast<double>(p));
+            EXPECT_EQ(points[p].colour, kPointColours[i]);
+        }
+    }
+    // The line is orange while the legend keeps the series' yellow.
+    EXPECT_EQ(kPointColours[4], 0x0080FFu);
+    EXPECT_EQ(chart.Series(4)->colour, clYellow);
+    // Each limit lies above the one below it; the flat top meets the BMI-30 curve at the last
+    // column, short of it by the float rounding of the top.
+    for (std::size_t p = 0; p < 41; ++p) {
+        EXPECT_GT(chart.Series(0)->Points()[p].y + 1e-4, chart.Series(1)->Points()[p].y);
+        EXPECT_GT(chart.Series(1)->Points()[p].y, chart.Series(2)->Points()[p].y);
+        EXPECT_GT(chart.Series(2)->Points()[p].y, chart.Series(4)->Points()[p].y);
+        EXPECT_GT(chart.Series(4)->Points()[p].y, chart.Series(3)->Points()[p].y);
+    }
+}
+
+TEST(FillChart, RefillReplacesThePoints) {
+    BmiChart chart;
+    Fill(chart, 150, 175, true);
+    Fill(chart, 70, 0, false);
+    Fill(chart, 70, 175, true);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(chart.Series(i)->Points().size(), 41u) << i;
+    EXPECT_NEAR(chart.Series(0)->Points().front().y, 114.075, 1e-4);
+    EXPECT_EQ(chart.Series(0)->Points().front().label, "155.0");
+}
+
+TEST(FillChart, MissingSeriesAreSkipped) {
+    for (int missing = 0; missing < 6; ++missing) {
+        SCOPED_TRACE(missing);
+        BmiChart chart;
+        chart.RemoveSeries(missing);
+        EXPECT_TRUE(FillChart(chart, 70, 175, 155, 195, 18.5f, 25, 30, 21.75f, true));
+        EXPECT_EQ(chart.Series(missing), nullptr);
+        for (int i = 0; i < 5; ++i) {
+            if (i != missing) EXPECT_EQ(chart.Series(i)->Points().size(), 41u) << i;
+        }
+    }
+}
+
+// Every float the entries can produce ends the loop with at most 41 columns; `columns` is the
+// count when it is fixed.
+TEST(FillChart, ColumnsAreBoundedForEveryFloat) {
+    struct Row {
+        const char* name;
+        float weightKg;
+        float heightCm;
+        float fromCm;
+        float toCm;
+        int columns;  // -1: any count up to 41
+    };
+    const Row rows[] = {
+        {"NaN height", 70, kNaN, kNaN, kNaN, 0},
+        {"NaN upper limit", 70, 175, 155, kNaN, 0},
+        {"infinite height", 70, kInf, kInf, kInf, 0},
+        {"minus infinite height", 70, -kInf, -kInf, -kInf, 0},
+        {"from minus infinity to infinity", 70, 0, -kInf, kInf, 0},
+        {"largest float", 70, kFloatMax, kFloatMax, kFloatMax, 0},
+        {"lowest float", 70, -kFloatMax, -kFloatMax, -kFloatMax, 0},
+        {"beyond an int", 70, 3e9f, 3e9f, 3e9f, 0},
+        {"below an int", 70, -3e9f, -3e9f, -3e9f, 0},
+        {"just inside an int, open end", 70, 2e9f, 2e9f, kInf, 41},
+        {"lowest int, open end", 70, -2147483648.0f, -2147483648.0f, kInf, 41},
+        // Floats 64 apart: the columns all compare equal to toCm.
+        {"floats 64 apart", 70, 1e9f, 1e9f, 1e9f, -1},
+        {"floats 2 apart", 70, 3e7f, 3e7f - 20, 3e7f + 20, 41},
+        {"from above to", 70, 175, 195, 155, 0},
+        {"one column", 70, 175, 175, 175.5f, 1},
+        {"open end", 70, 175, 155, kInf, 41},
+        {"NaN weight", kNaN, 175, 155, 195, 41},
+        {"infinite weight", kInf, 175, 155, 195, 41},
+        {"largest weight", kFloatMax, 175, 155, 195, 41},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BmiChart chart;
+        EXPECT_TRUE(FillChart(chart, row.weightKg, row.heightCm, row.fromCm, row.toCm, 18.5f, 25,
+                              30, 21.75f, true));
+        const std::size_t count = chart.Series(0)->Points().size();
+        EXPECT_LE(count, static_cast<std::size_t>(kMaxColumns));
+        if (row.columns >= 0) EXPECT_EQ(count, static_cast<std::size_t>(row.columns));
+        for (int i = 1; i < 5; ++i) EXPECT_EQ(chart.Series(i)->Points().size(), count) << i;
+        // The columns are whole centimetres one apart, so the labels never repeat.
+        const auto& points = chart.Series(0)->Points();
+        for (std::size_t p = 1; p < points.size(); ++p) {
+            EXPECT_NE(points[p].label, points[p - 1].label);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace halvane

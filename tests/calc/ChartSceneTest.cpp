@@ -1,1 +1,563 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "BmiChart.h"
+#include "ChartScene.h"
+
+namespace halvane {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A font of fixed-width characters.
+class FakeMeasure : public TextMeasure {
+public:
+    explicit FakeMeasure(double perCharacter = 6, double height = 12)
+        : perCharacter(perCharacter), height(height) {}
+    [[nodiscard]] double TextWidth(std::string_view text, FontRole) const override {
+        return perCharacter * static_cast<double>(text.size());
+    }
+    [[nodiscard]] double TextHeight(FontRole) const override { return height; }
+
+private:
+    double perCharacter;
+    double height;
+};
+
+BmiChart Filled(float weightKg, float heightCm, bool metric = true) {
+    BmiChart chart;
+    FillChart(chart, weightKg, heightCm, static_cast<float>(double{heightCm} - 20),
+              static_cast<float>(double{heightCm} + 20), 18.5f, 25, 30, 21.75f, metric);
+    return chart;
+}
+
+template <class T>
+std::vector<const T*> ItemsOf(const ChartScene& scene) {
+    std::vector<const T*> found;
+    for (const SceneItem& item : scene.items) {
+        if (const T* wanted = std::get_if<T>(&item)) found.push_back(wanted);
+    }
+    return found;
+}
+
+double ColumnX(const ChartScene& scene, double position) {
+    return scene.plot.x + (position - scene.xMin) / (scene.xMax - scene.xMin) * scene.plot.width;
+}
+
+double ValueY(const ChartScene& scene, double value) {
+    return scene.plot.y + scene.plot.height -
+           (value - scene.axisMin) / (scene.axisMax - scene.axisMin) * scene.plot.height;
+}
+
+double PlotBottom(const ChartScene& scene) { return scene.plot.y + scene.plot.height; }
+
+// The labels under the plot, left to right as drawn.
+std::vector<const TextItem*> BottomLabels(const ChartScene& scene) {
+    std::vector<const TextItem*> labels;
+    for (const TextItem* text : ItemsOf<TextItem>(scene)) {
+        if (text->font == FontRole::AxisLabel && text->origin.y > PlotBottom(scene)) {
+            labels.push_back(text);
+        }
+    }
+    return labels;
+}
+
+std::vector<const TextItem*> LeftLabels(const ChartScene& scene) {
+    std::vector<const TextItem*> labels;
+    for (const TextItem* text : ItemsOf<TextItem>(scene)) {
+        if (text->font == FontRole::AxisLabel && text->origin.y <= PlotBottom(scene)) {
+            labels.push_back(text);
+        }
+    }
+    return labels;
+}
+
+// The y at which an area's line crosses a column; NaN when it has no point there.
+double AreaYAt(const FilledPolygon& area, double x) {
+    for (std::size_t p = 1; p + 1 < area.points.size(); ++p) {
+        if (std::abs(area.points[p].x - x) < 1e-6) return area.points[p].y;
+    }
+    return kNaN;
+}
+
+struct Person {
+    const char* name;
+    float weightKg;
+    float heightCm;
+    bool metric;
+};
+
+const Person kPeople[] = {
+    {"defaults", 70, 175, true},
+    {"150 kg", 150, 175, true},
+    {"175.6 cm", 70, 175.6f, true},
+    {"height 0", 70, 0, true},
+    {"imperial", 70, 175, false},
+    {"light and short", 30, 120, true},
+    {"heavy imperial", 300, 190, false},
+};
+
+struct Size {
+    double width;
+    double height;
+};
+
+const Size kSizes[] = {{390, 233}, {1600, 233}, {800, 600}, {390, 1200}};
+
+TEST(ChartScene, BackgroundAndTitle) {
+    const FakeMeasure measure;
+    for (const Size size : kSizes) {
+        const ChartScene scene = BuildChartScene(Filled(70, 175), size.width, size.height, measure);
+        ASSERT_FALSE(scene.items.empty());
+        const auto* gradient = std::get_if<VerticalGradient>(&scene.items.front());
+        ASSERT_NE(gradient, nullptr);
+        EXPECT_EQ(gradient->rect.x, 0);
+        EXPECT_EQ(gradient->rect.y, 0);
+        EXPECT_EQ(gradient->rect.width, size.width);
+        EXPECT_EQ(gradient->rect.height, size.height);
+        EXPECT_EQ(gradient->top, (Rgb{0x46, 0x46, 0xFF}));
+        EXPECT_EQ(gradient->bottom, (Rgb{0xA6, 0xCA, 0xF0}));
+
+        const auto titles = ItemsOf<TextItem>(scene);
+        const auto title = std::find_if(titles.begin(), titles.end(),
+                                        [](const TextItem* t) { return t->font == FontRole::Title; });
+        ASSERT_NE(title, titles.end());
+        EXPECT_EQ((*title)->text, "BMI Chart");
+        EXPECT_DOUBLE_EQ((*title)->origin.x + 9 * 6 / 2.0, size.width / 2);
+        EXPECT_LT((*title)->origin.y + 12, scene.plot.y);
+    }
+}
+
+// Drawn in index order, each area from its line down to the plot's bottom: the visible bands are
+// Underweight, Normal, Overweight and Obese from the bottom up.
+TEST(ChartScene, BandsStackInClassOrder) {
+    const FakeMeasure measure;
+    const Rgb order[] = {ToRgb(0x0000FF), ToRgb(0x8080FF), ToRgb(0x008000), ToRgb(0xC08000)};
+    for (const Person& person : kPeople) {
+        for (const Size size : kSizes) {
+            SCOPED_TRACE(std::string(person.name) + " at " + std::to_string(size.width));
+            const BmiChart chart = Filled(person.weightKg, person.heightCm, person.metric);
+            const ChartScene scene = BuildChartScene(chart, size.width, size.height, measure);
+            const auto areas = ItemsOf<FilledPolygon>(scene);
+            ASSERT_EQ(areas.size(), 4u);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(areas[i]->fill, order[i]) << i;
+                EXPECT_DOUBLE_EQ(areas[i]->points.front().y, PlotBottom(scene)) << i;
+                EXPECT_DOUBLE_EQ(areas[i]->points.back().y, PlotBottom(scene)) << i;
+                EXPECT_DOUBLE_EQ(areas[i]->points.front().x, scene.plot.x) << i;
+                EXPECT_DOUBLE_EQ(areas[i]->points.back().x, scene.plot.x + scene.plot.width) << i;
+            }
+            for (int column : {0, 1, 20, 39, 40}) {
+                const double x = ColumnX(scene, column);
+                for (int i = 0; i < 4; ++i) {
+                    const double value = chart.Series(i)->Points()[column].y;
+                    EXPECT_NEAR(AreaYAt(*areas[i], x), ValueY(scene, value), 1e-6) << column;
+                }
+                // Smaller y is higher up: each later band lies below the one before, strictly
+                // where the column is not 0 cm (there all limits weigh 0).
+                EXPECT_LE(AreaYAt(*areas[0], x), AreaYAt(*areas[1], x) + 1e-3) << column;
+                EXPECT_LE(AreaYAt(*areas[1], x), AreaYAt(*areas[2], x)) << column;
+                EXPECT_LE(AreaYAt(*areas[2], x), AreaYAt(*areas[3], x)) << column;
+                EXPECT_LE(AreaYAt(*areas[3], x), PlotBottom(scene) + 1e-9) << column;
+                if (column == 0 || column == 40) {
+                    EXPECT_LT(AreaYAt(*areas[1], x), AreaYAt(*areas[2], x)) << column;
+                    EXPECT_LT(AreaYAt(*areas[2], x), AreaYAt(*areas[3], x)) << column;
+                }
+            }
+        }
+    }
+}
+
+TEST(ChartScene, MedianLineInItsPointColour) {
+    const FakeMeasure measure;
+    const BmiChart chart = Filled(70, 175);
+    const ChartScene scene = BuildChartScene(chart, 390, 233, measure);
+    const auto lines = ItemsOf<Polyline>(scene);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->pen, ToRgb(0x0080FF));
+    ASSERT_EQ(lines[0]->points.size(), 41u);
+    EXPECT_NEAR(lines[0]->points[20].x, ColumnX(scene, 20), 1e-9);
+    EXPECT_NEAR(lines[0]->points[20].y, ValueY(scene, 66.609375), 1e-6);
+    // Over the areas, under the marker.
+    const auto position = [&](auto predicate) {
+        return std::find_if(scene.items.begin(), scene.items.end(), predicate) - scene.items.begin();
+    };
+    const auto line = position([](const SceneItem& i) { return std::holds_alternative<Polyline>(i); });
+    const auto area =
+        position([](const SceneItem& i) { return std::holds_alternative<FilledPolygon>(i); });
+    const auto marker =
+        position([](const SceneItem& i) { return std::holds_alternative<FilledEllipse>(i); });
+    EXPECT_LT(area, line);
+    EXPECT_LT(line, marker);
+}
+
+// The points' colours, not the series' colours, fill the areas: a stretch takes its later
+// point's colour.
+TEST(ChartScene, AreaFollowsPointColours) {
+    BmiChart chart;
+    chart.RemoveSeries(1);
+    chart.RemoveSeries(2);
+    chart.RemoveSeries(3);
+    chart.RemoveSeries(4);
+    chart.RemoveSeries(5);
+    ChartSeries& area = *chart.Series(0);
+    area.Add(1, "a", clGreen);
+    area.Add(2, "b", clGreen);
+    area.Add(3, "c", clGreen);
+    area.Add(4, "d", clWhite);
+    area.Add(5, "e", clWhite);
+    const ChartScene scene = BuildChartScene(chart, 390, 233, FakeMeasure());
+    const auto areas = ItemsOf<FilledPolygon>(scene);
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[0]->fill, ToRgb(clGreen));
+    EXPECT_EQ(areas[1]->fill, ToRgb(clWhite));
+    EXPECT_NEAR(areas[0]->points.back().x, ColumnX(scene, 2), 1e-9);
+    EXPECT_NEAR(areas[1]->points.front().x, ColumnX(scene, 2), 1e-9);
+}
+
+// The left axis runs exactly from the smallest to the largest value, the marker's box included,
+// with labels on multiples of a round step that never touch.
+TEST(ChartScene, LeftAxisHoldsEveryValue) {
+    const FakeMeasure measure;
+    for (const Person& person : kPeople) {
+        for (const Size size : kSizes) {
+            SCOPED_TRACE(std::string(person.name) + " at " + std::to_string(size.height));
+            const BmiChart chart = Filled(person.weightKg, person.heightCm, person.metric);
+            const ChartScene scene = BuildChartScene(chart, size.width, size.height, measure);
+            double low = kInf;
+            double high = -kInf;
+            for (int i = 0; i < 5; ++i) {
+                for (const ChartPoint& point : chart.Series(i)->Points()) {
+                    low = std::min(low, point.y);
+                    high = std::max(high, point.y);
+                }
+            }
+            const auto* you = dynamic_cast<const ChartShape*>(chart.Series(5));
+            low = std::min({low, you->Y0, you->Y1});
+            high = std::max({high, you->Y0, you->Y1});
+            EXPECT_EQ(scene.axisMin, low);
+            EXPECT_EQ(scene.axisMax, high);
+
+            const double decade = std::pow(10.0, std::floor(std::log10(scene.axisStep) + 1e-9));
+            const double mantissa = scene.axisStep / decade;
+            EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
+                        std::abs(mantissa - 5) < 1e-9)
+                << scene.axisStep;
+
+            const auto labels = LeftLabels(scene);
+            ASSERT_GE(labels.size(), 2u);
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                const double value = std::stod(labels[i]->text);
+                EXPECT_NEAR(std::remainder(value, scene.axisStep), 0, 1e-9) << labels[i]->text;
+                EXPECT_GE(value, low);
+                EXPECT_LE(value, high);
+                EXPECT_NEAR(labels[i]->origin.y + 6, ValueY(scene, value), 1e-6);
+                EXPECT_NEAR(labels[i]->origin.x + 6 * labels[i]->text.size(), scene.plot.x - 6,
+                            1e-9);
+                if (i > 0) EXPECT_GE(labels[i - 1]->origin.y - labels[i]->origin.y, 12);
+            }
+        }
+    }
+}
+
+// At the design size the 41 labels of 5 characters cannot all fit: every 10th stays, from the
+// first column, each centred on its tick. A wide chart keeps more.
+TEST(ChartScene, BottomLabelsNeverOverlap) {
+    const FakeMeasure measure;
+    for (const Person& person : kPeople) {
+        for (const Size size : kSizes) {
+            SCOPED_TRACE(std::string(person.name) + " at " + std::to_string(size.width));
+            const BmiChart chart = Filled(person.weightKg, person.heightCm, person.metric);
+            const ChartScene scene = BuildChartScene(chart, size.width, size.height, measure);
+            const auto labels = BottomLabels(scene);
+            ASSERT_GE(labels.size(), 3u);
+            const auto& points = chart.Series(0)->Points();
+            std::size_t column = 0;
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                const double width = 6.0 * labels[i]->text.size();
+                const double centre = labels[i]->origin.x + width / 2;
+                while (column < points.size() && points[column].label != labels[i]->text) ++column;
+                ASSERT_LT(column, points.size()) << labels[i]->text << " is no column's label";
+                EXPECT_NEAR(centre, ColumnX(scene, static_cast<double>(column)), 1e-9);
+                EXPECT_GE(labels[i]->origin.x, 0);
+                EXPECT_LE(labels[i]->origin.x + width, scene.legend.x);
+                if (i > 0) {
+                    const double previousRight = labels[i - 1]->origin.x + 6.0 * labels[i - 1]->text.size();
+                    EXPECT_LT(previousRight, labels[i]->origin.x);
+                }
+            }
+            EXPECT_EQ(labels.front()->text, points.front().label);
+        }
+    }
+    const FakeMeasure sixPixels;
+    const auto design = BottomLabels(BuildChartScene(Filled(70, 175), 390, 233, sixPixels));
+    std::vector<std::string> texts;
+    for (const TextItem* label : design) texts.push_back(label->text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"155.0", "165.0", "175.0", "185.0", "195.0"}));
+    EXPECT_GE(BottomLabels(BuildChartScene(Filled(70, 175), 1600, 233, sixPixels)).size(), 21u);
+}
+
+// A wide font thins the labels further; a font too wide for any two leaves the first column's.
+TEST(ChartScene, BottomLabelsThinWithTheFont) {
+    struct Row {
+        double perCharacter;
+        std::size_t labels;
+    };
+    // Labels of 5 characters, columns about 36 px apart at 6 px per character.
+    const Row rows[] = {{1, 41}, {6, 41}, {14, 9}, {30, 5}, {60, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.perCharacter);
+        const ChartScene scene =
+            BuildChartScene(Filled(70, 175), 1600, 233, FakeMeasure(row.perCharacter));
+        EXPECT_EQ(BottomLabels(scene).size(), row.labels);
+    }
+}
+
+TEST(ChartScene, TicksAreBlack) {
+    const ChartScene scene = BuildChartScene(Filled(70, 175), 390, 233, FakeMeasure());
+    const auto ticks = ItemsOf<LineSegment>(scene);
+    ASSERT_FALSE(ticks.empty());
+    for (const LineSegment* tick : ticks) EXPECT_EQ(tick->pen, (Rgb{0, 0, 0}));
+    const auto frames = ItemsOf<FrameRect>(scene);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_DOUBLE_EQ(frames.front()->rect.x, scene.plot.x);
+    EXPECT_DOUBLE_EQ(frames.front()->rect.width, scene.plot.width);
+    EXPECT_EQ(frames.front()->pen, (Rgb{0, 0, 0}));
+}
+
+// The six titles in series order, each beside a swatch of its series' colour, in a white box at
+// the right of the plot.
+TEST(ChartScene, LegendListsTheSeries) {
+    struct Entry {
+        const char* title;
+        Rgb colour;
+    };
+    const Entry expected[] = {
+        {"Obese", {255, 0, 0}},       {"Overweight", {255, 128, 128}}, {"Normal", {0, 128, 0}},
+        {"Underweight", {0, 128, 192}}, {"Median", {255, 255, 0}},       {"You", {128, 0, 0}},
+    };
+    for (const Size size : kSizes) {
+        SCOPED_TRACE(size.width);
+        const ChartScene scene = BuildChartScene(Filled(70, 175), size.width, size.height,
+                                                 FakeMeasure());
+        EXPECT_GE(scene.legend.x, scene.plot.x + scene.plot.width);
+        EXPECT_LE(scene.legend.x + scene.legend.width, size.width);
+        EXPECT_GE(scene.legend.y, scene.plot.y);
+
+        std::vector<const TextItem*> titles;
+        for (const TextItem* text : ItemsOf<TextItem>(scene)) {
+            if (text->font == FontRole::Legend) titles.push_back(text);
+        }
+        ASSERT_EQ(titles.size(), 6u);
+        const auto fills = ItemsOf<FilledRect>(scene);
+        ASSERT_FALSE(fills.empty());
+        EXPECT_EQ(fills.front()->fill, (Rgb{255, 255, 255}));
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(expected[i].title);
+            EXPECT_EQ(titles[i]->text, expected[i].title);
+            if (i > 0) EXPECT_GT(titles[i]->origin.y, titles[i - 1]->origin.y);
+            const double middle = titles[i]->origin.y + 6;
+            const auto swatch = std::find_if(fills.begin() + 1, fills.end(), [&](const FilledRect* r) {
+                return r->rect.y <= middle && middle <= r->rect.y + r->rect.height &&
+                       r->rect.x < titles[i]->origin.x;
+            });
+            ASSERT_NE(swatch, fills.end());
+            EXPECT_EQ((*swatch)->fill, expected[i].colour);
+            EXPECT_GE((*swatch)->rect.x, scene.legend.x);
+            EXPECT_LE(titles[i]->origin.x + 6 * titles[i]->text.size(),
+                      scene.legend.x + scene.legend.width);
+        }
+    }
+}
+
+TEST(ChartScene, LegendSkipsAMissingSeries) {
+    BmiChart chart = Filled(70, 175);
+    chart.RemoveSeries(4);
+    const ChartScene scene = BuildChartScene(chart, 390, 233, FakeMeasure());
+    std::vector<std::string> titles;
+    for (const TextItem* text : ItemsOf<TextItem>(scene)) {
+        if (text->font == FontRole::Legend) titles.push_back(text->text);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Obese", "Overweight", "Normal", "Underweight",
+                                                "You"}));
+    EXPECT_TRUE(ItemsOf<Polyline>(scene).empty());
+}
+
+// Without the first series the bottom labels come from the next one that has points.
+TEST(ChartScene, BottomLabelsFromTheFirstSeriesWithPoints) {
+    BmiChart chart = Filled(70, 175);
+    chart.RemoveSeries(0);
+    const auto labels = BottomLabels(BuildChartScene(chart, 390, 233, FakeMeasure()));
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front()->text, "155");
+}
+
+// The circle sits over column 20, centred on the person's weight, one column wide and 2 kg tall.
+TEST(ChartScene, MarkerOverThePerson) {
+    for (const Person& person : kPeople) {
+        for (const Size size : kSizes) {
+            SCOPED_TRACE(std::string(person.name) + " at " + std::to_string(size.width));
+            const ChartScene scene =
+                BuildChartScene(Filled(person.weightKg, person.heightCm, person.metric), size.width,
+                                size.height, FakeMeasure());
+            const auto markers = ItemsOf<FilledEllipse>(scene);
+            ASSERT_EQ(markers.size(), 1u);
+            const RectF& box = markers[0]->bounds;
+            const double shown = person.metric ? 1.0 : double{2.2046225f};
+            EXPECT_NEAR(box.x + box.width / 2, ColumnX(scene, 20), 1e-3);
+            EXPECT_NEAR(box.width, ColumnX(scene, 1) - ColumnX(scene, 0), 1e-3);
+            EXPECT_NEAR(box.y + box.height / 2, ValueY(scene, person.weightKg * shown), 1e-3);
+            EXPECT_NEAR(box.height, ValueY(scene, 0) - ValueY(scene, 2 * shown), 1e-3);
+            EXPECT_EQ(markers[0]->fill, (Rgb{128, 0, 0}));
+        }
+    }
+}
+
+// Tick labels use the user's decimal separator when the step is below 1.
+TEST(ChartScene, FractionalTicksUseTheSeparator) {
+    const ChartScene scene = BuildChartScene(Filled(0, 0), 390, 233, FakeMeasure(), ',');
+    ASSERT_LT(scene.axisStep, 1);
+    const auto labels = LeftLabels(scene);
+    ASSERT_GE(labels.size(), 2u);
+    for (const TextItem* label : labels) {
+        EXPECT_NE(label->text.find(','), std::string::npos) << label->text;
+        EXPECT_EQ(label->text.find('.'), std::string::npos) << label->text;
+        EXPECT_NE(label->text, "-0,0");
+    }
+}
+
+class BrokenMeasure : public TextMeasure {
+public:
+    explicit BrokenMeasure(double value) : value(value) {}
+    [[nodiscard]] double TextWidth(std::string_view, FontRole) const override { return value; }
+    [[nodiscard]] double TextHeight(FontRole) const override { return value; }
+
+private:
+    double value;
+};
+
+void ExpectSane(double value, const char* what) {
+    EXPECT_TRUE(std::isfinite(value)) << what << " is " << value;
+}
+
+void ExpectSane(const PointF& point) {
+    ExpectSane(point.x, "x");
+    ExpectSane(point.y, "y");
+}
+
+void ExpectSane(const RectF& rect) {
+    ExpectSane(rect.x, "x");
+    ExpectSane(rect.y, "y");
+    ExpectSane(rect.width, "width");
+    ExpectSane(rect.height, "height");
+    EXPECT_GE(rect.width, 0);
+    EXPECT_GE(rect.height, 0);
+}
+
+struct SaneItem {
+    void operator()(const VerticalGradient& item) const { ExpectSane(item.rect); }
+    void operator()(const FilledRect& item) const { ExpectSane(item.rect); }
+    void operator()(const FrameRect& item) const { ExpectSane(item.rect); }
+    void operator()(const FilledPolygon& item) const {
+        for (const PointF& point : item.points) ExpectSane(point);
+    }
+    void operator()(const Polyline& item) const {
+        for (const PointF& point : item.points) ExpectSane(point);
+        ExpectSane(item.penWidth, "pen width");
+    }
+    void operator()(const LineSegment& item) const {
+        ExpectSane(item.from);
+        ExpectSane(item.to);
+    }
+    void operator()(const FilledEllipse& item) const { ExpectSane(item.bounds); }
+    void operator()(const TextItem& item) const {
+        ExpectSane(item.origin);
+        EXPECT_FALSE(item.text.empty());
+    }
+};
+
+// Whatever the person, the size and the font, every coordinate is finite and no rectangle is
+// inverted. A person that cannot be placed gives an empty plot from 0 to 100 without a marker.
+TEST(ChartScene, BadInputDrawsNoGarbage) {
+    constexpr float kFloatInf = std::numeric_limits<float>::infinity();
+    constexpr float kFloatNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kFloatMax = std::numeric_limits<float>::max();
+    struct Row {
+        const char* name;
+        float weightKg;
+        float heightCm;
+        bool empty;
+    };
+    const Row people[] = {
+        {"defaults", 70, 175, false},
+        {"NaN weight", kFloatNaN, 175, true},
+        {"infinite weight", kFloatInf, 175, true},
+        {"minus infinite weight", -kFloatInf, 175, true},
+        {"NaN height", 70, kFloatNaN, true},
+        {"infinite height", 70, kFloatInf, true},
+        {"largest weight", kFloatMax, 175, false},
+        {"lowest weight", -kFloatMax, 175, false},
+        {"largest height", 70, kFloatMax, true},  // beyond an int: no columns
+        {"height floats cannot split", 70, 1e9f, false},
+        {"height near an int's end", 70, 2.1e9f, false},
+        {"huge weight, tiny range", 1e30f, 0, false},
+        {"zero everything", 0, 0, false},
+        {"negative everything", -70, -175, false},
+    };
+    const Size sizes[] = {{390, 233}, {0, 0}, {1, 1}, {-50, -20}, {kNaN, 233}, {390, kInf},
+                          {1e9, 1e9}, {1e300, 1e300}, {3, 400}, {400, 3}};
+    const FakeMeasure good;
+    const BrokenMeasure notANumber(kNaN);
+    const BrokenMeasure negative(-40);
+    const BrokenMeasure huge(1e300);
+    const TextMeasure* const measures[] = {&good, &notANumber, &negative, &huge};
+
+    for (const Row& person : people) {
+        const BmiChart chart = Filled(person.weightKg, person.heightCm);
+        for (const Size size : sizes) {
+            for (std::size_t m = 0; m < std::size(measures); ++m) {
+                SCOPED_TRACE(std::string(person.name) + " at " + std::to_string(size.width) + " x " +
+                             std::to_string(size.height) + ", measure " + std::to_string(m));
+                const ChartScene scene =
+                    BuildChartScene(chart, size.width, size.height, *measures[m]);
+                for (const SceneItem& item : scene.items) std::visit(SaneItem{}, item);
+                ExpectSane(scene.plot);
+                ExpectSane(scene.legend);
+                ExpectSane(scene.axisMin, "axis min");
+                ExpectSane(scene.axisMax, "axis max");
+                EXPECT_LT(scene.axisMin, scene.axisMax);
+                EXPECT_GT(scene.axisStep, 0);
+                if (person.empty) {
+                    EXPECT_EQ(scene.axisMin, 0);
+                    EXPECT_EQ(scene.axisMax, 100);
+                    EXPECT_TRUE(ItemsOf<FilledEllipse>(scene).empty());
+                    EXPECT_TRUE(ItemsOf<FilledPolygon>(scene).empty());
+                    EXPECT_TRUE(ItemsOf<Polyline>(scene).empty());
+                }
+            }
+        }
+    }
+}
+
+TEST(ChartScene, UnfilledChartIsEmptyPlot) {
+    const ChartScene scene = BuildChartScene(BmiChart(), 390, 233, FakeMeasure());
+    EXPECT_EQ(scene.axisMin, 0);
+    EXPECT_EQ(scene.axisMax, 100);
+    EXPECT_TRUE(ItemsOf<FilledEllipse>(scene).empty());
+    EXPECT_TRUE(BottomLabels(scene).empty());
+    std::vector<std::string> texts;
+    for (const TextItem* label : LeftLabels(scene)) texts.push_back(label->text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "0");
+    EXPECT_EQ(texts.back(), "100");
+}
+
+}  // namespace
+}  // namespace halvane
