@@ -42,7 +42,8 @@ void RoundHalfUp(Decimal& decimal, int keep) {
         return;
     }
     const bool up = keep < static_cast<int>(decimal.digits.size()) && decimal.digits[keep] >= '5';
-    decimal.digits.resize(keep);
+    // Keeping more digits than there are pads with zeros: 1e17 shown with two decimals.
+    decimal.digits.resize(keep, '0');
     if (!up) return;
     int i = keep - 1;
     while (i >= 0 && decimal.digits[i] == '9') decimal.digits[i--] = '0';
