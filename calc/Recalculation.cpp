@@ -12,15 +12,17 @@ float Entry(const std::string& text) { return static_cast<float>(EntryToFloat(te
 
 }  // namespace
 
+// The entries go into the conversion at the reader's full precision and only the result is rounded
+// to float: rounding 0.10 lbs to float first would move the kilograms by one float step.
 float GetWeightKg(const CalculatorInput& input) {
     if (input.bMetric) return Entry(input.weight);
-    return static_cast<float>(Entry(input.weight) * kKilogramsPerPound);
+    return static_cast<float>(EntryToFloat(input.weight) * kKilogramsPerPound);
 }
 
 float GetHeightCm(const CalculatorInput& input) {
     if (input.bMetric) return Entry(input.height);
-    return static_cast<float>(Entry(input.height) * kCentimetresPerFoot +
-                              Entry(input.inches) * kCentimetresPerInch);
+    return static_cast<float>(EntryToFloat(input.height) * kCentimetresPerFoot +
+                              EntryToFloat(input.inches) * kCentimetresPerInch);
 }
 
 std::string_view WeightClassText(float bmi) {

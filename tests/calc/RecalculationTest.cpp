@@ -1,15 +1,138 @@
-#include "Recalculation.h"
-
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Recalculation.h"
+#include "WindowCases.h"
 
 namespace halvane {
 namespace {
 
-TEST(Recalculate, Defaults) {
-    const auto r = Recalculate({}, SBmi{}, '.');
-    EXPECT_EQ(r.bmi, "22.9");
-    EXPECT_EQ(r.idealWeight, "70.5");
-    EXPECT_EQ(r.youAre, "You are: Normal");
+CalculatorInput InputOf(const testing::WindowCase& c) {
+    return {c.weight, c.height, c.inches, c.metric, c.male};
+}
+
+TEST(Recalculate, WindowCases) {
+    for (const testing::WindowCase& c : testing::kWindowCases) {
+        SCOPED_TRACE(c.name);
+        const CalculatorResults r = Recalculate(InputOf(c), SBmi{}, '.');
+        EXPECT_EQ(r.bmi, c.bmi);
+        EXPECT_EQ(r.idealWeight, c.idealWeight);
+        EXPECT_EQ(r.youAre, c.youAre);
+    }
+}
+
+TEST(Recalculate, MoreCases) {
+    struct Case {
+        const char* name;
+        CalculatorInput input;
+        char separator;
+        const char* bmi;
+        const char* idealWeight;
+        const char* youAre;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"comma separator",                 {"70", "175", "0", true, true},         ',', "22,9",  "70,5",   "You are: Normal"},
+        {"comma separator, imperial woman", {"154,32", "5", "8,9", false, false},   ',', "22,9",  "141,4",  "You are: Normal"},
+        {"18.47 shows as 18.5 but is underweight", {"18.47", "100", "0", true, true}, '.', "18.5", "2.6", "You are: Underweight"},
+        {"24.96 shows as 25.0 but is normal",      {"24.96", "100", "0", true, true}, '.', "25.0", "2.6", "You are: Normal"},
+        {"exactly 30 is obese",             {"30", "100", "0", true, true},         '.', "30.0",  "2.6",    "You are: Obese"},
+        {"metric ignores the inches",       {"70", "175", "12", true, true},        '.', "22.9",  "70.5",   "You are: Normal"},
+        {"metric ignores unreadable inches",{"70", "175", "x", true, true},         '.', "22.9",  "70.5",   "You are: Normal"},
+        {"imperial reads the inches",       {"154.32", "5", "0", false, true},      '.', "30.1",  "110.2",  "You are: Obese"},
+        {"imperial, no height",             {"154.32", "0", "0", false, true},      '.', "0.0",   "-194.0", "You are: Underweight"},
+        {"imperial, empty texts",           {"", "", "", false, false},             '.', "0.0",   "-116.8", "You are: Underweight"},
+        {"negative weight",                 {"-70", "175", "0", true, true},        '.', "-22.9", "70.5",   "You are: Underweight"},
+        {"negative height",                 {"70", "-175", "0", true, true},        '.', "0.0",   "-246.5", "You are: Underweight"},
+        {"BMI beyond the float range",      {"1e38", "1", "0", true, true},         '.', "INF",   "-87.1",  "You are: Obese"},
+        {"negative infinite BMI",           {"-1e99", "175", "0", true, true},      '.', "-INF",  "70.5",   "You are: Underweight"},
+        {"infinite height",                 {"70", "1e99", "0", true, true},        '.', "0.0",   "INF",    "You are: Underweight"},
+        {"infinite height, woman, imperial",{"70", "-1e99", "0", false, false},     '.', "0.0",   "-INF",   "You are: Underweight"},
+        {"both infinite: not a number",     {"1e99", "1e99", "0", true, true},      '.', "NAN",   "INF",    "You are: Underweight"},
+        {"huge ideal weight in general format", {"70", "1e30", "0", true, true},    '.', "0.0",   "9.05511808585798E29", "You are: Underweight"},
+        {"INF is not read",                 {"+INF", "175", "0", true, true},       '.', "0.0",   "70.5",   "You are: Underweight"},
+    };
+    // clang-format on
+    for (const auto& [name, input, separator, bmi, idealWeight, youAre] : cases) {
+        SCOPED_TRACE(name);
+        const CalculatorResults r = Recalculate(input, SBmi{}, separator);
+        EXPECT_EQ(r.bmi, bmi);
+        EXPECT_EQ(r.idealWeight, idealWeight);
+        EXPECT_EQ(r.youAre, youAre);
+    }
+}
+
+TEST(WeightClassText, LimitsBelongToTheUpperClass) {
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float bmi;
+        const char* text;
+    };
+    const Case cases[] = {
+        {std::nextafter(18.5f, 0.0f), "You are: Underweight"},
+        {18.5f, "You are: Normal"},
+        {std::nextafter(25.0f, 0.0f), "You are: Normal"},
+        {25, "You are: Overweight"},
+        {std::nextafter(30.0f, 0.0f), "You are: Overweight"},
+        {30, "You are: Obese"},
+        {0, "You are: Underweight"},
+        {-5, "You are: Underweight"},
+        {kNan, "You are: Underweight"},
+        {-kInf, "You are: Underweight"},
+        {kInf, "You are: Obese"},
+    };
+    for (const auto& [bmi, text] : cases) EXPECT_EQ(WeightClassText(bmi), text) << bmi;
+}
+
+TEST(ChartArgumentsFor, ThePersonAndTheColumnsAroundTheHeight) {
+    struct Case {
+        const char* name;
+        CalculatorInput input;
+        float weightKg;
+        float heightCm;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"defaults",                  {"70", "175", "0", true, true},       70, 175},
+        {"metric ignores the inches", {"70", "175", "9", true, true},       70, 175},
+        {"imperial",                  {"154.32", "5", "8.9", false, true},
+                                      static_cast<float>(154.32 * 0.45359237),
+                                      static_cast<float>(5 * 30.48 + 8.9 * 2.54)},
+        // The entries are converted at full precision and rounded once: rounding 0.10 and 0.09
+        // to floats first gives other floats.
+        {"imperial, one rounding",    {"0.10", "0", "0.09", false, true},
+                                      static_cast<float>(0.10 * 0.45359237),
+                                      static_cast<float>(0.09 * 2.54)},
+        {"nothing readable",          {"", "", "", true, true},             0, 0},
+    };
+    // clang-format on
+    for (const auto& [name, input, weightKg, heightCm] : cases) {
+        SCOPED_TRACE(name);
+        const ChartArguments a = ChartArgumentsFor(input);
+        EXPECT_EQ(a.weightKg, weightKg);
+        EXPECT_EQ(a.heightCm, heightCm);
+        EXPECT_EQ(a.fromCm, static_cast<float>(double{heightCm} - 20));
+        EXPECT_EQ(a.toCm, static_cast<float>(double{heightCm} + 20));
+        EXPECT_EQ(a.underBmi, 18.5f);
+        EXPECT_EQ(a.normalBmi, 25.0f);
+        EXPECT_EQ(a.overBmi, 30.0f);
+        EXPECT_EQ(a.medianBmi, 21.75f);
+        EXPECT_EQ(a.metric, input.bMetric);
+        EXPECT_EQ(GetWeightKg(input), weightKg);
+        EXPECT_EQ(GetHeightCm(input), heightCm);
+    }
+}
+
+// The range limits are rounded after the addition: a float height plus 20 in float arithmetic can
+// land on another float.
+TEST(ChartArgumentsFor, RangeLimitsRoundedOnce) {
+    const ChartArguments a = ChartArgumentsFor({"70", "16777217", "0", true, true});
+    EXPECT_EQ(a.heightCm, 16777216.0f);
+    EXPECT_EQ(a.fromCm, 16777196.0f);
+    EXPECT_EQ(a.toCm, 16777236.0f);
 }
 
 }  // namespace

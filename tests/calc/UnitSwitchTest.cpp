@@ -1,1 +1,105 @@
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UnitSwitch.h"
+
+namespace halvane {
+namespace {
+
+struct Texts {
+    const char* weight;
+    const char* height;
+    const char* inches;
+};
+
+std::vector<EntryRewrite> Expected(const Texts& t, bool withInches) {
+    std::vector<EntryRewrite> rewrites{{Entry::Weight, t.weight}, {Entry::Height, t.height}};
+    if (withInches) rewrites.push_back({Entry::Inches, t.inches});
+    return rewrites;
+}
+
+void ExpectRewrites(const std::vector<EntryRewrite>& actual,
+                    const std::vector<EntryRewrite>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].entry, expected[i].entry) << "rewrite " << i;
+        EXPECT_EQ(actual[i].text, expected[i].text) << "rewrite " << i;
+    }
+}
+
+struct SwitchCase {
+    const char* name;
+    Texts before;
+    char separator;
+    Texts after;
+};
+
+TEST(UnitSwitch, ToImperial) {
+    // clang-format off
+    const SwitchCase cases[] = {
+        {"defaults",                {"70", "175", "0"},    '.', {"154.32", "5", "8.9"}},
+        {"comma separator",         {"70", "175", "0"},    ',', {"154,32", "5", "8,9"}},
+        {"typed comma",             {"70,5", "175,5", "0"},'.', {"155.43", "5", "9.1"}},
+        {"under a foot",            {"70", "30", "0"},     '.', {"154.32", "0", "11.8"}},
+        {"height 0",                {"70", "0", "7"},      '.', {"154.32", "0", "0.0"}},
+        {"empty entries",           {"", "", ""},          '.', {"0.00", "0", "0.0"}},
+        {"letters read as 0",       {"kg", "cm", "in"},    '.', {"0.00", "0", "0.0"}},
+        {"negative: both parts keep the sign", {"-70", "-175", "0"}, '.', {"-154.32", "-5", "-8.9"}},
+        {"exactly six feet",        {"0", "182.88", "0"},  '.', {"0.00", "6", "0.0"}},
+        {"infinite height",         {"70", "1e999", "0"},  '.', {"154.32", "INF", "NAN"}},
+        {"beyond 18 digits",        {"1e30", "1e30", "0"}, '.', {"2.20462262184878E30", "3.2808397937863E28", "0.0"}},
+    };
+    // clang-format on
+    for (const auto& [name, before, separator, after] : cases) {
+        SCOPED_TRACE(name);
+        const CalculatorInput input{before.weight, before.height, before.inches, true, true};
+        ExpectRewrites(RewritesToImperial(input, separator), Expected(after, true));
+    }
+}
+
+TEST(UnitSwitch, ToMetricLeavesTheInchesText) {
+    // clang-format off
+    const SwitchCase cases[] = {
+        {"back from the defaults", {"154.32", "5", "8.9"}, '.', {"70.00", "175.0", nullptr}},
+        {"comma separator",        {"154,32", "5", "8,9"}, ',', {"70,00", "175,0", nullptr}},
+        {"inches alone",           {"0", "0", "12"},       '.', {"0.00", "30.5", nullptr}},
+        {"empty entries",          {"", "", ""},           '.', {"0.00", "0.0", nullptr}},
+        {"negative",               {"-154.32", "-5", "-8.9"}, '.', {"-70.00", "-175.0", nullptr}},
+        {"parts of opposite signs",{"1", "1", "-12"},      '.', {"0.45", "0.0", nullptr}},
+        {"infinite",               {"1e999", "-1e999", "0"}, '.', {"INF", "-INF", nullptr}},
+        {"infinities that cancel", {"0", "1e999", "-1e999"}, '.', {"0.00", "NAN", nullptr}},
+    };
+    // clang-format on
+    for (const auto& [name, before, separator, after] : cases) {
+        SCOPED_TRACE(name);
+        const CalculatorInput input{before.weight, before.height, before.inches, false, true};
+        ExpectRewrites(RewritesToMetric(input, separator), Expected(after, false));
+    }
+}
+
+// Each direction rounds to the shown decimals, so a round trip does not give the typed texts back.
+TEST(UnitSwitch, RoundTripFromTheDefaults) {
+    const CalculatorInput metric{"70", "175", "0", true, true};
+    const auto imperial = RewritesToImperial(metric, '.');
+    const CalculatorInput converted{imperial[0].text, imperial[1].text, imperial[2].text, false,
+                                    true};
+    ExpectRewrites(RewritesToMetric(converted, '.'), Expected({"70.00", "175.0", nullptr}, false));
+}
+
+TEST(UnitSwitch, Labels) {
+    const UnitLabels metric = UnitLabelsFor(true);
+    EXPECT_EQ(metric.weight, "kg");
+    EXPECT_EQ(metric.height, "cm");
+    EXPECT_EQ(metric.idealWeight, "kg");
+    EXPECT_FALSE(metric.inchesVisible);
+    const UnitLabels imperial = UnitLabelsFor(false);
+    EXPECT_EQ(imperial.weight, "lbs");
+    EXPECT_EQ(imperial.height, "feet");
+    EXPECT_EQ(imperial.idealWeight, "lbs");
+    EXPECT_TRUE(imperial.inchesVisible);
+}
+
+}  // namespace
+}  // namespace halvane
