@@ -1,1 +1,311 @@
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FormDesign.h"
+#include "HalvaneForm.h"
+#include "MemoryStore.h"
+#include "WebLinks.h"
+#include "WindowCases.h"
+
+namespace halvane {
+namespace {
+
+using testing::MemoryRegistry;
+using testing::StoredValue;
+
+// A window in memory: controls start as the design has them, and setting an entry's text raises
+// its change event only when the text differs, as the toolkits do.
+class FakeView final : public FormView {
+public:
+    FakeView() {
+        for (const ControlDesign& control : HalvaneControls()) {
+            shown[control.id] = std::string(control.text);
+            visible[control.id] = control.visible;
+        }
+    }
+
+    [[nodiscard]] std::string Text(ControlId id) const override { return shown.at(id); }
+
+    void SetText(ControlId id, const std::string& text) override {
+        if (shown[id] == text) return;
+        shown[id] = text;
+        log.push_back("SetText " + std::string(DesignOf(id).name) + " " + text);
+        const bool entry =
+            id == ControlId::editWeight || id == ControlId::editHeight || id == ControlId::editInches;
+        if (entry && form != nullptr) form->editWeightChange();
+    }
+    void SetCaption(ControlId id, const std::string& caption) override {
+        shown[id] = caption;
+        log.push_back("SetCaption " + std::string(DesignOf(id).name) + " " + caption);
+    }
+    void SetVisible(ControlId id, bool isVisible) override {
+        visible[id] = isVisible;
+        log.push_back("SetVisible " + std::string(DesignOf(id).name) +
+                      (isVisible ? " true" : " false"));
+    }
+    void ChartChanged() override { ++chartRebuilds; }
+    void ShowFirstRunMessage(const std::string& text, const std::string& caption) override {
+        messages.push_back(text);
+        log.push_back("Message " + caption);
+    }
+    void OpenUrl(const std::string& url) override { log.push_back("OpenUrl " + url); }
+    [[nodiscard]] char DecimalSeparator() const override { return separator; }
+
+    // What the user does: type a whole new text into an entry.
+    void Type(ControlId id, const std::string& text) { SetText(id, text); }
+
+    [[nodiscard]] std::vector<std::string> LogOf(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const std::string& line : log) {
+            if (line.starts_with(prefix)) found.push_back(line);
+        }
+        return found;
+    }
+
+    HalvaneForm* form = nullptr;
+    std::map<ControlId, std::string> shown;
+    std::map<ControlId, bool> visible;
+    std::vector<std::string> log;
+    std::vector<std::string> messages;
+    int chartRebuilds = 0;
+    char separator = '.';
+};
+
+class HalvaneFormTest : public ::testing::Test {
+protected:
+    void Create() {
+        form = std::make_unique<HalvaneForm>(view, registry.Factory());
+        view.form = form.get();
+        form->FormCreate();
+    }
+    void ExpectResults(const char* bmi, const char* idealWeight, const char* youAre) {
+        EXPECT_EQ(view.shown[ControlId::editBMI], bmi);
+        EXPECT_EQ(view.shown[ControlId::editIdealWeight], idealWeight);
+        EXPECT_EQ(view.shown[ControlId::lblYouAre], youAre);
+    }
+    void ExpectEntries(const char* weight, const char* height, const char* inches) {
+        EXPECT_EQ(view.shown[ControlId::editWeight], weight);
+        EXPECT_EQ(view.shown[ControlId::editHeight], height);
+        EXPECT_EQ(view.shown[ControlId::editInches], inches);
+    }
+
+    MemoryRegistry registry;
+    FakeView view;
+    std::unique_ptr<HalvaneForm> form;
+};
+
+const std::string kHost(kWebHost);
+
+TEST_F(HalvaneFormTest, CreateShowsResultsForTheDefaults) {
+    registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
+    Create();
+    EXPECT_TRUE(form->bMetric);
+    EXPECT_TRUE(form->bMale);
+    ExpectResults("22.9", "70.5", "You are: Normal");
+    EXPECT_EQ(view.chartRebuilds, 1);
+}
+
+TEST_F(HalvaneFormTest, FirstRunShowsTheMessageThenOpensTheFirstRunPage) {
+    Create();
+    const std::string message =
+        "This is the first time you are running Free Halvane.\n"
+        "You will be taken " + kHost + " where you can check if you have\n"
+        "the latest version and you can download other free software.\n"
+        "This will happen only once\n"
+        "\n"
+        "Please connect to Internet and click OK to continue.";
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0], message);
+    // The results are in place before the message, and the page opens after it is dismissed.
+    ASSERT_GE(view.log.size(), 2u);
+    EXPECT_EQ(view.log[view.log.size() - 2], "Message Halvane");
+    EXPECT_EQ(view.log.back(), "OpenUrl http://" + kHost + "/bmilinkfirst.html");
+    ExpectResults("22.9", "70.5", "You are: Normal");
+}
+
+TEST_F(HalvaneFormTest, CloseRecordsTheFirstRunAndTheNextStartIsQuiet) {
+    Create();
+    form->FormClose();
+    const StoredValue* stored = registry.Find(kOptionsKey, "RunFirst");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->number, 0u);
+
+    FakeView secondView;
+    HalvaneForm second(secondView, registry.Factory());
+    secondView.form = &second;
+    second.FormCreate();
+    EXPECT_TRUE(secondView.messages.empty());
+    EXPECT_TRUE(secondView.LogOf("OpenUrl").empty());
+
+    second.FormClose();
+    EXPECT_EQ(registry.Find(kOptionsKey, "RunFirst")->number, 0u) << "saved on every close";
+}
+
+TEST_F(HalvaneFormTest, WithoutACloseTheFirstRunComesAgain) {
+    Create();
+    FakeView secondView;
+    HalvaneForm second(secondView, registry.Factory());
+    second.FormCreate();
+    EXPECT_EQ(secondView.messages.size(), 1u);
+}
+
+TEST_F(HalvaneFormTest, LinkOpensTheMainPageAndChangesNoOption) {
+    registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(1));
+    Create();
+    view.log.clear();
+    const auto callsBefore = registry.calls.size();
+    form->lblLinkClick();
+    form->lblLinkClick();
+    const std::string open = "OpenUrl http://" + kHost + "/bmilinkmain.html";
+    EXPECT_EQ(view.log, (std::vector<std::string>{open, open}));
+    EXPECT_EQ(registry.calls.size(), callsBefore) << "the store is not touched";
+    EXPECT_EQ(registry.Find(kOptionsKey, "RunFirst")->number, 1u);
+}
+
+TEST_F(HalvaneFormTest, WindowCases) {
+    for (const testing::WindowCase& c : testing::kWindowCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        HalvaneForm caseForm(caseView, registry.Factory());
+        caseView.form = &caseForm;
+        caseForm.FormCreate();
+        if (!c.metric) caseForm.radioFeetInchesClick();
+        caseView.Type(ControlId::editWeight, c.weight);
+        caseView.Type(ControlId::editHeight, c.height);
+        if (!c.metric) caseView.Type(ControlId::editInches, c.inches);
+        if (!c.male) caseForm.radioFemaleClick();
+        EXPECT_EQ(caseView.shown[ControlId::editBMI], c.bmi);
+        EXPECT_EQ(caseView.shown[ControlId::editIdealWeight], c.idealWeight);
+        EXPECT_EQ(caseView.shown[ControlId::lblYouAre], c.youAre);
+    }
+}
+
+TEST_F(HalvaneFormTest, EveryKeystrokeAndSexClickRecalculates) {
+    Create();
+    view.Type(ControlId::editWeight, "7");
+    ExpectResults("2.3", "70.5", "You are: Underweight");
+    view.Type(ControlId::editWeight, "78");
+    ExpectResults("25.5", "70.5", "You are: Overweight");
+    form->radioFemaleClick();
+    EXPECT_FALSE(form->bMale);
+    ExpectResults("25.5", "64.1", "You are: Overweight");
+    form->radioMaleClick();
+    EXPECT_TRUE(form->bMale);
+    ExpectResults("25.5", "70.5", "You are: Overweight");
+    EXPECT_EQ(view.chartRebuilds, 5);
+}
+
+TEST_F(HalvaneFormTest, SwitchingToImperialAndBack) {
+    Create();
+    view.log.clear();
+    form->radioFeetInchesClick();
+    EXPECT_FALSE(form->bMetric);
+    ExpectEntries("154.32", "5", "8.9");
+    EXPECT_EQ(view.shown[ControlId::lblWeight], "lbs");
+    EXPECT_EQ(view.shown[ControlId::lblHeight], "feet");
+    EXPECT_EQ(view.shown[ControlId::lblIdealWeight], "lbs");
+    EXPECT_TRUE(view.visible[ControlId::editInches]);
+    EXPECT_TRUE(view.visible[ControlId::lblInches]);
+    ExpectResults("22.9", "155.4", "You are: Normal");
+
+    // The inches entry shows and the labels change before the first rewrite; then weight, height,
+    // inches, each recalculating.
+    const std::vector<std::string> order{
+        "SetVisible editInches true",
+        "SetVisible lblInches true",
+        "SetCaption lblWeight lbs",
+        "SetCaption lblHeight feet",
+        "SetCaption lblIdealWeight lbs",
+        "SetText editWeight 154.32",
+    };
+    ASSERT_GE(view.log.size(), order.size());
+    EXPECT_EQ(std::vector<std::string>(view.log.begin(), view.log.begin() + order.size()), order);
+    EXPECT_EQ(view.LogOf("SetText editInches").size(), 1u);
+    EXPECT_EQ(view.chartRebuilds, 1 + 3) << "three rewrites, each recalculating";
+
+    form->radioKgCmClick();
+    EXPECT_TRUE(form->bMetric);
+    ExpectEntries("70.00", "175.0", "8.9");  // the hidden inches keep their text
+    EXPECT_EQ(view.shown[ControlId::lblWeight], "kg");
+    EXPECT_EQ(view.shown[ControlId::lblHeight], "cm");
+    EXPECT_EQ(view.shown[ControlId::lblIdealWeight], "kg");
+    EXPECT_FALSE(view.visible[ControlId::editInches]);
+    EXPECT_FALSE(view.visible[ControlId::lblInches]);
+    ExpectResults("22.9", "70.5", "You are: Normal");
+}
+
+TEST_F(HalvaneFormTest, SwitchingWithACommaSeparator) {
+    view.separator = ',';
+    Create();
+    ExpectResults("22,9", "70,5", "You are: Normal");
+    form->radioFeetInchesClick();
+    ExpectEntries("154,32", "5", "8,9");
+    ExpectResults("22,9", "155,4", "You are: Normal");
+    form->radioKgCmClick();
+    ExpectEntries("70,00", "175,0", "8,9");
+    ExpectResults("22,9", "70,5", "You are: Normal");
+}
+
+TEST_F(HalvaneFormTest, ClickingTheCheckedUnitDoesNothing) {
+    Create();
+    view.log.clear();
+    form->radioKgCmClick();
+    EXPECT_TRUE(form->bMetric);
+    EXPECT_TRUE(view.log.empty());
+    form->radioFeetInchesClick();
+    view.log.clear();
+    form->radioFeetInchesClick();
+    EXPECT_FALSE(form->bMetric);
+    EXPECT_TRUE(view.log.empty());
+}
+
+TEST_F(HalvaneFormTest, SwitchEndsWithResultsInTheNewUnitsWhenNoTextChanges) {
+    struct Case {
+        const char* name;
+        bool toMetric;
+        const char* weight;
+        const char* height;
+        const char* inches;
+        const char* idealBefore;
+        const char* idealAfter;
+        int rebuilds;  // recalculations the switch runs
+    };
+    // Zeros convert to themselves when they are already written the way the switch writes them.
+    // clang-format off
+    const Case cases[] = {
+        {"to imperial, nothing changes", false, "0.00", "0",   "0.0", "-88.0",  "-194.0", 1},
+        {"to metric, nothing changes",   true,  "0.00", "0.0", "0.0", "-194.0", "-88.0",  1},
+        {"to imperial, only the weight changes", false, "70", "0", "0.0", "-88.0", "-194.0", 1},
+    };
+    // clang-format on
+    for (const auto& [name, toMetric, weight, height, inches, idealBefore, idealAfter, rebuilds] :
+         cases) {
+        SCOPED_TRACE(name);
+        FakeView caseView;
+        HalvaneForm caseForm(caseView, registry.Factory());
+        caseView.form = &caseForm;
+        caseForm.FormCreate();
+        if (toMetric) caseForm.radioFeetInchesClick();
+        caseView.Type(ControlId::editWeight, weight);
+        caseView.Type(ControlId::editHeight, height);
+        caseView.Type(ControlId::editInches, inches);
+        ASSERT_EQ(caseView.shown[ControlId::editIdealWeight], idealBefore);
+
+        const int rebuildsBefore = caseView.chartRebuilds;
+        if (toMetric) {
+            caseForm.radioKgCmClick();
+        } else {
+            caseForm.radioFeetInchesClick();
+        }
+        EXPECT_EQ(caseView.shown[ControlId::editIdealWeight], idealAfter);
+        EXPECT_EQ(caseView.shown[ControlId::editBMI], "0.0");
+        EXPECT_EQ(caseView.chartRebuilds - rebuildsBefore, rebuilds);
+        EXPECT_EQ(caseForm.Chart().SeriesCount(), 6);
+    }
+}
+
+}  // namespace
+}  // namespace halvane
