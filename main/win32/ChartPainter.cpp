@@ -1,0 +1,143 @@
+#include "ChartPainter.h"
+
+#include <cmath>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace halvane {
+namespace {
+
+// The scene never holds a NaN; this bound only keeps GDI's 32-bit coordinates from wrapping.
+constexpr double kCoordinateLimit = 1.0e7;
+
+int Pixel(double value) {
+    if (!(value > -kCoordinateLimit)) return static_cast<int>(-kCoordinateLimit);
+    if (!(value < kCoordinateLimit)) return static_cast<int>(kCoordinateLimit);
+    return static_cast<int>(std::lround(value));
+}
+
+COLORREF ToColorRef(Rgb colour) { return RGB(colour.r, colour.g, colour.b); }
+
+RECT ToRect(const RectF& rect) {
+    return {Pixel(rect.x), Pixel(rect.y), Pixel(rect.x + rect.width), Pixel(rect.y + rect.height)};
+}
+
+std::vector<POINT> ToPoints(const std::vector<PointF>& points) {
+    std::vector<POINT> result;
+    result.reserve(points.size());
+    for (const PointF& point : points) result.push_back({Pixel(point.x), Pixel(point.y)});
+    return result;
+}
+
+COLOR16 Channel(std::uint8_t value) { return static_cast<COLOR16>(value << 8); }
+
+void Paint(HDC dc, const VerticalGradient& item, const ChartFonts&) {
+    const RECT rect = ToRect(item.rect);
+    TRIVERTEX corners[2] = {
+        {rect.left, rect.top, Channel(item.top.r), Channel(item.top.g), Channel(item.top.b), 0},
+        {rect.right, rect.bottom, Channel(item.bottom.r), Channel(item.bottom.g),
+         Channel(item.bottom.b), 0},
+    };
+    GRADIENT_RECT span{0, 1};
+    GradientFill(dc, corners, 2, &span, 1, GRADIENT_FILL_RECT_V);
+}
+
+void Paint(HDC dc, const FilledRect& item, const ChartFonts&) {
+    const RECT rect = ToRect(item.rect);
+    const UniqueGdiObject brush(CreateSolidBrush(ToColorRef(item.fill)));
+    FillRect(dc, &rect, static_cast<HBRUSH>(brush.Get()));
+}
+
+void Paint(HDC dc, const FrameRect& item, const ChartFonts&) {
+    const RECT rect = ToRect(item.rect);
+    const UniqueGdiObject pen(CreatePen(PS_SOLID, 1, ToColorRef(item.pen)));
+    const SelectedObject usePen(dc, pen.Get());
+    const SelectedObject noFill(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void Paint(HDC dc, const FilledPolygon& item, const ChartFonts&) {
+    if (item.points.size() < 3) return;
+    const std::vector<POINT> points = ToPoints(item.points);
+    const UniqueGdiObject brush(CreateSolidBrush(ToColorRef(item.fill)));
+    // The areas have no outline: a pen of the fill's colour closes the gap NULL_PEN would leave at
+    // the right and bottom edges.
+    const UniqueGdiObject pen(CreatePen(PS_SOLID, 1, ToColorRef(item.fill)));
+    const SelectedObject useBrush(dc, brush.Get());
+    const SelectedObject usePen(dc, pen.Get());
+    Polygon(dc, points.data(), static_cast<int>(points.size()));
+}
+
+void Paint(HDC dc, const Polyline& item, const ChartFonts&) {
+    if (item.points.size() < 2) return;
+    const std::vector<POINT> points = ToPoints(item.points);
+    const int width = item.penWidth >= 1 ? Pixel(item.penWidth) : 1;
+    const UniqueGdiObject pen(CreatePen(PS_SOLID, width, ToColorRef(item.pen)));
+    const SelectedObject usePen(dc, pen.Get());
+    ::Polyline(dc, points.data(), static_cast<int>(points.size()));
+}
+
+void Paint(HDC dc, const LineSegment& item, const ChartFonts&) {
+    const UniqueGdiObject pen(CreatePen(PS_SOLID, 1, ToColorRef(item.pen)));
+    const SelectedObject usePen(dc, pen.Get());
+    MoveToEx(dc, Pixel(item.from.x), Pixel(item.from.y), nullptr);
+    LineTo(dc, Pixel(item.to.x), Pixel(item.to.y));
+    // LineTo leaves out the last pixel; the scene's segment includes it.
+    SetPixel(dc, Pixel(item.to.x), Pixel(item.to.y), ToColorRef(item.pen));
+}
+
+void Paint(HDC dc, const FilledEllipse& item, const ChartFonts&) {
+    const RECT rect = ToRect(item.bounds);
+    const UniqueGdiObject brush(CreateSolidBrush(ToColorRef(item.fill)));
+    const UniqueGdiObject pen(CreatePen(PS_SOLID, 1, ToColorRef(item.pen)));
+    const SelectedObject useBrush(dc, brush.Get());
+    const SelectedObject usePen(dc, pen.Get());
+    Ellipse(dc, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void Paint(HDC dc, const TextItem& item, const ChartFonts& fonts) {
+    const SelectedObject useFont(dc, fonts.For(item.font));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ToColorRef(item.colour));
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    TextOutA(dc, Pixel(item.origin.x), Pixel(item.origin.y), item.text.data(),
+             static_cast<int>(item.text.size()));
+}
+
+}  // namespace
+
+ChartFonts::ChartFonts(int dpi) {
+    for (UniqueGdiObject& font : fonts) {
+        font.Reset(CreateFontA(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                               DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                               DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial"));
+    }
+}
+
+HFONT ChartFonts::For(FontRole role) const {
+    const auto index = static_cast<std::size_t>(role);
+    return fonts[index < fonts.size() ? index : 0].Font();
+}
+
+double GdiTextMeasure::TextWidth(std::string_view text, FontRole role) const {
+    const SelectedObject useFont(dc, fonts.For(role));
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+double GdiTextMeasure::TextHeight(FontRole role) const {
+    const SelectedObject useFont(dc, fonts.For(role));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    return metrics.tmHeight;
+}
+
+void PaintChartScene(HDC dc, const ChartScene& scene, const ChartFonts& fonts) {
+    for (const SceneItem& item : scene.items) {
+        std::visit([&](const auto& shape) { Paint(dc, shape, fonts); }, item);
+    }
+}
+
+}  // namespace halvane

@@ -1,0 +1,490 @@
+#include "THalvaneForm.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include "WebLinks.h"
+#include "WindowLayout.h"
+
+namespace halvane {
+namespace {
+
+[[nodiscard]] bool TakesFocus(ControlKind kind) {
+    return kind == ControlKind::Edit || kind == ControlKind::RadioButton ||
+           kind == ControlKind::Button || kind == ControlKind::Chart;
+}
+
+// The controls that take focus, in the order Tab visits them: each parent's children by their
+// tab order, a group box standing for its children.
+void AppendInTabOrder(ControlId parent, std::vector<const ControlDesign*>& order) {
+    std::vector<const ControlDesign*> children;
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (control.parent == parent && control.tabOrder >= 0) children.push_back(&control);
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
+    for (const ControlDesign* child : children) {
+        if (child->kind == ControlKind::GroupBox) AppendInTabOrder(child->id, order);
+        else if (TakesFocus(child->kind)) order.push_back(child);
+    }
+}
+
+// Creation order is the Z order and the dialog navigation order: the focusable controls in tab
+// order, then the labels, then the group boxes innermost first, so every box lies under what it
+// holds.
+std::vector<const ControlDesign*> CreationOrder() {
+    std::vector<const ControlDesign*> order;
+    AppendInTabOrder(ControlId::None, order);
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (!TakesFocus(control.kind) && control.kind != ControlKind::GroupBox) {
+            order.push_back(&control);
+        }
+    }
+    const auto controls = HalvaneControls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        if (it->kind == ControlKind::GroupBox) order.push_back(&*it);
+    }
+    return order;
+}
+
+[[nodiscard]] std::string WindowText(HWND window) {
+    if (window == nullptr) return {};
+    const int length = GetWindowTextLengthA(window);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    const int copied = GetWindowTextA(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return text;
+}
+
+[[nodiscard]] int ScreenDpi() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+[[nodiscard]] HFONT DesignFont(int dpi, bool underline) {
+    const WindowDesign& design = HalvaneWindowDesign();
+    const std::string face(design.fontName);
+    return CreateFontA(Scaled(design.fontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+void RegisterFormClass(HINSTANCE instance) {
+    WNDCLASSEXA existing{};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExA(instance, THalvaneForm::kClassName, &existing)) return;
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = THalvaneForm::WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, "MAINICON");
+    if (windowClass.hIcon == nullptr) {
+        windowClass.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+    }
+    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = THalvaneForm::kClassName;
+    if (RegisterClassExA(&windowClass) == 0) {
+        throw std::runtime_error("cannot register the window class");
+    }
+}
+
+// A group box draws only its frame and caption. The window clips its children, so the inside of a
+// box is painted by nobody unless the box erases it; the controls in the box lie above it and are
+// clipped out.
+LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR) {
+    if (message == WM_ERASEBKGND) {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        auto brush = reinterpret_cast<HBRUSH>(SendMessageA(
+            GetParent(box), WM_CTLCOLORSTATIC, wParam, reinterpret_cast<LPARAM>(box)));
+        if (brush == nullptr) brush = GetSysColorBrush(COLOR_BTNFACE);
+        RECT client;
+        GetClientRect(box, &client);
+        FillRect(dc, &client, brush);
+        return 1;
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(box, GroupBoxProc, 0);
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+}  // namespace
+
+THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore)
+    : form(*this, std::move(makeStore)), chart(form.Chart()) {}
+
+THalvaneForm::~THalvaneForm() {
+    if (hwnd != nullptr) {
+        // Closing without WM_CLOSE: the window goes, FormClose does not run.
+        handlersBound = false;
+        DestroyWindow(hwnd);
+    }
+}
+
+void THalvaneForm::Create(HINSTANCE instance) {
+    INITCOMMONCONTROLSEX common{};
+    common.dwSize = sizeof common;
+    common.dwICC = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES;
+    InitCommonControlsEx(&common);
+    RegisterFormClass(instance);
+    dpi = ScreenDpi();
+
+    const WindowDesign& design = HalvaneWindowDesign();
+    RECT outer{0, 0, Scaled(design.clientWidth, dpi), Scaled(design.clientHeight, dpi)};
+    AdjustWindowRectEx(&outer, kFormStyle, FALSE, 0);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+
+    const std::string caption(design.caption);
+    if (CreateWindowExA(WS_EX_CONTROLPARENT, kClassName, caption.c_str(), kFormStyle, left, top,
+                        width, height, nullptr, nullptr, instance, this) == nullptr) {
+        throw std::runtime_error("cannot create the main window");
+    }
+    // The design is read; from here on the controls' events reach the handlers.
+    handlersBound = true;
+    form.FormCreate();
+}
+
+LRESULT THalvaneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            return OnCreate() ? 0 : -1;
+        case WM_SIZE:
+            OnSize();
+            return 0;
+        case WM_GETMINMAXINFO:
+            OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+            return 0;
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return 0;
+        case WM_CTLCOLORSTATIC:
+            return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        case WM_SETCURSOR:
+            if (OnSetCursor(reinterpret_cast<HWND>(wParam))) return TRUE;
+            break;
+        case WM_CLOSE:
+            OnClose();
+            return 0;
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+bool THalvaneForm::OnCreate() {
+    font.Reset(DesignFont(dpi, false));
+    linkFont.Reset(DesignFont(dpi, HalvaneLinkStyle().underline));
+    for (const ControlDesign* control : CreationOrder()) CreateControl(*control);
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (controls[Index(control.id)] == nullptr) return false;
+    }
+    CreateLinkHint();
+    OnSize();
+    return true;
+}
+
+void THalvaneForm::CreateControl(const ControlDesign& control) {
+    const std::string text = control.id == ControlId::lblLink ? std::string(kWebHost)
+                                                              : std::string(control.text);
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (control.visible ? WS_VISIBLE : 0);
+    DWORD extended = 0;
+    const char* windowClass = "STATIC";
+    // Every control that starts a new group ends the one before, so each pair of radio buttons
+    // forms its own group.
+    const bool secondRadio =
+        control.kind == ControlKind::RadioButton && control.tabOrder > 0;
+    if (TakesFocus(control.kind) && !secondRadio) style |= WS_GROUP;
+
+    switch (control.kind) {
+        case ControlKind::GroupBox:
+            windowClass = "BUTTON";
+            style |= BS_GROUPBOX;
+            break;
+        case ControlKind::Label:
+            style |= SS_NOPREFIX;
+            if (control.id == ControlId::lblLink) {
+                style |= SS_NOTIFY | (HalvaneLinkStyle().centred ? SS_CENTER : SS_LEFT);
+            } else {
+                style |= SS_LEFT;
+            }
+            break;
+        case ControlKind::Edit:
+            windowClass = "EDIT";
+            extended |= WS_EX_CLIENTEDGE;
+            style |= WS_TABSTOP | ES_AUTOHSCROLL | (control.readOnly ? ES_READONLY : 0);
+            break;
+        case ControlKind::RadioButton:
+            windowClass = "BUTTON";
+            style |= BS_AUTORADIOBUTTON | (control.checked ? WS_TABSTOP : 0);
+            break;
+        case ControlKind::Button:
+            windowClass = "BUTTON";
+            style |= BS_PUSHBUTTON | WS_TABSTOP;
+            break;
+        case ControlKind::Chart:
+            break;
+    }
+
+    const int id = ControlIdOf(control.id);
+    HWND window = nullptr;
+    if (control.kind == ControlKind::Chart) {
+        window = chart.Create(hwnd, id, style, dpi);
+    } else {
+        const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE));
+        window = CreateWindowExA(extended, windowClass, text.c_str(), style, 0, 0, 0, 0, hwnd,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
+                                 nullptr);
+    }
+    if (window == nullptr) return;
+    controls[Index(control.id)] = window;
+    const HGDIOBJ controlFont = control.id == ControlId::lblLink ? linkFont.Get() : font.Get();
+    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), FALSE);
+
+    if (control.kind == ControlKind::GroupBox) SetWindowSubclass(window, GroupBoxProc, 0, 0);
+    if (control.kind == ControlKind::Edit) {
+        entryTexts[Index(control.id)] = text;
+        if (control.maxTypedLength > 0) {
+            SendMessageA(window, EM_LIMITTEXT, static_cast<WPARAM>(control.maxTypedLength), 0);
+        }
+    }
+    if (control.kind == ControlKind::RadioButton && control.checked) {
+        SendMessageA(window, BM_SETCHECK, BST_CHECKED, 0);
+        radioChecked[Index(control.id)] = true;
+    }
+    if (control.kind == ControlKind::Chart) {
+        // A custom control's window text is the name accessibility tools read out.
+        SetWindowTextA(window, std::string(control.accessibleName).c_str());
+    }
+    if (control.kind == ControlKind::Label && control.autoSize) FitLabel(control.id);
+}
+
+void THalvaneForm::CreateLinkHint() {
+    const HWND link = Control(ControlId::lblLink);
+    linkHint = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
+                               reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE)),
+                               nullptr);
+    if (linkHint == nullptr) return;
+    std::string hint = LinkHint();
+    TOOLINFOA tool{};
+    // The size of the first tool record every common-controls version accepts.
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = hwnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(link);
+    tool.lpszText = hint.data();
+    SendMessageA(linkHint, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void THalvaneForm::FitLabel(ControlId id) {
+    const HWND label = Control(id);
+    if (label == nullptr) return;
+    const std::string text = WindowText(label);
+    const HDC dc = GetDC(label);
+    {
+        const SelectedObject useFont(dc, font.Get());
+        SIZE size{};
+        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        fittedWidths[Index(id)] = size.cx;
+    }
+    ReleaseDC(label, dc);
+}
+
+void THalvaneForm::OnSize() {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    HDWP positions = BeginDeferWindowPos(static_cast<int>(kControlCount));
+    for (const ControlDesign& control : HalvaneControls()) {
+        const HWND window = Control(control.id);
+        if (window == nullptr) continue;
+        PixelRect place = PlaceControl(control, client.right, client.bottom, dpi);
+        if (control.kind == ControlKind::Label && control.autoSize) {
+            place.width = fittedWidths[Index(control.id)];
+        }
+        const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+        if (positions != nullptr) {
+            positions = DeferWindowPos(positions, window, nullptr, place.left, place.top,
+                                       place.width, place.height, flags);
+        } else {
+            SetWindowPos(window, nullptr, place.left, place.top, place.width, place.height, flags);
+        }
+    }
+    if (positions != nullptr) EndDeferWindowPos(positions);
+}
+
+void THalvaneForm::OnGetMinMaxInfo(MINMAXINFO& info) const {
+    const WindowDesign& design = HalvaneWindowDesign();
+    info.ptMinTrackSize.x = Scaled(design.minOuterWidth, dpi);
+    info.ptMinTrackSize.y = Scaled(design.minOuterHeight, dpi);
+}
+
+void THalvaneForm::OnCommand(int controlId, int notification) {
+    if (!handlersBound) return;
+    const int index = controlId - ControlIdOf(ControlId::None);
+    if (index <= 0 || index >= static_cast<int>(kControlCount)) return;
+    const auto id = static_cast<ControlId>(index);
+    switch (id) {
+        case ControlId::editWeight:
+        case ControlId::editHeight:
+        case ControlId::editInches:
+            if (notification == EN_CHANGE) OnEntryChanged(id);
+            break;
+        case ControlId::radioMale:
+        case ControlId::radioFemale:
+        case ControlId::radioKgCm:
+        case ControlId::radioFeetInches:
+            if (notification == BN_CLICKED) OnRadioClicked(id);
+            break;
+        case ControlId::btnCalculate:
+            if (notification == BN_CLICKED) form.btnCalculateClick();
+            break;
+        case ControlId::lblLink:
+            if (notification == STN_CLICKED) form.lblLinkClick();
+            break;
+        default:
+            break;
+    }
+}
+
+void THalvaneForm::OnEntryChanged(ControlId id) {
+    // The system reports a change for every WM_SETTEXT, the same text included.
+    std::string text = WindowText(Control(id));
+    if (text == entryTexts[Index(id)]) return;
+    entryTexts[Index(id)] = std::move(text);
+    form.editWeightChange();
+}
+
+void THalvaneForm::OnRadioClicked(ControlId id) {
+    const bool checked = SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const bool wasChecked = radioChecked[Index(id)];
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (control.kind == ControlKind::RadioButton) {
+            radioChecked[Index(control.id)] =
+                SendMessageA(Control(control.id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        }
+    }
+    // A click on the button that is already checked is no click for the handlers.
+    if (!checked || wasChecked) return;
+    switch (id) {
+        case ControlId::radioMale:
+            form.radioMaleClick();
+            break;
+        case ControlId::radioFemale:
+            form.radioFemaleClick();
+            break;
+        case ControlId::radioKgCm:
+            form.radioKgCmClick();
+            break;
+        case ControlId::radioFeetInches:
+            form.radioFeetInchesClick();
+            break;
+        default:
+            break;
+    }
+}
+
+LRESULT THalvaneForm::OnCtlColorStatic(HDC dc, HWND control) {
+    const LRESULT brush = DefWindowProcA(hwnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                         reinterpret_cast<LPARAM>(control));
+    if (control == Control(ControlId::lblLink)) {
+        const Rgb colour = ToRgb(HalvaneLinkStyle().colour);
+        SetTextColor(dc, RGB(colour.r, colour.g, colour.b));
+    }
+    return brush;
+}
+
+bool THalvaneForm::OnSetCursor(HWND under) {
+    if (under == nullptr || under != Control(ControlId::lblLink) || !HalvaneLinkStyle().handCursor) {
+        return false;
+    }
+    SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)));
+    return true;
+}
+
+void THalvaneForm::OnClose() {
+    if (handlersBound) form.FormClose();
+    handlersBound = false;
+    DestroyWindow(hwnd);
+}
+
+void THalvaneForm::OnDestroy() {
+    handlersBound = false;
+    if (linkHint != nullptr) DestroyWindow(linkHint);
+    linkHint = nullptr;
+    controls.fill(nullptr);
+    PostQuitMessage(0);
+}
+
+std::string THalvaneForm::Text(ControlId id) const { return WindowText(Control(id)); }
+
+void THalvaneForm::SetText(ControlId id, const std::string& text) {
+    const HWND window = Control(id);
+    if (window == nullptr || WindowText(window) == text) return;
+    SetWindowTextA(window, text.c_str());
+}
+
+void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
+    const HWND window = Control(id);
+    if (window == nullptr || WindowText(window) == caption) return;
+    SetWindowTextA(window, caption.c_str());
+    const ControlDesign& design = DesignOf(id);
+    if (design.kind == ControlKind::Label && design.autoSize) {
+        FitLabel(id);
+        RECT place;
+        GetWindowRect(window, &place);
+        SetWindowPos(window, nullptr, 0, 0, fittedWidths[Index(id)], place.bottom - place.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void THalvaneForm::SetVisible(ControlId id, bool visible) {
+    const HWND window = Control(id);
+    if (window != nullptr) ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
+}
+
+void THalvaneForm::ChartChanged() { chart.Invalidate(); }
+
+void THalvaneForm::ShowFirstRunMessage(const std::string& text, const std::string& caption) {
+    // No owner: the window is not shown yet. 0x2040 is OK, the information icon, task-modal.
+    MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+}
+
+void THalvaneForm::OpenUrl(const std::string& url) {
+    ShellExecuteA(hwnd, "open", url.c_str(), "", "", SW_SHOWNORMAL);
+}
+
+char THalvaneForm::DecimalSeparator() const {
+    char separator[8] = {};
+    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator) > 0 &&
+        separator[0] != '\0') {
+        return separator[0];
+    }
+    return '.';
+}
+
+int RunMessageLoop(HWND mainWindow) {
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (IsWindow(mainWindow) && IsDialogMessageA(mainWindow, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace halvane

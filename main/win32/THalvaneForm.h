@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include <windows.h>
+
+#include "BaseWindow.h"
+#include "ChartControl.h"
+#include "FormDesign.h"
+#include "FormView.h"
+#include "GdiObjects.h"
+#include "HalvaneForm.h"
+#include "RegistryStore.h"
+#include "TMyWinXP.h"
+
+namespace halvane {
+
+// The main window in plain Win32: creates every control of the design as a direct child (group
+// boxes are drawn under the controls they hold, so their radio buttons report to this window),
+// forwards the controls' events to HalvaneForm and implements the FormView it needs.
+//
+// Each control's id is ControlIdOf(its ControlId), so an outside client finds it with GetDlgItem.
+class THalvaneForm : public BaseWindow<THalvaneForm>, public FormView {
+public:
+    static constexpr const char* kClassName = "THalvaneForm";
+
+    explicit THalvaneForm(RegistryStoreFactory makeStore);
+    ~THalvaneForm() override;
+    THalvaneForm(const THalvaneForm&) = delete;
+    THalvaneForm& operator=(const THalvaneForm&) = delete;
+
+    //   ControlIdOf(ControlId::editWeight) -> 1007
+    [[nodiscard]] static constexpr int ControlIdOf(ControlId id) {
+        return 1000 + static_cast<int>(id);
+    }
+
+    // Creates the window, still hidden and centred on the desktop, with every control, then runs
+    // FormCreate (which may show the first-run message). Throws std::runtime_error when the system
+    // refuses the window.
+    void Create(HINSTANCE instance);
+    [[nodiscard]] HWND Control(ControlId id) const { return controls[Index(id)]; }
+    [[nodiscard]] HalvaneForm& Form() { return form; }
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // FormView
+    [[nodiscard]] std::string Text(ControlId id) const override;
+    void SetText(ControlId id, const std::string& text) override;
+    void SetCaption(ControlId id, const std::string& caption) override;
+    void SetVisible(ControlId id, bool visible) override;
+    void ChartChanged() override;
+    void ShowFirstRunMessage(const std::string& text, const std::string& caption) override;
+    void OpenUrl(const std::string& url) override;
+    [[nodiscard]] char DecimalSeparator() const override;
+
+private:
+    static constexpr std::size_t kControlCount = static_cast<std::size_t>(ControlId::btnCalculate) + 1;
+    [[nodiscard]] static constexpr std::size_t Index(ControlId id) {
+        return static_cast<std::size_t>(id);
+    }
+
+    bool OnCreate();
+    void OnSize();
+    void OnGetMinMaxInfo(MINMAXINFO& info) const;
+    void OnCommand(int controlId, int notification);
+    LRESULT OnCtlColorStatic(HDC dc, HWND control);
+    bool OnSetCursor(HWND under);
+    void OnClose();
+    void OnDestroy();
+
+    void CreateControl(const ControlDesign& control);
+    void CreateLinkHint();
+    void OnEntryChanged(ControlId id);
+    void OnRadioClicked(ControlId id);
+    void FitLabel(ControlId id);
+
+    HalvaneForm form;
+    TMyWinXP MyWinXP1;
+    ChartControl chart;
+    std::array<HWND, kControlCount> controls{};
+    // The last text each entry reported, so that a message that sets the same text again does
+    // not recalculate.
+    std::array<std::string, kControlCount> entryTexts;
+    std::array<bool, kControlCount> radioChecked{};
+    std::array<int, kControlCount> fittedWidths{};
+    UniqueGdiObject font;
+    UniqueGdiObject linkFont;
+    HWND linkHint = nullptr;
+    int dpi = 96;
+    bool handlersBound = false;
+};
+
+// Runs the message loop until the main window is gone; Tab and the arrow keys move between the
+// controls as in a dialog.
+int RunMessageLoop(HWND mainWindow);
+
+}  // namespace halvane

@@ -1,0 +1,353 @@
+#include "THalvaneForm.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <commctrl.h>
+#include <windows.h>
+
+#include "WebLinks.h"
+#include "WindowCases.h"
+#include "WindowDriver.h"
+
+namespace halvane {
+namespace {
+
+using testing::Click;
+using testing::IsChecked;
+using testing::Item;
+using testing::PlaceInClient;
+using testing::SetTextOf;
+using testing::TextOf;
+using testing::Type;
+
+// A store that says the program has run before, so that no first-run box blocks the test.
+class RanBeforeStore : public RegistryStore {
+public:
+    void SetRootKey(RootKey) override {}
+    bool OpenKey(const std::string&, bool) override { return true; }
+    bool ReadBool(const std::string&) override { return false; }
+    void WriteBool(const std::string&, bool) override {}
+    void CloseKey() override {}
+};
+
+// The user's decimal separator, set for one test and put back afterwards.
+class DecimalSeparatorScope {
+public:
+    explicit DecimalSeparatorScope(const char* separator) {
+        GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, sizeof saved);
+        SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
+    }
+    ~DecimalSeparatorScope() { SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved); }
+
+private:
+    char saved[8] = {};
+};
+
+class THalvaneFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<THalvaneForm>([] { return std::make_unique<RanBeforeStore>(); });
+        form->Create(GetModuleHandleA(nullptr));
+        window = form->Window();
+        ShowWindow(window, SW_SHOWNORMAL);
+        UpdateWindow(window);
+    }
+
+    void TearDown() override {
+        form.reset();
+        // The window ends the program when it goes; the test program goes on.
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
+
+    [[nodiscard]] std::string Text(ControlId id) const { return TextOf(window, id); }
+    [[nodiscard]] bool Visible(ControlId id) const {
+        return (GetWindowLongA(Item(window, id), GWL_STYLE) & WS_VISIBLE) != 0;
+    }
+
+    DecimalSeparatorScope fullStop{"."};
+    std::unique_ptr<THalvaneForm> form;
+    HWND window = nullptr;
+};
+
+struct ShownText {
+    ControlId id;
+    const char* text;
+};
+
+TEST_F(THalvaneFormTest, OpensWithTheDesignAndTheDefaultResults) {
+    const ShownText shown[] = {
+        {ControlId::editWeight, "70"},          {ControlId::editHeight, "175"},
+        {ControlId::editInches, "0"},           {ControlId::editBMI, "22.9"},
+        {ControlId::editIdealWeight, "70.5"},   {ControlId::lblYouAre, "You are: Normal"},
+        {ControlId::lblWeight, "kg"},           {ControlId::lblHeight, "cm"},
+        {ControlId::lblIdealWeight, "kg"},      {ControlId::groupInfo, "Your information"},
+        {ControlId::groupSystem, "System"},     {ControlId::radioFeetInches, "lbs/feet/inches"},
+        {ControlId::Label6, "More free software at:"},
+        {ControlId::btnCalculate, "Calculate"},
+    };
+    for (const ShownText& s : shown) {
+        SCOPED_TRACE(std::string(DesignOf(s.id).name));
+        EXPECT_EQ(Text(s.id), s.text);
+    }
+    EXPECT_EQ(Text(ControlId::lblLink), std::string(kWebHost));
+
+    char caption[64] = {};
+    GetWindowTextA(window, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Brevalo Free Halvane 1.0");
+    char className[64] = {};
+    GetClassNameA(window, className, sizeof className);
+    EXPECT_STREQ(className, "THalvaneForm");
+
+    EXPECT_FALSE(Visible(ControlId::editInches));
+    EXPECT_FALSE(Visible(ControlId::lblInches));
+    EXPECT_FALSE(Visible(ControlId::btnCalculate));
+    EXPECT_TRUE(Visible(ControlId::chartBMI));
+    EXPECT_TRUE(IsChecked(window, ControlId::radioKgCm));
+    EXPECT_FALSE(IsChecked(window, ControlId::radioFeetInches));
+    EXPECT_TRUE(IsChecked(window, ControlId::radioMale));
+    EXPECT_FALSE(IsChecked(window, ControlId::radioFemale));
+    EXPECT_TRUE(GetWindowLongA(Item(window, ControlId::editBMI), GWL_STYLE) & ES_READONLY);
+}
+
+TEST_F(THalvaneFormTest, TypingRecalculatesOnEveryKey) {
+    const HWND weight = Item(window, ControlId::editWeight);
+    SendMessageA(weight, EM_SETSEL, 2, 2);  // after the 70
+    SendMessageA(weight, WM_CHAR, '8', 0);
+    EXPECT_EQ(Text(ControlId::editWeight), "708");
+    EXPECT_EQ(Text(ControlId::lblYouAre), "You are: Obese");
+
+    Type(window, ControlId::editWeight, "78");
+    EXPECT_EQ(Text(ControlId::editBMI), "25.5");
+    EXPECT_EQ(Text(ControlId::editIdealWeight), "70.5");
+    EXPECT_EQ(Text(ControlId::lblYouAre), "You are: Overweight");
+
+    SendMessageA(weight, WM_CHAR, VK_BACK, 0);
+    EXPECT_EQ(Text(ControlId::editWeight), "7");
+    EXPECT_EQ(Text(ControlId::editBMI), "2.3");
+    EXPECT_EQ(Text(ControlId::lblYouAre), "You are: Underweight");
+}
+
+TEST_F(THalvaneFormTest, SettingTheSameTextDoesNotRecalculate) {
+    // A result field changed from outside shows whether a recalculation ran.
+    SetTextOf(window, ControlId::editBMI, "stale");
+    SetTextOf(window, ControlId::editWeight, "70");
+    SetTextOf(window, ControlId::editHeight, "175");
+    EXPECT_EQ(Text(ControlId::editBMI), "stale");
+    SetTextOf(window, ControlId::editWeight, "70.0");
+    EXPECT_EQ(Text(ControlId::editBMI), "22.9");
+}
+
+TEST_F(THalvaneFormTest, FemaleAndBackToMale) {
+    Click(window, ControlId::radioFemale);
+    EXPECT_TRUE(IsChecked(window, ControlId::radioFemale));
+    EXPECT_FALSE(IsChecked(window, ControlId::radioMale));
+    EXPECT_TRUE(IsChecked(window, ControlId::radioKgCm)) << "the two boxes are independent";
+    EXPECT_EQ(Text(ControlId::editIdealWeight), "64.1");
+    EXPECT_EQ(Text(ControlId::editBMI), "22.9");
+    EXPECT_EQ(Text(ControlId::lblYouAre), "You are: Normal");
+
+    Click(window, ControlId::radioMale);
+    EXPECT_EQ(Text(ControlId::editIdealWeight), "70.5");
+}
+
+TEST_F(THalvaneFormTest, BothUnitSwitchesConvertTheEntries) {
+    Click(window, ControlId::radioFeetInches);
+    const ShownText imperial[] = {
+        {ControlId::editWeight, "154.32"}, {ControlId::editHeight, "5"},
+        {ControlId::editInches, "8.9"},    {ControlId::lblWeight, "lbs"},
+        {ControlId::lblHeight, "feet"},    {ControlId::lblIdealWeight, "lbs"},
+        {ControlId::editBMI, "22.9"},      {ControlId::editIdealWeight, "155.4"},
+    };
+    for (const ShownText& s : imperial) {
+        SCOPED_TRACE(std::string(DesignOf(s.id).name));
+        EXPECT_EQ(Text(s.id), s.text);
+    }
+    EXPECT_TRUE(Visible(ControlId::editInches));
+    EXPECT_TRUE(Visible(ControlId::lblInches));
+    EXPECT_FALSE(IsChecked(window, ControlId::radioKgCm));
+
+    Click(window, ControlId::radioKgCm);
+    const ShownText metric[] = {
+        {ControlId::editWeight, "70.00"}, {ControlId::editHeight, "175.0"},
+        {ControlId::lblWeight, "kg"},     {ControlId::lblHeight, "cm"},
+        {ControlId::editBMI, "22.9"},     {ControlId::editIdealWeight, "70.5"},
+    };
+    for (const ShownText& s : metric) {
+        SCOPED_TRACE(std::string(DesignOf(s.id).name));
+        EXPECT_EQ(Text(s.id), s.text);
+    }
+    EXPECT_FALSE(Visible(ControlId::editInches));
+    EXPECT_EQ(Text(ControlId::editInches), "8.9") << "the hidden entry keeps its text";
+}
+
+TEST_F(THalvaneFormTest, WeightLimitAppliesToTypingOnly) {
+    Click(window, ControlId::radioFeetInches);
+    EXPECT_EQ(Text(ControlId::editWeight), "154.32") << "the program may write six characters";
+
+    Type(window, ControlId::editWeight, "123456");
+    EXPECT_EQ(Text(ControlId::editWeight), "12345");
+
+    SetTextOf(window, ControlId::editWeight, "154.32");
+    EXPECT_EQ(Text(ControlId::editWeight), "154.32");
+    EXPECT_EQ(Text(ControlId::editBMI), "22.9");
+
+    Type(window, ControlId::editHeight, "123456");
+    EXPECT_EQ(Text(ControlId::editHeight), "123456") << "only the weight is limited";
+}
+
+TEST_F(THalvaneFormTest, CommaRegionalSettingShowsCommas) {
+    const DecimalSeparatorScope comma(",");
+    Type(window, ControlId::editWeight, "70,5");
+    EXPECT_EQ(Text(ControlId::editBMI), "23,0");
+    EXPECT_EQ(Text(ControlId::editIdealWeight), "70,5");
+    Click(window, ControlId::radioFeetInches);
+    EXPECT_EQ(Text(ControlId::editWeight), "155,43");
+    EXPECT_EQ(Text(ControlId::editInches), "8,9");
+}
+
+TEST_F(THalvaneFormTest, SharedWindowCases) {
+    for (const testing::WindowCase& c : testing::kWindowCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (!c.metric) Click(window, ControlId::radioFeetInches);
+        // What the entry lets through is typed; a longer weight is set as the program sets it.
+        if (std::string(c.weight).size() <= 5) Type(window, ControlId::editWeight, c.weight);
+        else SetTextOf(window, ControlId::editWeight, c.weight);
+        Type(window, ControlId::editHeight, c.height);
+        if (!c.metric) Type(window, ControlId::editInches, c.inches);
+        if (!c.male) Click(window, ControlId::radioFemale);
+        EXPECT_EQ(Text(ControlId::editBMI), c.bmi);
+        EXPECT_EQ(Text(ControlId::editIdealWeight), c.idealWeight);
+        EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
+    }
+}
+
+TEST_F(THalvaneFormTest, TabVisitsTheEntriesAndChoicesInTheDesignsOrder) {
+    const ControlId expected[] = {
+        ControlId::editWeight, ControlId::editHeight, ControlId::radioMale,
+        ControlId::radioKgCm,  ControlId::editBMI,    ControlId::editIdealWeight,
+        ControlId::editWeight,
+    };
+    HWND at = Item(window, ControlId::editWeight);
+    for (std::size_t i = 1; i < std::size(expected); ++i) {
+        at = GetNextDlgTabItem(window, at, FALSE);
+        EXPECT_EQ(at, Item(window, expected[i])) << "step " << i;
+    }
+    Click(window, ControlId::radioFeetInches);
+    Click(window, ControlId::radioFemale);
+    at = GetNextDlgTabItem(window, Item(window, ControlId::editHeight), FALSE);
+    EXPECT_EQ(at, Item(window, ControlId::editInches)) << "the inches entry, once shown";
+    at = GetNextDlgTabItem(window, at, FALSE);
+    EXPECT_EQ(at, Item(window, ControlId::radioFemale)) << "the checked button of the pair";
+    at = GetNextDlgTabItem(window, at, FALSE);
+    EXPECT_EQ(at, Item(window, ControlId::radioFeetInches));
+}
+
+TEST_F(THalvaneFormTest, ResizingGrowsTheInformationBoxAndTheChart) {
+    const RECT chartBefore = PlaceInClient(window, ControlId::chartBMI);
+    const RECT infoBefore = PlaceInClient(window, ControlId::groupInfo);
+    const RECT weightBefore = PlaceInClient(window, ControlId::editWeight);
+    EXPECT_EQ(weightBefore.left, 104);
+    EXPECT_EQ(weightBefore.top, 72);
+
+    RECT outer;
+    GetWindowRect(window, &outer);
+    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + 100,
+                 outer.bottom - outer.top + 80, SWP_NOMOVE | SWP_NOZORDER);
+
+    const RECT chartAfter = PlaceInClient(window, ControlId::chartBMI);
+    const RECT infoAfter = PlaceInClient(window, ControlId::groupInfo);
+    const RECT weightAfter = PlaceInClient(window, ControlId::editWeight);
+    EXPECT_EQ(chartAfter.right - chartBefore.right, 100);
+    EXPECT_EQ(chartAfter.bottom - chartBefore.bottom, 80);
+    EXPECT_EQ(chartAfter.top, chartBefore.top);
+    EXPECT_EQ(infoAfter.right - infoBefore.right, 100);
+    EXPECT_EQ(infoAfter.bottom, infoBefore.bottom);
+    EXPECT_EQ(weightAfter.left, weightBefore.left);
+    EXPECT_EQ(weightAfter.right, weightBefore.right);
+}
+
+TEST_F(THalvaneFormTest, CannotBeMadeSmallerThanTheDesignsMinimum) {
+    MINMAXINFO info{};
+    SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMinTrackSize.x, 400);
+    EXPECT_EQ(info.ptMinTrackSize.y, 517);
+}
+
+TEST_F(THalvaneFormTest, IsCentredOnTheDesktop) {
+    RECT outer;
+    GetWindowRect(window, &outer);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    EXPECT_LE(std::abs(outer.left - (screenWidth - outer.right)), 1);
+    EXPECT_LE(std::abs(outer.top - (screenHeight - outer.bottom)), 1);
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 405);
+    EXPECT_EQ(client.bottom, 495);
+}
+
+TEST_F(THalvaneFormTest, LinkLabelLooksLikeALinkAndCarriesTheHint) {
+    const HWND link = Item(window, ControlId::lblLink);
+    EXPECT_TRUE(GetWindowLongA(link, GWL_STYLE) & SS_NOTIFY);
+    EXPECT_EQ(GetWindowLongA(link, GWL_STYLE) & SS_TYPEMASK, SS_CENTER);
+    LOGFONTA font{};
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(link, WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_TRUE(font.lfUnderline);
+    EXPECT_STREQ(font.lfFaceName, "MS Sans Serif");
+    EXPECT_EQ(font.lfHeight, -11);
+
+    const HDC dc = GetDC(window);
+    SendMessageA(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(link));
+    EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 255));
+    ReleaseDC(window, dc);
+
+    // The tool tip belongs to the window and names the link's host.
+    HWND tip = nullptr;
+    while ((tip = FindWindowExA(nullptr, tip, TOOLTIPS_CLASSA, nullptr)) != nullptr) {
+        if (GetWindow(tip, GW_OWNER) == window) break;
+    }
+    ASSERT_NE(tip, nullptr);
+    char text[128] = {};
+    TOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.hwnd = window;
+    tool.uId = reinterpret_cast<UINT_PTR>(link);
+    tool.lpszText = text;
+    SendMessageA(tip, TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(std::string(text), LinkHint());
+}
+
+TEST_F(THalvaneFormTest, HandCursorOverTheLinkOnly) {
+    const HWND link = Item(window, ControlId::lblLink);
+    EXPECT_TRUE(SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(link),
+                             MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)));
+    SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(Item(window, ControlId::Label1)),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_NE(GetCursor(), LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)));
+}
+
+TEST_F(THalvaneFormTest, EveryControlUsesTheDesignFont) {
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (control.kind == ControlKind::Chart) continue;
+        SCOPED_TRACE(std::string(control.name));
+        LOGFONTA font{};
+        const auto handle =
+            reinterpret_cast<HFONT>(SendMessageA(Item(window, control.id), WM_GETFONT, 0, 0));
+        ASSERT_NE(handle, nullptr);
+        GetObjectA(handle, sizeof font, &font);
+        EXPECT_STREQ(font.lfFaceName, "MS Sans Serif");
+        EXPECT_EQ(font.lfHeight, -11);
+    }
+}
+
+}  // namespace
+}  // namespace halvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include <windows.h>
+
+#include "FormDesign.h"
+#include "THalvaneForm.h"
+
+// Drives a window of ours only through window messages, as another program would.
+namespace halvane::testing {
+
+[[nodiscard]] inline HWND Item(HWND window, ControlId id) {
+    return GetDlgItem(window, THalvaneForm::ControlIdOf(id));
+}
+
+[[nodiscard]] inline std::string TextOf(HWND control) {
+    char buffer[512] = {};
+    SendMessageA(control, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer));
+    return buffer;
+}
+
+[[nodiscard]] inline std::string TextOf(HWND window, ControlId id) {
+    return TextOf(Item(window, id));
+}
+
+inline void SetTextOf(HWND window, ControlId id, const std::string& text) {
+    SendMessageA(Item(window, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// Selects everything in the entry and types over it, one WM_CHAR per character.
+inline void Type(HWND window, ControlId id, const std::string& text) {
+    const HWND entry = Item(window, id);
+    SendMessageA(entry, EM_SETSEL, 0, -1);
+    if (text.empty()) SendMessageA(entry, WM_CHAR, VK_BACK, 0);
+    for (const char c : text) SendMessageA(entry, WM_CHAR, static_cast<unsigned char>(c), 0);
+}
+
+inline void Click(HWND window, ControlId id) { SendMessageA(Item(window, id), BM_CLICK, 0, 0); }
+
+[[nodiscard]] inline bool IsChecked(HWND window, ControlId id) {
+    return SendMessageA(Item(window, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+[[nodiscard]] inline RECT PlaceInClient(HWND window, ControlId id) {
+    RECT rect;
+    GetWindowRect(Item(window, id), &rect);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+}  // namespace halvane::testing
