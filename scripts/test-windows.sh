@@ -59,3 +59,52 @@ ctest --preset win64 --timeout 120
 
 timeout 30 "$wineserver" -k >/dev/null 2>&1 || true
 timeout 30 "$wineserver" -w || true
+
+# ---- the i686 product: a PE32 GUI program that needs only system DLLs, with its resources
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 -j "$jobs"
+exe=build/win32/main/win32/Halvane.exe
+objdump=i686-w64-mingw32-objdump
+command -v "$objdump" >/dev/null || objdump=objdump
+problems=0
+fail() { echo "Halvane.exe: $*" >&2; problems=$((problems + 1)); }
+
+"$objdump" -f "$exe" | grep -q 'file format pei-i386' || fail "not a PE32 (i386) file"
+headers=$("$objdump" -p "$exe")
+grep -Eq 'Subsystem[[:space:]]+00000002' <<<"$headers" || fail "not the GUI subsystem"
+systemDlls='^(kernel32|user32|gdi32|advapi32|shell32|comctl32|msimg32|msvcrt)\.dll$'
+while read -r dll; do
+    grep -Eqi "$systemDlls" <<<"$dll" || fail "imports $dll, which Windows does not ship"
+done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+
+# Resource types at the top of the directory: 3 icon, 14 icon group, 16 version, 24 manifest.
+resources=$(sed -n '/The .rsrc Resource Directory section/,/^$/p' <<<"$headers")
+for type in 000003 00000e 000010 000018; do
+    grep -Eq "^[0-9a-f]+   Entry: ID: 0x$type," <<<"$resources" || fail "no resource of type 0x$type"
+done
+grep -q ': MAINICON,' <<<"$resources" || fail "no icon group named MAINICON"
+
+rsrc=$(mktemp)
+i686-w64-mingw32-objcopy -O binary --only-section=.rsrc "$exe" "$rsrc"
+python3 - "$rsrc" <<'PY' || problems=$((problems + 1))
+import sys
+data = open(sys.argv[1], "rb").read()
+wanted = [
+    (b'<assemblyIdentity processorArchitecture="x86" version="5.1.0.0" type="win32"', "manifest identity"),
+    (b"<description>Windows Shell</description>", "manifest description"),
+    (b'name="Microsoft.Windows.Common-Controls" version="6.0.0.0" processorArchitecture="x86" '
+     b'publicKeyToken="6595b64144ccf1df" language="*"', "common controls 6 dependency"),
+    ("CompanyName\0\0Brevalo\0".encode("utf-16-le"), "version record CompanyName Brevalo"),
+    ("ProductVersion".encode("utf-16-le"), "version record ProductVersion"),
+    # VS_FIXEDFILEINFO: signature, structure version, file version 1.0 / 0.0, product 1.0 / 0.0
+    (bytes.fromhex("bd04effe" "00000100" "00000100" "00000000" "00000100" "00000000"),
+     "fixed file and product version 1.0.0.0"),
+]
+missing = [what for needle, what in wanted if needle not in data]
+for what in missing:
+    print(f"Halvane.exe: no {what} in .rsrc", file=sys.stderr)
+sys.exit(1 if missing else 0)
+PY
+rm -f "$rsrc"
+[[ $problems -eq 0 ]] || { echo "Halvane.exe: $problems problems" >&2; exit 1; }
+echo "Halvane.exe: PE32, GUI, system DLLs only, icon, version record and manifest present ($(stat -c %s "$exe") bytes)"
