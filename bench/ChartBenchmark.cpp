@@ -1,1 +1,76 @@
+#include <string_view>
+
 #include <benchmark/benchmark.h>
+
+#include "BmiChart.h"
+#include "ChartScene.h"
+#include "FormatFloat.h"
+
+// The chart's share of one keystroke: FillChart refills the series, then the window builds the
+// scene for its size. Baselines in the same run: the fill alone, and the 41 axis labels it formats.
+namespace {
+
+using halvane::BmiChart;
+using halvane::FontRole;
+
+// Metrics like the window font's, without a toolkit: 6 px per character, 13 px high.
+class FixedWidthMeasure : public halvane::TextMeasure {
+public:
+    [[nodiscard]] double TextWidth(std::string_view text, FontRole) const override {
+        return 6.0 * static_cast<double>(text.size());
+    }
+    [[nodiscard]] double TextHeight(FontRole) const override { return 13; }
+};
+
+// The weights a user types one key at a time, so every round refills with other values.
+constexpr float kWeights[] = {7, 70, 78, 78.5f};
+
+void Fill(BmiChart& chart, float weightKg) {
+    halvane::FillChart(chart, weightKg, 175, 155, 195, 18.5f, 25, 30, 21.75f, true);
+}
+
+void BM_ChartFill(benchmark::State& state) {
+    BmiChart chart;
+    std::size_t key = 0;
+    for (auto _ : state) {
+        Fill(chart, kWeights[key++ % std::size(kWeights)]);
+        benchmark::DoNotOptimize(chart.Series(0)->Points().data());
+    }
+}
+BENCHMARK(BM_ChartFill);
+
+void BM_ChartLabelFormatting(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int x = 155; x <= 195; ++x) {
+            benchmark::DoNotOptimize(halvane::FormatFloat("0.0", x).data());
+        }
+    }
+}
+BENCHMARK(BM_ChartLabelFormatting);
+
+void BM_ChartScene(benchmark::State& state) {
+    BmiChart chart;
+    Fill(chart, 70);
+    const FixedWidthMeasure measure;
+    const double width = static_cast<double>(state.range(0));
+    const double height = static_cast<double>(state.range(1));
+    for (auto _ : state) {
+        const halvane::ChartScene scene = halvane::BuildChartScene(chart, width, height, measure);
+        benchmark::DoNotOptimize(scene.items.data());
+    }
+}
+BENCHMARK(BM_ChartScene)->Args({390, 233})->Args({1600, 1200});
+
+void BM_ChartKeystroke(benchmark::State& state) {
+    BmiChart chart;
+    const FixedWidthMeasure measure;
+    std::size_t key = 0;
+    for (auto _ : state) {
+        Fill(chart, kWeights[key++ % std::size(kWeights)]);
+        const halvane::ChartScene scene = halvane::BuildChartScene(chart, 390, 233, measure);
+        benchmark::DoNotOptimize(scene.items.data());
+    }
+}
+BENCHMARK(BM_ChartKeystroke);
+
+}  // namespace

@@ -41,10 +41,13 @@ std::string IntegerLabel(int x, float labelFactor) {
 
 BmiChart::BmiChart() {
     series.push_back(std::make_unique<ChartSeries>("Series5", SeriesKind::Area, "Obese", clRed));
-    series.push_back(std::make_unique<ChartSeries>("Series3", SeriesKind::Area, "Overweight", 0x8080FF));
+    series.push_back(
+        std::make_unique<ChartSeries>("Series3", SeriesKind::Area, "Overweight", 0x8080FF));
     series.push_back(std::make_unique<ChartSeries>("Series2", SeriesKind::Area, "Normal", clGreen));
-    series.push_back(std::make_unique<ChartSeries>("Series1", SeriesKind::Area, "Underweight", 0xC08000));
-    series.push_back(std::make_unique<ChartSeries>("Series4", SeriesKind::Line, "Median", clYellow));
+    series.push_back(
+        std::make_unique<ChartSeries>("Series1", SeriesKind::Area, "Underweight", 0xC08000));
+    series.push_back(
+        std::make_unique<ChartSeries>("Series4", SeriesKind::Line, "Median", clYellow));
     series.push_back(std::make_unique<ChartShape>("Series6", SeriesKind::Shape, "You", clMaroon));
 }
 
@@ -72,7 +75,8 @@ bool FillChart(BmiChart& chart, float weightKg, float heightCm, float fromCm, fl
     if (FirstColumn(fromCm, first)) {
         // The float comparison follows the column as the chart sees it; the cap ends the loop where
         // floats can no longer tell neighbouring centimetres apart.
-        for (int x = first; static_cast<int>(columns.size()) < kMaxColumns && static_cast<float>(x) <= toCm; ++x) {
+        for (int x = first;
+             static_cast<int>(columns.size()) < kMaxColumns && static_cast<float>(x) <= toCm; ++x) {
             columns.push_back(x);
         }
     }

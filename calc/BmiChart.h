@@ -9,7 +9,8 @@
 namespace halvane {
 
 // The chart's six series in drawing order, each drawn over the ones before it:
-//   0 "Obese", 1 "Overweight", 2 "Normal", 3 "Underweight" (areas), 4 "Median" (line), 5 "You" (shape).
+//   0 "Obese", 1 "Overweight", 2 "Normal", 3 "Underweight" (areas), 4 "Median" (line),
+//   5 "You" (shape).
 class BmiChart {
 public:
     BmiChart();
@@ -28,7 +29,8 @@ private:
 
 // Every point gets an explicit colour from this table; entry 4 colours the median line orange while
 // its legend keeps the series' yellow. Entry 5 is not used.
-inline constexpr TColor kPointColours[6] = {0x0000FF, 0x8080FF, 0x008000, 0xC08000, 0x0080FF, 0xFFFFFF};
+inline constexpr TColor kPointColours[6] = {0x0000FF, 0x8080FF, 0x008000,
+                                            0xC08000, 0x0080FF, 0xFFFFFF};
 
 // The most columns the chart ever has: the person's height and 20 centimetres either side.
 inline constexpr int kMaxColumns = 41;

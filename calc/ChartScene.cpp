@@ -18,10 +18,10 @@ constexpr double kMargin = 6;
 constexpr double kTitleGap = 4;
 constexpr double kTickLength = 4;
 constexpr double kMinorTickLength = 2;
-constexpr double kLabelGap = 2;      // between a tick's end and its label
-constexpr double kLabelSpacing = 4;  // the least room between two labels of one axis
+constexpr double kLabelGap = 2;       // between a tick's end and its label
+constexpr double kLabelSpacing = 4;   // the least room between two labels of one axis
 constexpr double kMinorTickRoom = 3;  // columns closer than this get no tick of their own
-constexpr double kLegendGap = 8;     // between the plot and the legend
+constexpr double kLegendGap = 8;      // between the plot and the legend
 constexpr double kLegendPadding = 4;
 constexpr double kSwatchGap = 4;
 constexpr double kMedianPenWidth = 2;
@@ -237,8 +237,8 @@ void AddMarker(const ChartShape& shape, const Mapping& map, std::vector<SceneIte
     const double right = std::clamp(map.X(std::max(shape.X0, shape.X1)), map.plot.x, plotRight);
     const double top = std::clamp(map.Y(std::max(shape.Y0, shape.Y1)), map.plot.y, map.Bottom());
     const double bottom = std::clamp(map.Y(std::min(shape.Y0, shape.Y1)), map.plot.y, map.Bottom());
-    items.emplace_back(FilledEllipse{{left, top, right - left, bottom - top},
-                                     ToRgb(shape.colour), kInk});
+    items.emplace_back(
+        FilledEllipse{{left, top, right - left, bottom - top}, ToRgb(shape.colour), kInk});
 }
 
 }  // namespace
@@ -252,27 +252,30 @@ ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
 
     ChartScene scene;
     auto& items = scene.items;
-    items.emplace_back(VerticalGradient{{0, 0, chartWidth, chartHeight}, kGradientTop,
-                                        kGradientBottom});
+    items.emplace_back(
+        VerticalGradient{{0, 0, chartWidth, chartHeight}, kGradientTop, kGradientBottom});
 
     static constexpr std::string_view kTitle = "BMI Chart";
     const double titleWidth = metrics.Width(kTitle, FontRole::Title);
     const double titleHeight = metrics.Height(FontRole::Title);
-    items.emplace_back(TextItem{{(chartWidth - titleWidth) / 2, kMargin}, std::string(kTitle),
-                                FontRole::Title, kTitleColour});
+    items.emplace_back(TextItem{{(chartWidth - titleWidth) / 2, kMargin},
+                                std::string(kTitle),
+                                FontRole::Title,
+                                kTitleColour});
 
     // Rows: the plot's height decides the left axis' labels, whose widths decide the columns.
     const double labelHeight = metrics.Height(FontRole::AxisLabel);
     const double plotTop = kMargin + titleHeight + std::max(kTitleGap, labelHeight / 2 + 1);
-    const double plotBottom = std::max(
-        plotTop, chartHeight - kMargin - labelHeight - kLabelGap - kTickLength);
+    const double plotBottom =
+        std::max(plotTop, chartHeight - kMargin - labelHeight - kLabelGap - kTickLength);
     const double plotHeight = plotBottom - plotTop;
 
     double step = 1;
     const std::vector<LeftLabel> leftLabels =
         LeftLabels(range, plotHeight, labelHeight, metrics, decimalSeparator, step);
     double leftLabelWidth = 0;
-    for (const LeftLabel& label : leftLabels) leftLabelWidth = std::max(leftLabelWidth, label.width);
+    for (const LeftLabel& label : leftLabels)
+        leftLabelWidth = std::max(leftLabelWidth, label.width);
 
     const std::vector<const std::string*> bottomTexts = BottomLabels(chart, range.positions);
     std::vector<double> bottomWidths;
@@ -337,9 +340,11 @@ ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
     for (const LeftLabel& label : leftLabels) {
         const double y = map.Y(label.value);
         items.emplace_back(LineSegment{{plotLeft - kTickLength, y}, {plotLeft, y}, kInk});
-        items.emplace_back(TextItem{{plotLeft - kTickLength - kLabelGap - label.width,
-                                     y - labelHeight / 2},
-                                    label.text, FontRole::AxisLabel, kInk});
+        items.emplace_back(
+            TextItem{{plotLeft - kTickLength - kLabelGap - label.width, y - labelHeight / 2},
+                     label.text,
+                     FontRole::AxisLabel,
+                     kInk});
     }
 
     const int columns = static_cast<int>(bottomTexts.size());
@@ -356,8 +361,11 @@ ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
         }
         items.emplace_back(LineSegment{{x, plotBottom}, {x, plotBottom + kTickLength}, kInk});
         if (bottomTexts[i] != nullptr) {
-            items.emplace_back(TextItem{{x - bottomWidths[i] / 2, plotBottom + kTickLength + kLabelGap},
-                                        *bottomTexts[i], FontRole::AxisLabel, kInk});
+            items.emplace_back(
+                TextItem{{x - bottomWidths[i] / 2, plotBottom + kTickLength + kLabelGap},
+                         *bottomTexts[i],
+                         FontRole::AxisLabel,
+                         kInk});
         }
     }
 
@@ -370,9 +378,11 @@ ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
         const RectF box{legendX + kLegendPadding, rowY + (rowHeight - swatch) / 2, swatch, swatch};
         items.emplace_back(FilledRect{box, ToRgb(series->colour)});
         items.emplace_back(FrameRect{box, kInk});
-        items.emplace_back(TextItem{{box.x + swatch + kSwatchGap,
-                                     rowY + (rowHeight - legendTextHeight) / 2},
-                                    series->title, FontRole::Legend, kInk});
+        items.emplace_back(
+            TextItem{{box.x + swatch + kSwatchGap, rowY + (rowHeight - legendTextHeight) / 2},
+                     series->title,
+                     FontRole::Legend,
+                     kInk});
         rowY += rowHeight;
     }
     return scene;

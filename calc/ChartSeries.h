@@ -26,7 +26,8 @@ public:
 
     void Clear() { points.clear(); }
     void Add(double value, std::string label, TColor pointColour) {
-        points.push_back({static_cast<double>(points.size()), value, std::move(label), pointColour});
+        points.push_back(
+            {static_cast<double>(points.size()), value, std::move(label), pointColour});
     }
 
     [[nodiscard]] const std::vector<ChartPoint>& Points() const { return points; }

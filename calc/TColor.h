@@ -25,7 +25,8 @@ struct Rgb {
 
 //   ToRgb(clRed) -> {255, 0, 0}     ToRgb(0xFF4646) -> {70, 70, 255}
 [[nodiscard]] constexpr Rgb ToRgb(TColor colour) {
-    return {static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>((colour >> 8) & 0xFF),
+    return {static_cast<std::uint8_t>(colour & 0xFF),
+            static_cast<std::uint8_t>((colour >> 8) & 0xFF),
             static_cast<std::uint8_t>((colour >> 16) & 0xFF)};
 }
 

@@ -80,8 +80,8 @@ TEST(FillChart, PersonCases) {
         {"height not whole", 70, 175.6f, true, '.', 41, "155.0", "195.0", "155", 114.77808, 20,
          76.5625, 66.609375, 19.5, 20.5, 69, 71},
         // Negative columns are squared; 70 kg is above 30 x 0.2^2, so the top is 72.
-        {"height 0", 70, 0, true, '.', 41, "-20.0", "20.0", "-20", 72, 0, 1.0, 0.87, 19.5, 20.5,
-         69, 71},
+        {"height 0", 70, 0, true, '.', 41, "-20.0", "20.0", "-20", 72, 0, 1.0, 0.87, 19.5, 20.5, 69,
+         71},
         // fromCm -9.5 truncates to -9: columns -9 to 30, one fewer.
         {"under 20 cm, not whole", 70, 10.5f, true, '.', 40, "-9.0", "30.0", "-9", 72, 0, 0.2025,
          0.176175, 19.5, 20.5, 69, 71},

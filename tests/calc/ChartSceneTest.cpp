@@ -95,12 +95,9 @@ struct Person {
 };
 
 const Person kPeople[] = {
-    {"defaults", 70, 175, true},
-    {"150 kg", 150, 175, true},
-    {"175.6 cm", 70, 175.6f, true},
-    {"height 0", 70, 0, true},
-    {"imperial", 70, 175, false},
-    {"light and short", 30, 120, true},
+    {"defaults", 70, 175, true},         {"150 kg", 150, 175, true},
+    {"175.6 cm", 70, 175.6f, true},      {"height 0", 70, 0, true},
+    {"imperial", 70, 175, false},        {"light and short", 30, 120, true},
     {"heavy imperial", 300, 190, false},
 };
 
@@ -126,8 +123,9 @@ TEST(ChartScene, BackgroundAndTitle) {
         EXPECT_EQ(gradient->bottom, (Rgb{0xA6, 0xCA, 0xF0}));
 
         const auto titles = ItemsOf<TextItem>(scene);
-        const auto title = std::find_if(titles.begin(), titles.end(),
-                                        [](const TextItem* t) { return t->font == FontRole::Title; });
+        const auto title = std::find_if(titles.begin(), titles.end(), [](const TextItem* t) {
+            return t->font == FontRole::Title;
+        });
         ASSERT_NE(title, titles.end());
         EXPECT_EQ((*title)->text, "BMI Chart");
         EXPECT_DOUBLE_EQ((*title)->origin.x + 9 * 6 / 2.0, size.width / 2);
@@ -187,9 +185,11 @@ TEST(ChartScene, MedianLineInItsPointColour) {
     EXPECT_NEAR(lines[0]->points[20].y, ValueY(scene, 66.609375), 1e-6);
     // Over the areas, under the marker.
     const auto position = [&](auto predicate) {
-        return std::find_if(scene.items.begin(), scene.items.end(), predicate) - scene.items.begin();
+        return std::find_if(scene.items.begin(), scene.items.end(), predicate) -
+               scene.items.begin();
     };
-    const auto line = position([](const SceneItem& i) { return std::holds_alternative<Polyline>(i); });
+    const auto line =
+        position([](const SceneItem& i) { return std::holds_alternative<Polyline>(i); });
     const auto area =
         position([](const SceneItem& i) { return std::holds_alternative<FilledPolygon>(i); });
     const auto marker =
@@ -289,7 +289,8 @@ TEST(ChartScene, BottomLabelsNeverOverlap) {
                 EXPECT_GE(labels[i]->origin.x, 0);
                 EXPECT_LE(labels[i]->origin.x + width, scene.legend.x);
                 if (i > 0) {
-                    const double previousRight = labels[i - 1]->origin.x + 6.0 * labels[i - 1]->text.size();
+                    const double previousRight =
+                        labels[i - 1]->origin.x + 6.0 * labels[i - 1]->text.size();
                     EXPECT_LT(previousRight, labels[i]->origin.x);
                 }
             }
@@ -297,9 +298,9 @@ TEST(ChartScene, BottomLabelsNeverOverlap) {
         }
     }
     const FakeMeasure sixPixels;
-    const auto design = BottomLabels(BuildChartScene(Filled(70, 175), 390, 233, sixPixels));
+    const ChartScene design = BuildChartScene(Filled(70, 175), 390, 233, sixPixels);
     std::vector<std::string> texts;
-    for (const TextItem* label : design) texts.push_back(label->text);
+    for (const TextItem* label : BottomLabels(design)) texts.push_back(label->text);
     EXPECT_EQ(texts, (std::vector<std::string>{"155.0", "165.0", "175.0", "185.0", "195.0"}));
     EXPECT_GE(BottomLabels(BuildChartScene(Filled(70, 175), 1600, 233, sixPixels)).size(), 21u);
 }
@@ -340,13 +341,13 @@ TEST(ChartScene, LegendListsTheSeries) {
         Rgb colour;
     };
     const Entry expected[] = {
-        {"Obese", {255, 0, 0}},       {"Overweight", {255, 128, 128}}, {"Normal", {0, 128, 0}},
+        {"Obese", {255, 0, 0}},         {"Overweight", {255, 128, 128}}, {"Normal", {0, 128, 0}},
         {"Underweight", {0, 128, 192}}, {"Median", {255, 255, 0}},       {"You", {128, 0, 0}},
     };
     for (const Size size : kSizes) {
         SCOPED_TRACE(size.width);
-        const ChartScene scene = BuildChartScene(Filled(70, 175), size.width, size.height,
-                                                 FakeMeasure());
+        const ChartScene scene =
+            BuildChartScene(Filled(70, 175), size.width, size.height, FakeMeasure());
         EXPECT_GE(scene.legend.x, scene.plot.x + scene.plot.width);
         EXPECT_LE(scene.legend.x + scene.legend.width, size.width);
         EXPECT_GE(scene.legend.y, scene.plot.y);
@@ -364,10 +365,11 @@ TEST(ChartScene, LegendListsTheSeries) {
             EXPECT_EQ(titles[i]->text, expected[i].title);
             if (i > 0) EXPECT_GT(titles[i]->origin.y, titles[i - 1]->origin.y);
             const double middle = titles[i]->origin.y + 6;
-            const auto swatch = std::find_if(fills.begin() + 1, fills.end(), [&](const FilledRect* r) {
-                return r->rect.y <= middle && middle <= r->rect.y + r->rect.height &&
-                       r->rect.x < titles[i]->origin.x;
-            });
+            const auto swatch =
+                std::find_if(fills.begin() + 1, fills.end(), [&](const FilledRect* r) {
+                    return r->rect.y <= middle && middle <= r->rect.y + r->rect.height &&
+                           r->rect.x < titles[i]->origin.x;
+                });
             ASSERT_NE(swatch, fills.end());
             EXPECT_EQ((*swatch)->fill, expected[i].colour);
             EXPECT_GE((*swatch)->rect.x, scene.legend.x);
@@ -385,8 +387,8 @@ TEST(ChartScene, LegendSkipsAMissingSeries) {
     for (const TextItem* text : ItemsOf<TextItem>(scene)) {
         if (text->font == FontRole::Legend) titles.push_back(text->text);
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"Obese", "Overweight", "Normal", "Underweight",
-                                                "You"}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"Obese", "Overweight", "Normal", "Underweight", "You"}));
     EXPECT_TRUE(ItemsOf<Polyline>(scene).empty());
 }
 
@@ -394,7 +396,8 @@ TEST(ChartScene, LegendSkipsAMissingSeries) {
 TEST(ChartScene, BottomLabelsFromTheFirstSeriesWithPoints) {
     BmiChart chart = Filled(70, 175);
     chart.RemoveSeries(0);
-    const auto labels = BottomLabels(BuildChartScene(chart, 390, 233, FakeMeasure()));
+    const ChartScene scene = BuildChartScene(chart, 390, 233, FakeMeasure());
+    const auto labels = BottomLabels(scene);
     ASSERT_FALSE(labels.empty());
     EXPECT_EQ(labels.front()->text, "155");
 }
@@ -511,8 +514,8 @@ TEST(ChartScene, BadInputDrawsNoGarbage) {
         {"zero everything", 0, 0, false},
         {"negative everything", -70, -175, false},
     };
-    const Size sizes[] = {{390, 233}, {0, 0}, {1, 1}, {-50, -20}, {kNaN, 233}, {390, kInf},
-                          {1e9, 1e9}, {1e300, 1e300}, {3, 400}, {400, 3}};
+    const Size sizes[] = {{390, 233},  {0, 0},     {1, 1},         {-50, -20}, {kNaN, 233},
+                          {390, kInf}, {1e9, 1e9}, {1e300, 1e300}, {3, 400},   {400, 3}};
     const FakeMeasure good;
     const BrokenMeasure notANumber(kNaN);
     const BrokenMeasure negative(-40);
@@ -523,8 +526,9 @@ TEST(ChartScene, BadInputDrawsNoGarbage) {
         const BmiChart chart = Filled(person.weightKg, person.heightCm);
         for (const Size size : sizes) {
             for (std::size_t m = 0; m < std::size(measures); ++m) {
-                SCOPED_TRACE(std::string(person.name) + " at " + std::to_string(size.width) + " x " +
-                             std::to_string(size.height) + ", measure " + std::to_string(m));
+                SCOPED_TRACE(std::string(person.name) + " at " + std::to_string(size.width) +
+                             " x " + std::to_string(size.height) + ", measure " +
+                             std::to_string(m));
                 const ChartScene scene =
                     BuildChartScene(chart, size.width, size.height, *measures[m]);
                 for (const SceneItem& item : scene.items) std::visit(SaneItem{}, item);
