@@ -1,7 +1,9 @@
 #include "FormatFloat.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace halvane {
@@ -9,6 +11,9 @@ namespace {
 
 // Enough significant digits to hold any double's exact decimal expansion.
 constexpr int kExactDigits = 800;
+// What is written first: enough for most values to settle their first 19 digits at a tenth of the
+// cost of the whole expansion.
+constexpr int kQuickDigits = 40;
 constexpr int kSignificantDigits = 18;
 constexpr int kGeneralDigits = 15;
 
@@ -18,20 +23,44 @@ struct Decimal {
     int exponent = 0;
 };
 
-Decimal ExactDecimal(double magnitude) {
+// The magnitude correctly rounded to `count` significant digits.
+Decimal Scientific(double magnitude, int count) {
     char buffer[kExactDigits + 16];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                      kExactDigits - 1);
-    const std::string text(buffer, result.ptr);
-    const auto e = text.find('e');
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, count - 1);
     Decimal decimal;
-    decimal.digits.reserve(kExactDigits);
-    for (std::size_t i = 0; i < e; ++i) {
-        if (text[i] != '.') decimal.digits.push_back(text[i]);
+    decimal.digits.reserve(count);
+    const char* p = buffer;
+    for (; p < result.ptr && *p != 'e'; ++p) {
+        if (*p != '.') decimal.digits.push_back(*p);
     }
-    decimal.exponent = std::stoi(text.substr(e + 1));
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), result.ptr, decimal.exponent);
     return decimal;
+}
+
+// The number of significant digits in the exact decimal expansion, from the decimal exponent of
+// the first digit: each binary place after the point adds one decimal place.
+//   0.25 (two binary places, first digit at 10^-1) -> 2      70.4645690918 as a float -> 19
+int ExactDigitCount(double magnitude, int firstExponent) {
+    int exponent = 0;
+    const auto mantissa =
+        static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &exponent), 53));
+    const int lowestBit = exponent - 53 + std::countr_zero(mantissa);
+    return firstExponent + 1 + (lowestBit < 0 ? -lowestBit : 0);
+}
+
+// The leading digits of the exact expansion, at least the first 19 of them exact (truncated, never
+// rounded), which is all the rounding below looks at.
+Decimal LeadingDigits(double magnitude) {
+    Decimal decimal = Scientific(magnitude, kQuickDigits);
+    // Short expansions, which every float has, come out whole.
+    if (ExactDigitCount(magnitude, decimal.exponent) <= kQuickDigits) return decimal;
+    // Rounding at the 40th digit reaches the first 19 only through a carry over a run of nines,
+    // which leaves zeros from the 20th digit on; then only the whole expansion tells.
+    if (decimal.digits.find_first_not_of('0', kSignificantDigits + 1) != std::string::npos) {
+        return decimal;
+    }
+    return Scientific(magnitude, kExactDigits);
 }
 
 // Keeps the first `keep` digits and rounds half up at the first dropped digit. A carry out of the
@@ -87,10 +116,10 @@ std::string FormatFloat(std::string_view pattern, double value, char decimalSepa
     const bool negative = std::signbit(value);
     std::string units;  // the rounded magnitude times 10^decimals, as decimal digits
     if (value != 0) {
-        Decimal decimal = ExactDecimal(std::fabs(value));
+        Decimal decimal = LeadingDigits(std::fabs(value));
         RoundHalfUp(decimal, kSignificantDigits);
         if (decimal.exponent >= kSignificantDigits) {
-            return General(negative, ExactDecimal(std::fabs(value)), decimalSeparator);
+            return General(negative, LeadingDigits(std::fabs(value)), decimalSeparator);
         }
         // Digits before the pattern's last place: exponent + 1 before the point, then the decimals.
         const int keep = decimal.exponent + 1 + decimals;
