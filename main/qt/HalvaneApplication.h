@@ -1,0 +1,59 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+
+#include "RegistryStore.h"
+
+namespace halvane {
+
+class THalvaneForm;
+
+inline constexpr const char* kApplicationTitle = "Brevalo Free Halvane";
+inline constexpr const char* kOrganisation = "Brevalo";
+inline constexpr const char* kVersion = "1.0.0.0";
+inline constexpr const char* kDesktopFileName = "org.brevalo.Halvane";
+
+// The application object. An exception that escapes an event handler is shown in a message box
+// and the event loop goes on.
+class HalvaneApplication final : public QApplication {
+public:
+    HalvaneApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Shows an exception's message in a box with the application's title; "" for one that is no
+// std::exception. Waits until it is dismissed.
+void ShowException(const std::string& message);
+
+// Runs `handler`; an exception it throws is shown and goes no further.
+template <typename Handler>
+void Guarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    } catch (...) {
+        ShowException("");
+    }
+}
+
+// Title, organisation, version and icon of the application object.
+void SetApplicationIdentity();
+
+// The store the options live in on this desktop.
+[[nodiscard]] RegistryStoreFactory QSettingsStoreFactory();
+
+// Start-up up to the message loop: constructs the window, runs its create event (the first-run
+// message and page come here, before the window is seen), centres it on the desktop and shows it.
+[[nodiscard]] std::unique_ptr<THalvaneForm> CreateMainWindow(RegistryStoreFactory makeStore);
+
+// The whole program once the application object exists: start-up and the message loop. An
+// exception that escapes is shown; the result is 0 either way.
+[[nodiscard]] int RunHalvane();
+
+}  // namespace halvane

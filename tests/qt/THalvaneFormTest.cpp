@@ -1,0 +1,423 @@
+#include <memory>
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "ChartWidget.h"
+#include "FormDesign.h"
+#include "HalvaneApplication.h"
+#include "IsolatedUser.h"
+#include "QtText.h"
+#include "THalvaneForm.h"
+#include "WebLinks.h"
+#include "WindowCases.h"
+
+using namespace halvane;
+
+namespace {
+
+std::unique_ptr<THalvaneForm> StartedWindow(const testing::IsolatedUser& user) {
+    user.Reset();
+    user.WriteSettings("[Options]\nRunFirst=0\n");
+    auto window = CreateMainWindow(QSettingsStoreFactory());
+    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window was never exposed");
+    return window;
+}
+
+template <typename T = QWidget>
+T* Find(const THalvaneForm& window, const char* name) {
+    T* control = window.findChild<T*>(QString::fromLatin1(name));
+    if (control == nullptr) qFatal("no control %s", name);
+    return control;
+}
+
+QString TextOf(const THalvaneForm& window, const char* name) {
+    return Find<QLineEdit>(window, name)->text();
+}
+
+QString CaptionOf(const THalvaneForm& window, const char* name) {
+    return Find<QLabel>(window, name)->text();
+}
+
+// Replaces an entry's text by keystrokes: select all, then type (or delete, for "").
+void TypeInto(QLineEdit* entry, const QString& text) {
+    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(entry, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(entry, text);
+    }
+}
+
+void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+const FilledEllipse* Marker(const ChartScene& scene) {
+    for (const SceneItem& item : scene.items) {
+        if (const auto* marker = std::get_if<FilledEllipse>(&item)) return marker;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class THalvaneFormTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit THalvaneFormTest(const testing::IsolatedUser& user) : user(user) {}
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void controlsFollowTheDesign();
+    void defaultsAtStart();
+    void typingRecalculatesAndMovesTheMarker();
+    void femaleChangesTheIdealWeight();
+    void unitSwitchesConvertAndRelabel();
+    void typingLimit_data();
+    void typingLimit();
+    void typingLimitAfterUnitSwitch();
+    void sameTextRaisesNoChange();
+    void commaLocale();
+    void windowCases_data();
+    void windowCases();
+    void keyboardReachesEveryControl();
+    void resizingGrowsGroupAndChart();
+    void screenshotShowsBandsAndMarker();
+
+private:
+    const testing::IsolatedUser& user;
+};
+
+void THalvaneFormTest::controlsFollowTheDesign() {
+    const auto window = StartedWindow(user);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Brevalo Free Halvane 1.0"));
+    QCOMPARE(window->size(), QSize(window->Scaled(405), window->Scaled(495)));
+    for (const ControlDesign& design : HalvaneControls()) {
+        const QString name = ToQString(design.name);
+        QWidget* control = window->findChild<QWidget*>(name);
+        QVERIFY2(control != nullptr, qPrintable(name));
+        QCOMPARE(control->isVisibleTo(window.get()), design.visible);
+        const QRect place(window->Scaled(design.left), window->Scaled(design.top),
+                          window->Scaled(design.width), window->Scaled(design.height));
+        if (design.kind == ControlKind::Label || design.kind == ControlKind::RadioButton) {
+            // Captions may widen their control where the font is wider than the design's.
+            QCOMPARE(control->y(), place.y());
+            QVERIFY2(control->width() >= (design.autoSize ? 0 : place.width()), qPrintable(name));
+            if (design.id == ControlId::lblLink) {
+                QVERIFY(qAbs(control->geometry().center().x() - place.center().x()) <= 1);
+            } else {
+                QCOMPARE(control->x(), place.x());
+            }
+        } else {
+            QCOMPARE(control->geometry(), place);
+        }
+        if (!design.accessibleName.empty()) {
+            QCOMPARE(control->accessibleName(), ToQString(design.accessibleName));
+        }
+        switch (design.kind) {
+            case ControlKind::Edit:
+                QVERIFY(qobject_cast<QLineEdit*>(control));
+                QCOMPARE(qobject_cast<QLineEdit*>(control)->isReadOnly(), design.readOnly);
+                break;
+            case ControlKind::RadioButton:
+                QCOMPARE(qobject_cast<QRadioButton*>(control)->text(), ToQString(design.text));
+                QCOMPARE(qobject_cast<QRadioButton*>(control)->isChecked(), design.checked);
+                break;
+            case ControlKind::GroupBox:
+                QCOMPARE(qobject_cast<QGroupBox*>(control)->title(), ToQString(design.text));
+                break;
+            case ControlKind::Button:
+                QCOMPARE(qobject_cast<QPushButton*>(control)->text(), ToQString(design.text));
+                break;
+            case ControlKind::Label:
+                // lblYouAre shows the category from the start; its own text is its name.
+                if (design.id != ControlId::lblYouAre) {
+                    QCOMPARE(qobject_cast<QLabel*>(control)->text(), ToQString(design.text));
+                }
+                QVERIFY2(control->accessibleName().isEmpty(), qPrintable(name));
+                break;
+            case ControlKind::Chart:
+                break;
+        }
+        // Every caption fits: nothing is cut off in the design font.
+        if (design.visible && (design.kind == ControlKind::Label ||
+                               design.kind == ControlKind::RadioButton)) {
+            QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
+        }
+    }
+    auto* link = Find<QLabel>(*window, "lblLink");
+    QCOMPARE(link->toolTip(), ToQString(LinkHint()));
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(link->alignment(), Qt::AlignCenter);
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void THalvaneFormTest::defaultsAtStart() {
+    const auto window = StartedWindow(user);
+    QCOMPARE(TextOf(*window, "editWeight"), QStringLiteral("70"));
+    QCOMPARE(TextOf(*window, "editHeight"), QStringLiteral("175"));
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22.9"));
+    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("70.5"));
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), QStringLiteral("You are: Normal"));
+    QCOMPARE(CaptionOf(*window, "lblWeight"), QStringLiteral("kg"));
+    QVERIFY(Marker(window->Chart().Scene()) != nullptr);
+}
+
+void THalvaneFormTest::typingRecalculatesAndMovesTheMarker() {
+    const auto window = StartedWindow(user);
+    auto* weight = Find<QLineEdit>(*window, "editWeight");
+    TypeInto(weight, QStringLiteral("7"));
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("2.3"));
+    const FilledEllipse before = *Marker(window->Chart().Scene());
+    QTest::keyClick(weight, Qt::Key_8);
+    QCOMPARE(weight->text(), QStringLiteral("78"));
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("25.5"));
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), QStringLiteral("You are: Overweight"));
+    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("70.5"));
+    const FilledEllipse after = *Marker(window->Chart().Scene());
+    QVERIFY2(after.bounds.y < before.bounds.y, "a heavier person's marker sits higher");
+    QCOMPARE(after.bounds.x, before.bounds.x);
+}
+
+void THalvaneFormTest::femaleChangesTheIdealWeight() {
+    const auto window = StartedWindow(user);
+    Click(Find(*window, "radioFemale"));
+    QVERIFY(Find<QRadioButton>(*window, "radioFemale")->isChecked());
+    QVERIFY(!Find<QRadioButton>(*window, "radioMale")->isChecked());
+    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("64.1"));
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22.9"));
+    // The sex and the unit groups are independent.
+    QVERIFY(Find<QRadioButton>(*window, "radioKgCm")->isChecked());
+    Click(Find(*window, "radioMale"));
+    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("70.5"));
+}
+
+void THalvaneFormTest::unitSwitchesConvertAndRelabel() {
+    const auto window = StartedWindow(user);
+    Click(Find(*window, "radioFeetInches"));
+    QCOMPARE(TextOf(*window, "editWeight"), QStringLiteral("154.32"));
+    QCOMPARE(TextOf(*window, "editHeight"), QStringLiteral("5"));
+    QCOMPARE(TextOf(*window, "editInches"), QStringLiteral("8.9"));
+    QCOMPARE(CaptionOf(*window, "lblWeight"), QStringLiteral("lbs"));
+    QCOMPARE(CaptionOf(*window, "lblHeight"), QStringLiteral("feet"));
+    QCOMPARE(CaptionOf(*window, "lblIdealWeight"), QStringLiteral("lbs"));
+    QVERIFY(Find(*window, "editInches")->isVisible());
+    QVERIFY(Find(*window, "lblInches")->isVisible());
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22.9"));
+    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("155.4"));
+
+    Click(Find(*window, "radioKgCm"));
+    QCOMPARE(TextOf(*window, "editWeight"), QStringLiteral("70.00"));
+    QCOMPARE(TextOf(*window, "editHeight"), QStringLiteral("175.0"));
+    QCOMPARE(CaptionOf(*window, "lblWeight"), QStringLiteral("kg"));
+    QCOMPARE(CaptionOf(*window, "lblHeight"), QStringLiteral("cm"));
+    QCOMPARE(CaptionOf(*window, "lblIdealWeight"), QStringLiteral("kg"));
+    QVERIFY(!Find(*window, "editInches")->isVisible());
+    QVERIFY(!Find(*window, "lblInches")->isVisible());
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22.9"));
+    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("70.5"));
+}
+
+void THalvaneFormTest::typingLimit_data() {
+    QTest::addColumn<QString>("programText");  // set as the program sets it; empty: left as is
+    QTest::addColumn<QString>("typed");        // after moving to the end
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("typing stops at five") << "" << "012345" << "70012";
+    QTest::newRow("program sets six, typing adds none") << "154.32" << "9" << "154.32";
+    QTest::newRow("program sets seven, typing adds none") << "1234567" << "8" << "1234567";
+    QTest::newRow("at the limit after one deletion") << "154.32" << "\b1" << "154.3";
+    QTest::newRow("below the limit, typing resumes") << "154.32" << "\b\b1" << "154.1";
+    QTest::newRow("program sets five, typing adds none") << "12345" << "6" << "12345";
+}
+
+void THalvaneFormTest::typingLimit() {
+    QFETCH(QString, programText);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    const auto window = StartedWindow(user);
+    auto* weight = Find<QLineEdit>(*window, "editWeight");
+    if (!programText.isEmpty()) window->SetText(ControlId::editWeight, ToStdString(programText));
+    QCOMPARE(weight->text(), programText.isEmpty() ? QStringLiteral("70") : programText);
+    QTest::keyClick(weight, Qt::Key_End);
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('\b')) {
+            QTest::keyClick(weight, Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(weight, QString(c));
+        }
+    }
+    QCOMPARE(weight->text(), expected);
+}
+
+void THalvaneFormTest::typingLimitAfterUnitSwitch() {
+    const auto window = StartedWindow(user);
+    auto* weight = Find<QLineEdit>(*window, "editWeight");
+    Click(Find(*window, "radioFeetInches"));
+    QCOMPARE(weight->text(), QStringLiteral("154.32"));
+    QTest::keyClick(weight, Qt::Key_End);
+    QTest::keyClicks(weight, QStringLiteral("1"));
+    QCOMPARE(weight->text(), QStringLiteral("154.32"));
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22.9"));
+}
+
+void THalvaneFormTest::sameTextRaisesNoChange() {
+    const auto window = StartedWindow(user);
+    auto* weight = Find<QLineEdit>(*window, "editWeight");
+    QSignalSpy changes(weight, &QLineEdit::textChanged);
+    window->SetText(ControlId::editWeight, "70");
+    QCOMPARE(changes.count(), 0);
+    window->SetText(ControlId::editWeight, "78");
+    QCOMPARE(changes.count(), 1);
+    // The program's text recalculates exactly as typing does.
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("25.5"));
+}
+
+void THalvaneFormTest::commaLocale() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto window = StartedWindow(user);
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22,9"));
+    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("70,5"));
+    TypeInto(Find<QLineEdit>(*window, "editWeight"), QStringLiteral("70,5"));
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("23,0"));
+    TypeInto(Find<QLineEdit>(*window, "editWeight"), QStringLiteral("70.5"));
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("23,0"));
+    Click(Find(*window, "radioFeetInches"));
+    QCOMPARE(TextOf(*window, "editWeight"), QStringLiteral("155,43"));
+    QCOMPARE(TextOf(*window, "editInches"), QStringLiteral("8,9"));
+}
+
+void THalvaneFormTest::windowCases_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < testing::kWindowCases.size(); ++i) {
+        QTest::newRow(testing::kWindowCases[i].name) << static_cast<int>(i);
+    }
+}
+
+void THalvaneFormTest::windowCases() {
+    QFETCH(int, row);
+    const testing::WindowCase& c = testing::kWindowCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    if (!c.metric) Click(Find(*window, "radioFeetInches"));
+    if (!c.male) Click(Find(*window, "radioFemale"));
+    const QString weight = QString::fromUtf8(c.weight);
+    if (weight.size() > 5) {
+        // Too long to type: the program sets such texts when it switches units.
+        window->SetText(ControlId::editWeight, c.weight);
+    } else {
+        TypeInto(Find<QLineEdit>(*window, "editWeight"), weight);
+    }
+    TypeInto(Find<QLineEdit>(*window, "editHeight"), QString::fromUtf8(c.height));
+    if (!c.metric) TypeInto(Find<QLineEdit>(*window, "editInches"), QString::fromUtf8(c.inches));
+    QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.bmi));
+    QCOMPARE(TextOf(*window, "editIdealWeight"), QString::fromUtf8(c.idealWeight));
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.youAre));
+}
+
+void THalvaneFormTest::keyboardReachesEveryControl() {
+    const auto window = StartedWindow(user);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), Find(*window, "editWeight"));
+
+    // Tab walks the design's order; the hidden inches entry and Calculate button are skipped,
+    // and each group of choices is one stop, its buttons reached with the arrow keys.
+    const QStringList expected{"editHeight", "radioFemale", "radioKgCm", "editBMI",
+                               "editIdealWeight", "lblLink", "editWeight"};
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+
+    // Space checks the focused choice, as a click does; an arrow moves to the other and checks it.
+    Find(*window, "radioFemale")->setFocus();
+    QTest::keyClick(Find(*window, "radioFemale"), Qt::Key_Space);
+    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("64.1"));
+    QTest::keyClick(Find(*window, "radioFemale"), Qt::Key_Up);
+    QVERIFY(Find<QRadioButton>(*window, "radioMale")->isChecked());
+    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("70.5"));
+    Find(*window, "radioKgCm")->setFocus();
+    QTest::keyClick(Find(*window, "radioKgCm"), Qt::Key_Right);
+    QVERIFY(Find<QRadioButton>(*window, "radioFeetInches")->isChecked());
+    QCOMPARE(TextOf(*window, "editWeight"), QStringLiteral("154.32"));
+
+    // Enter on the link opens the main page.
+    user.Reset();
+    Find(*window, "lblLink")->setFocus();
+    QTest::keyClick(Find(*window, "lblLink"), Qt::Key_Return);
+    QTRY_COMPARE(user.OpenedUrls(), QStringList{ToQString(MainPageUrl())});
+}
+
+void THalvaneFormTest::resizingGrowsGroupAndChart() {
+    const auto window = StartedWindow(user);
+    const QSize start = window->size();
+    const QRect group = Find(*window, "groupInfo")->geometry();
+    const QRect chart = Find(*window, "chartBMI")->geometry();
+    const QRect weight = Find(*window, "editWeight")->geometry();
+
+    window->resize(start + QSize(200, 100));
+    QCOMPARE(Find(*window, "groupInfo")->geometry(), group.adjusted(0, 0, 200, 0));
+    QCOMPARE(Find(*window, "chartBMI")->geometry(), chart.adjusted(0, 0, 200, 100));
+    QCOMPARE(Find(*window, "editWeight")->geometry(), weight);
+    QCOMPARE(window->Chart().Scene().legend.x > 0, true);
+
+    window->resize(100, 100);
+    QCOMPARE(window->size(), QSize(window->Scaled(392), window->Scaled(483)));
+    QCOMPARE(window->minimumSize(), QSize(window->Scaled(392), window->Scaled(483)));
+    QCOMPARE(Find(*window, "chartBMI")->geometry(), chart.adjusted(0, 0, -13, -12));
+}
+
+void THalvaneFormTest::screenshotShowsBandsAndMarker() {
+    const auto window = StartedWindow(user);
+    const QImage image = window->grab().toImage();
+    QVERIFY(image.save(QStringLiteral(HALVANE_SCREENSHOT)));
+
+    const ChartScene& scene = window->Chart().Scene();
+    const QPoint chartOrigin = Find(*window, "chartBMI")->mapTo(window.get(), QPoint(0, 0));
+    const double scaleX = image.width() / double(window->width());
+    const double columnX =
+        scene.plot.x + (20 - scene.xMin) / (scene.xMax - scene.xMin) * scene.plot.width;
+    const auto pixelAtWeight = [&](double kg) {
+        const double y = scene.plot.y + scene.plot.height * (scene.axisMax - kg) /
+                                            (scene.axisMax - scene.axisMin);
+        return image.pixelColor(QPoint(int((chartOrigin.x() + columnX) * scaleX),
+                                       int((chartOrigin.y() + y) * scaleX)));
+    };
+    // Column 20 is the person's 175 cm: the class limits there are 56.7, 76.6 and 91.9 kg, the
+    // median line 66.6 kg and the marker 69 to 71 kg. From the bottom up:
+    struct Sample {
+        double kg;
+        QColor colour;
+        const char* what;
+    };
+    const Sample samples[] = {
+        {50, QColor(0, 128, 192), "underweight, steel blue"},
+        {61, QColor(0, 128, 0), "normal, green"},
+        {70, QColor(128, 0, 0), "the person's marker, maroon"},
+        {74, QColor(0, 128, 0), "normal above the marker, green"},
+        {84, QColor(255, 128, 128), "overweight, salmon"},
+        {100, QColor(255, 0, 0), "obese, red"},
+    };
+    for (const Sample& sample : samples) {
+        QVERIFY2(pixelAtWeight(sample.kg) == sample.colour,
+                 qPrintable(QStringLiteral("%1 kg should be %2, is %3")
+                                .arg(sample.kg)
+                                .arg(QString::fromLatin1(sample.what))
+                                .arg(pixelAtWeight(sample.kg).name())));
+    }
+}
+
+HALVANE_QT_TEST_MAIN(THalvaneFormTest)
+
+#include "THalvaneFormTest.moc"
