@@ -55,7 +55,29 @@ rm -f "$displayFile"
 "$wineserver" -p
 timeout 120 "$wine64" wineboot </dev/null >/dev/null 2>&1
 
-ctest --preset win64 --timeout 120
+# A failure here still lets the product's checks below run; the script fails at the end.
+testsFailed=0
+ctest --preset win64 --timeout 120 || testsFailed=1
+
+# The first-run tests ran last and closed the program normally: the option must say so.
+runFirst=$(timeout 30 "$wine64" reg query 'HKCU\Software\Brevalo\Halvane\Options' /v RunFirst \
+    </dev/null 2>/dev/null | tr -d '\r')
+grep -Eq 'RunFirst[[:space:]]+REG_DWORD[[:space:]]+0x0$' <<<"$runFirst" || {
+    echo "RunFirst is not REG_DWORD 0 after a normal close: $runFirst" >&2
+    exit 1
+}
+
+# A screenshot of the window for the README; no first-run box, as the option is set.
+timeout 30 "$wine64" build/win64/main/win32/Halvane.exe </dev/null >/dev/null 2>&1 &
+halvanePid=$!
+sleep 3
+import -display "$DISPLAY" -window "Brevalo Free Halvane 1.0" docs/screenshot-windows.png ||
+    echo "no screenshot taken" >&2
+kill "$halvanePid" 2>/dev/null || true
+
+echo "Keystroke benchmark (not a test):"
+timeout 300 "$wine64" build/win64/tests/win32/win32_keystroke_benchmark.exe 1001 </dev/null ||
+    echo "the benchmark did not finish" >&2
 
 timeout 30 "$wineserver" -k >/dev/null 2>&1 || true
 timeout 30 "$wineserver" -w || true
@@ -108,3 +130,4 @@ PY
 rm -f "$rsrc"
 [[ $problems -eq 0 ]] || { echo "Halvane.exe: $problems problems" >&2; exit 1; }
 echo "Halvane.exe: PE32, GUI, system DLLs only, icon, version record and manifest present ($(stat -c %s "$exe") bytes)"
+[[ $testsFailed -eq 0 ]] || { echo "Windows tests failed (see ctest above)" >&2; exit 1; }
