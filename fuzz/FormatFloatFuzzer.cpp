@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace halvane;
     // Eight bytes of double, then one byte choosing the pattern, the separator and float or double.
     double value = 0;
-    std::memcpy(&value, data, size < sizeof value ? size : sizeof value);
+    if (size > 0) std::memcpy(&value, data, size < sizeof value ? size : sizeof value);
     const std::uint8_t choice = size > sizeof value ? data[sizeof value] : 0;
     static constexpr std::string_view kPatterns[] = {"0", "0.0", "0.00"};
     const int decimals = choice % 3;
