@@ -68,6 +68,7 @@ public:
         QFile file(SettingsFile());
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(content);
+        file.flush();
         // QSettings keeps a parsed file until its size or time changes: two quick writes of the
         // same size within its clock's tick would read as the first. Each write gets its own time.
         static int writes = 0;
