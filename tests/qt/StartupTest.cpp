@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QtTest>
 
 #include "HalvaneApplication.h"
@@ -82,6 +83,10 @@ void StartupTest::firstRunShowsTheMessageThenThePage() {
     QTRY_COMPARE(user.OpenedUrls(), QStringList{QString::fromStdString(FirstRunPageUrl())});
     QVERIFY(window->isVisible());
     QCOMPARE(ResultOf(*window), QStringLiteral("22.9"));
+    const QPoint offCentre =
+        window->frameGeometry().center() - window->screen()->availableGeometry().center();
+    // Centred before the window system has added its frame, so within a few pixels of it.
+    QVERIFY2(qAbs(offCentre.x()) <= 4 && qAbs(offCentre.y()) <= 4, "the window opens centred");
     QVERIFY(window->close());
     QSettings saved(user.SettingsFile(), QSettings::IniFormat);
     QCOMPARE(saved.value(QStringLiteral("Options/RunFirst")).toString(), QStringLiteral("0"));
