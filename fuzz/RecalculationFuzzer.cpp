@@ -45,8 +45,7 @@ void Recalculate(const CalculatorInput& input, char separator, BmiChart& chart) 
     FillChart(chart, ChartArgumentsFor(input), separator);
     for (int i = 0; i < chart.SeriesCount(); ++i) {
         if (const ChartSeries* series = chart.Series(i)) {
-            fuzz::Check(series->Points().size() <= kMaxColumns, "at most 41 columns",
-                        input.height);
+            fuzz::Check(series->Points().size() <= kMaxColumns, "at most 41 columns", input.height);
         }
     }
 }
@@ -55,8 +54,8 @@ void Recalculate(const CalculatorInput& input, char separator, BmiChart& chart) 
 CalculatorInput Switched(const CalculatorInput& input, char separator) {
     CalculatorInput next = input;
     next.bMetric = !input.bMetric;
-    const auto rewrites = input.bMetric ? RewritesToImperial(input, separator)
-                                        : RewritesToMetric(input, separator);
+    const auto rewrites =
+        input.bMetric ? RewritesToImperial(input, separator) : RewritesToMetric(input, separator);
     for (const EntryRewrite& rewrite : rewrites) {
         std::string& field = rewrite.entry == Entry::Weight   ? next.weight
                              : rewrite.entry == Entry::Height ? next.height

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cfloat>
 #include <clocale>
@@ -10,6 +8,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "EntryToFloat.h"
 
@@ -106,7 +106,10 @@ TEST(EntryToFloat, KeepsTheSignOfZero) {
 }
 
 TEST(EntryToFloat, StopsAtAnEmbeddedNul) {
-    const std::string text("7\0" "5", 3);
+    const std::string text(
+        "7\0"
+        "5",
+        3);
     EXPECT_EQ(EntryToFloat(text), 7);
 }
 

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -8,6 +6,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "FormatFloat.h"
 
@@ -67,30 +67,20 @@ TEST(FormatFloat, RoundsHalfAwayFromZeroAtTheFirstDroppedDigit) {
 
 TEST(FormatFloat, CarriesIntoANewDigit) {
     const FormatCase cases[] = {
-        {"0.0", 9.96, "10.0"},
-        {"0.0", 9.95, "9.9"},       // 9.94999999999999928946
-        {"0.0", 99.95, "100.0"},    // 99.9500000000000028422
-        {"0.0", -99.95, "-100.0"},
-        {"0", 9.5, "10"},
-        {"0", 999999.5, "1000000"},
-        {"0.00", 0.995, "0.99"},    // 0.99499999999999999556
-        {"0.00", 0.9951, "1.00"},
-        {"0.0", 0.96, "1.0"},
-        {"0", 0.5000000000000001, "1"},
+        {"0.0", 9.96, "10.0"},     {"0.0", 9.95, "9.9"},  // 9.94999999999999928946
+        {"0.0", 99.95, "100.0"},                          // 99.9500000000000028422
+        {"0.0", -99.95, "-100.0"}, {"0", 9.5, "10"},     {"0", 999999.5, "1000000"},
+        {"0.00", 0.995, "0.99"},  // 0.99499999999999999556
+        {"0.00", 0.9951, "1.00"},  {"0.0", 0.96, "1.0"}, {"0", 0.5000000000000001, "1"},
     };
     for (const FormatCase& c : cases) ExpectFormats(c);
 }
 
 TEST(FormatFloat, ValuesThatRoundToZeroShowNoMinus) {
     const FormatCase cases[] = {
-        {"0.0", -0.04, "0.0"},
-        {"0.0", -0.0, "0.0"},
-        {"0", -0.4, "0"},
-        {"0", -0.0, "0"},
-        {"0.00", -0.004, "0.00"},
-        {"0.00", -1e-300, "0.00"},
-        {"0.0", -0.05, "-0.1"},
-        {"0", -0.5, "-1"},
+        {"0.0", -0.04, "0.0"},  {"0.0", -0.0, "0.0"},     {"0", -0.4, "0"},
+        {"0", -0.0, "0"},       {"0.00", -0.004, "0.00"}, {"0.00", -1e-300, "0.00"},
+        {"0.0", -0.05, "-0.1"}, {"0", -0.5, "-1"},
     };
     for (const FormatCase& c : cases) ExpectFormats(c);
 }
@@ -123,7 +113,7 @@ TEST(FormatFloat, GeneralFormatBeyondEighteenDigits) {
         {"0.0", 1.2345678901234567e18, "1.23456789012346E18"},
         {"0.0", 1e19, "1E19"},
         {"0.0", 9999999999999995904.0, "1E19"},  // the 15th digit carries into the exponent
-        {"0.00", 1e18, "1E18"},  // 19 digits
+        {"0.00", 1e18, "1E18"},                  // 19 digits
         {"0", -1e19, "-1E19"},
         {"0.0", 1.5e300, "1.5E300"},
         {"0.0", DBL_MAX, "1.79769313486232E308"},
@@ -157,7 +147,8 @@ TEST(FormatFloat, TinyValues) {
 // small big integer, independent of the library's conversions.
 class BigDecimal {
 public:
-    // value = mantissa * 2^exponent exactly, as a digit string and the power of ten of its last digit.
+    // value = mantissa * 2^exponent exactly, as a digit string and the power of ten of its last
+    // digit.
     static void Exact(double magnitude, std::string& digits, int& lastPower) {
         int exponent = 0;
         const double fraction = std::frexp(magnitude, &exponent);
@@ -289,9 +280,9 @@ double RandomValue(std::mt19937_64& random) {
                    (random() % 2 ? 1 : -1);
         }
         case 3:
-            return std::ldexp(static_cast<double>(static_cast<std::int64_t>(random() % 200001) -
-                                                  100000),
-                              -static_cast<int>(random() % 12));
+            return std::ldexp(
+                static_cast<double>(static_cast<std::int64_t>(random() % 200001) - 100000),
+                -static_cast<int>(random() % 12));
         case 4:
             return static_cast<float>(static_cast<double>(random() % 3000000) / 1000.0);
         default:
@@ -312,9 +303,9 @@ TEST(FormatFloat, AgreesWithAnExactDecimalRendering) {
         const std::string actual = FormatFloat(patterns[decimals], value, separator);
         if (actual != expected) {
             ++failures;
-            ADD_FAILURE() << "FormatFloat(\"" << patterns[decimals] << "\", "
-                          << std::hexfloat << value << std::defaultfloat << " = " << value
-                          << ") gives " << actual << ", exact rounding gives " << expected;
+            ADD_FAILURE() << "FormatFloat(\"" << patterns[decimals] << "\", " << std::hexfloat
+                          << value << std::defaultfloat << " = " << value << ") gives " << actual
+                          << ", exact rounding gives " << expected;
         }
     }
 }

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "IdealWeight.h"
 #include "SBmi.h"
@@ -24,9 +24,9 @@ TEST(SBmi, Metric) {
         {25, 1, 25, 0},
         {18.5f, 1, 18.5f, 0},
         {70, 0, 0, 0},
-        {70, -1, 0, 0},          // no division by a negative square
+        {70, -1, 0, 0},  // no division by a negative square
         {70, -0.0f, 0, 0},
-        {70, kNanF, 0, 0},       // a height that compares with nothing is no height
+        {70, kNanF, 0, 0},  // a height that compares with nothing is no height
         {-70, 1.75f, -22.857f, 0.0005f},
         {0, 1.75f, 0, 0},
         {70, kInfF, 0, 0},
@@ -60,7 +60,7 @@ TEST(SBmi, Imperial) {
         {154.32f, 5, 8.9f, 22.855f, 0.0005f},
         {154.32f, 0, 0, 0, 0},
         {154.32f, -5, 0, 0, 0},
-        {154.32f, 5, -60, 0, 0},   // the parts cancel out: no height
+        {154.32f, 5, -60, 0, 0},                // the parts cancel out: no height
         {154.32f, 0, 68.9f, 22.855f, 0.0005f},  // inches alone make the height too
         {0, 5, 8.9f, 0, 0},
     };

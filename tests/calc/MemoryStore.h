@@ -32,7 +32,9 @@ struct StoredValue {
     std::uint64_t number = 0;
     std::string text;
 
-    [[nodiscard]] static StoredValue Dword(std::uint32_t value) { return {Type::Number, 4, value, {}}; }
+    [[nodiscard]] static StoredValue Dword(std::uint32_t value) {
+        return {Type::Number, 4, value, {}};
+    }
     [[nodiscard]] static StoredValue Number(std::uint64_t value, int size) {
         return {Type::Number, size, value, {}};
     }
@@ -53,7 +55,7 @@ public:
 
     int liveStores = 0;  // store objects made and not yet destroyed
     int storesMade = 0;
-    int openKeys = 0;    // keys opened and not yet closed, over all store objects
+    int openKeys = 0;  // keys opened and not yet closed, over all store objects
     // Every store operation in order, e.g. "OpenKey Software\Brevalo\ create", "ReadBool RunFirst".
     std::vector<std::string> calls;
 

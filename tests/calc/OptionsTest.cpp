@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "MemoryStore.h"
 #include "SOptions.h"
@@ -52,14 +52,10 @@ TEST(Options, ReadsAndWritesUnderTheCurrentUserWithTheExactKey) {
     options.Load();
     options.Save();
     const std::vector<std::string> expected{
-        "SetRootKey CurrentUser",
-        "OpenKey Software\\Brevalo\\Halvane\\Options\\ create",
-        "ReadBool RunFirst",
-        "CloseKey",
-        "SetRootKey CurrentUser",
-        "OpenKey Software\\Brevalo\\Halvane\\Options\\ create",
-        "WriteBool RunFirst 0",
-        "CloseKey",
+        "SetRootKey CurrentUser", "OpenKey Software\\Brevalo\\Halvane\\Options\\ create",
+        "ReadBool RunFirst",      "CloseKey",
+        "SetRootKey CurrentUser", "OpenKey Software\\Brevalo\\Halvane\\Options\\ create",
+        "WriteBool RunFirst 0",   "CloseKey",
     };
     EXPECT_EQ(registry.calls, expected);
     EXPECT_EQ(registry.storesMade, 2) << "one store object per operation";

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "Recalculation.h"
 #include "WindowCases.h"
@@ -25,42 +26,49 @@ TEST(Recalculate, WindowCases) {
 
 TEST(Recalculate, MoreCases) {
     struct Case {
-        const char* name;
         CalculatorInput input;
         char separator;
         const char* bmi;
         const char* idealWeight;
-        const char* youAre;
+        const char* weightClass;  // after "You are: "
     };
     // clang-format off
     const Case cases[] = {
-        {"comma separator",                 {"70", "175", "0", true, true},         ',', "22,9",  "70,5",   "You are: Normal"},
-        {"comma separator, imperial woman", {"154,32", "5", "8,9", false, false},   ',', "22,9",  "141,4",  "You are: Normal"},
-        {"18.47 shows as 18.5 but is underweight", {"18.47", "100", "0", true, true}, '.', "18.5", "2.6", "You are: Underweight"},
-        {"24.96 shows as 25.0 but is normal",      {"24.96", "100", "0", true, true}, '.', "25.0", "2.6", "You are: Normal"},
-        {"exactly 30 is obese",             {"30", "100", "0", true, true},         '.', "30.0",  "2.6",    "You are: Obese"},
-        {"metric ignores the inches",       {"70", "175", "12", true, true},        '.', "22.9",  "70.5",   "You are: Normal"},
-        {"metric ignores unreadable inches",{"70", "175", "x", true, true},         '.', "22.9",  "70.5",   "You are: Normal"},
-        {"imperial reads the inches",       {"154.32", "5", "0", false, true},      '.', "30.1",  "110.2",  "You are: Obese"},
-        {"imperial, no height",             {"154.32", "0", "0", false, true},      '.', "0.0",   "-194.0", "You are: Underweight"},
-        {"imperial, empty texts",           {"", "", "", false, false},             '.', "0.0",   "-116.8", "You are: Underweight"},
-        {"negative weight",                 {"-70", "175", "0", true, true},        '.', "-22.9", "70.5",   "You are: Underweight"},
-        {"negative height",                 {"70", "-175", "0", true, true},        '.', "0.0",   "-246.5", "You are: Underweight"},
-        {"BMI beyond the float range",      {"1e38", "1", "0", true, true},         '.', "INF",   "-87.1",  "You are: Obese"},
-        {"negative infinite BMI",           {"-1e99", "175", "0", true, true},      '.', "-INF",  "70.5",   "You are: Underweight"},
-        {"infinite height",                 {"70", "1e99", "0", true, true},        '.', "0.0",   "INF",    "You are: Underweight"},
-        {"infinite height, woman, imperial",{"70", "-1e99", "0", false, false},     '.', "0.0",   "-INF",   "You are: Underweight"},
-        {"both infinite: not a number",     {"1e99", "1e99", "0", true, true},      '.', "NAN",   "INF",    "You are: Underweight"},
-        {"huge ideal weight in general format", {"70", "1e30", "0", true, true},    '.', "0.0",   "9.05511808585798E29", "You are: Underweight"},
-        {"INF is not read",                 {"+INF", "175", "0", true, true},       '.', "0.0",   "70.5",   "You are: Underweight"},
+        // A comma separator for the output.
+        {{"70", "175", "0", true, true},        ',', "22,9",  "70,5",   "Normal"},
+        {{"154,32", "5", "8,9", false, false},  ',', "22,9",  "141,4",  "Normal"},
+        // The class comes from the float, not the text: 18.47 shows as 18.5, 24.96 as 25.0.
+        {{"18.47", "100", "0", true, true},     '.', "18.5",  "2.6",    "Underweight"},
+        {{"24.96", "100", "0", true, true},     '.', "25.0",  "2.6",    "Normal"},
+        {{"30", "100", "0", true, true},        '.', "30.0",  "2.6",    "Obese"},
+        // Metric never reads the inches; imperial does.
+        {{"70", "175", "12", true, true},       '.', "22.9",  "70.5",   "Normal"},
+        {{"70", "175", "x", true, true},        '.', "22.9",  "70.5",   "Normal"},
+        {{"154.32", "5", "0", false, true},     '.', "30.1",  "110.2",  "Obese"},
+        {{"154.32", "0", "0", false, true},     '.', "0.0",   "-194.0", "Underweight"},
+        {{"", "", "", false, false},            '.', "0.0",   "-116.8", "Underweight"},
+        // Negative entries are computed as they come.
+        {{"-70", "175", "0", true, true},       '.', "-22.9", "70.5",   "Underweight"},
+        {{"70", "-175", "0", true, true},       '.', "0.0",   "-246.5", "Underweight"},
+        // Beyond the float range, and the results of infinite entries.
+        {{"1e38", "1", "0", true, true},        '.', "INF",   "-87.1",  "Obese"},
+        {{"-1e99", "175", "0", true, true},     '.', "-INF",  "70.5",   "Underweight"},
+        {{"70", "1e99", "0", true, true},       '.', "0.0",   "INF",    "Underweight"},
+        {{"70", "-1e99", "0", false, false},    '.', "0.0",   "-INF",   "Underweight"},
+        {{"1e99", "1e99", "0", true, true},     '.', "NAN",   "INF",    "Underweight"},
+        {{"70", "1e30", "0", true, true},       '.', "0.0",   "9.05511808585798E29", "Underweight"},
+        // The word INF is not read.
+        {{"+INF", "175", "0", true, true},      '.', "0.0",   "70.5",   "Underweight"},
     };
     // clang-format on
-    for (const auto& [name, input, separator, bmi, idealWeight, youAre] : cases) {
-        SCOPED_TRACE(name);
+    for (const auto& [input, separator, bmi, idealWeight, weightClass] : cases) {
+        SCOPED_TRACE(input.weight + " | " + input.height + " | " + input.inches +
+                     (input.bMetric ? ", metric" : ", imperial") +
+                     (input.bMale ? ", man" : ", woman"));
         const CalculatorResults r = Recalculate(input, SBmi{}, separator);
         EXPECT_EQ(r.bmi, bmi);
         EXPECT_EQ(r.idealWeight, idealWeight);
-        EXPECT_EQ(r.youAre, youAre);
+        EXPECT_EQ(r.youAre, std::string("You are: ") + weightClass);
     }
 }
 
@@ -94,21 +102,21 @@ TEST(ChartArgumentsFor, ThePersonAndTheColumnsAroundTheHeight) {
         float weightKg;
         float heightCm;
     };
-    // clang-format off
     const Case cases[] = {
-        {"defaults",                  {"70", "175", "0", true, true},       70, 175},
-        {"metric ignores the inches", {"70", "175", "9", true, true},       70, 175},
-        {"imperial",                  {"154.32", "5", "8.9", false, true},
-                                      static_cast<float>(154.32 * 0.45359237),
-                                      static_cast<float>(5 * 30.48 + 8.9 * 2.54)},
+        {"defaults", {"70", "175", "0", true, true}, 70, 175},
+        {"metric ignores the inches", {"70", "175", "9", true, true}, 70, 175},
+        {"imperial",
+         {"154.32", "5", "8.9", false, true},
+         static_cast<float>(154.32 * 0.45359237),
+         static_cast<float>(5 * 30.48 + 8.9 * 2.54)},
         // The entries are converted at full precision and rounded once: rounding 0.10 and 0.09
         // to floats first gives other floats.
-        {"imperial, one rounding",    {"0.10", "0", "0.09", false, true},
-                                      static_cast<float>(0.10 * 0.45359237),
-                                      static_cast<float>(0.09 * 2.54)},
-        {"nothing readable",          {"", "", "", true, true},             0, 0},
+        {"imperial, one rounding",
+         {"0.10", "0", "0.09", false, true},
+         static_cast<float>(0.10 * 0.45359237),
+         static_cast<float>(0.09 * 2.54)},
+        {"nothing readable", {"", "", "", true, true}, 0, 0},
     };
-    // clang-format on
     for (const auto& [name, input, weightKg, heightCm] : cases) {
         SCOPED_TRACE(name);
         const ChartArguments a = ChartArgumentsFor(input);

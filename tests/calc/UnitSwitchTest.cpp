@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "UnitSwitch.h"
 
@@ -37,21 +37,22 @@ struct SwitchCase {
 };
 
 TEST(UnitSwitch, ToImperial) {
-    // clang-format off
     const SwitchCase cases[] = {
-        {"defaults",                {"70", "175", "0"},    '.', {"154.32", "5", "8.9"}},
-        {"comma separator",         {"70", "175", "0"},    ',', {"154,32", "5", "8,9"}},
-        {"typed comma",             {"70,5", "175,5", "0"},'.', {"155.43", "5", "9.1"}},
-        {"under a foot",            {"70", "30", "0"},     '.', {"154.32", "0", "11.8"}},
-        {"height 0",                {"70", "0", "7"},      '.', {"154.32", "0", "0.0"}},
-        {"empty entries",           {"", "", ""},          '.', {"0.00", "0", "0.0"}},
-        {"letters read as 0",       {"kg", "cm", "in"},    '.', {"0.00", "0", "0.0"}},
-        {"negative: both parts keep the sign", {"-70", "-175", "0"}, '.', {"-154.32", "-5", "-8.9"}},
-        {"exactly six feet",        {"0", "182.88", "0"},  '.', {"0.00", "6", "0.0"}},
-        {"infinite height",         {"70", "1e999", "0"},  '.', {"154.32", "INF", "NAN"}},
-        {"beyond 18 digits",        {"1e30", "1e30", "0"}, '.', {"2.20462262184878E30", "3.2808397937863E28", "0.0"}},
+        {"defaults", {"70", "175", "0"}, '.', {"154.32", "5", "8.9"}},
+        {"comma separator", {"70", "175", "0"}, ',', {"154,32", "5", "8,9"}},
+        {"typed comma", {"70,5", "175,5", "0"}, '.', {"155.43", "5", "9.1"}},
+        {"under a foot", {"70", "30", "0"}, '.', {"154.32", "0", "11.8"}},
+        {"height 0", {"70", "0", "7"}, '.', {"154.32", "0", "0.0"}},
+        {"empty entries", {"", "", ""}, '.', {"0.00", "0", "0.0"}},
+        {"letters read as 0", {"kg", "cm", "in"}, '.', {"0.00", "0", "0.0"}},
+        {"negative keeps the sign", {"-70", "-175", "0"}, '.', {"-154.32", "-5", "-8.9"}},
+        {"exactly six feet", {"0", "182.88", "0"}, '.', {"0.00", "6", "0.0"}},
+        {"infinite height", {"70", "1e999", "0"}, '.', {"154.32", "INF", "NAN"}},
+        {"beyond 18 digits",
+         {"1e30", "1e30", "0"},
+         '.',
+         {"2.20462262184878E30", "3.2808397937863E28", "0.0"}},
     };
-    // clang-format on
     for (const auto& [name, before, separator, after] : cases) {
         SCOPED_TRACE(name);
         const CalculatorInput input{before.weight, before.height, before.inches, true, true};
@@ -60,18 +61,16 @@ TEST(UnitSwitch, ToImperial) {
 }
 
 TEST(UnitSwitch, ToMetricLeavesTheInchesText) {
-    // clang-format off
     const SwitchCase cases[] = {
         {"back from the defaults", {"154.32", "5", "8.9"}, '.', {"70.00", "175.0", nullptr}},
-        {"comma separator",        {"154,32", "5", "8,9"}, ',', {"70,00", "175,0", nullptr}},
-        {"inches alone",           {"0", "0", "12"},       '.', {"0.00", "30.5", nullptr}},
-        {"empty entries",          {"", "", ""},           '.', {"0.00", "0.0", nullptr}},
-        {"negative",               {"-154.32", "-5", "-8.9"}, '.', {"-70.00", "-175.0", nullptr}},
-        {"parts of opposite signs",{"1", "1", "-12"},      '.', {"0.45", "0.0", nullptr}},
-        {"infinite",               {"1e999", "-1e999", "0"}, '.', {"INF", "-INF", nullptr}},
+        {"comma separator", {"154,32", "5", "8,9"}, ',', {"70,00", "175,0", nullptr}},
+        {"inches alone", {"0", "0", "12"}, '.', {"0.00", "30.5", nullptr}},
+        {"empty entries", {"", "", ""}, '.', {"0.00", "0.0", nullptr}},
+        {"negative", {"-154.32", "-5", "-8.9"}, '.', {"-70.00", "-175.0", nullptr}},
+        {"parts of opposite signs", {"1", "1", "-12"}, '.', {"0.45", "0.0", nullptr}},
+        {"infinite", {"1e999", "-1e999", "0"}, '.', {"INF", "-INF", nullptr}},
         {"infinities that cancel", {"0", "1e999", "-1e999"}, '.', {"0.00", "NAN", nullptr}},
     };
-    // clang-format on
     for (const auto& [name, before, separator, after] : cases) {
         SCOPED_TRACE(name);
         const CalculatorInput input{before.weight, before.height, before.inches, false, true};

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "FormDesign.h"
 #include "HalvaneForm.h"
@@ -33,8 +33,8 @@ public:
         if (shown[id] == text) return;
         shown[id] = text;
         log.push_back("SetText " + std::string(DesignOf(id).name) + " " + text);
-        const bool entry =
-            id == ControlId::editWeight || id == ControlId::editHeight || id == ControlId::editInches;
+        const bool entry = id == ControlId::editWeight || id == ControlId::editHeight ||
+                           id == ControlId::editInches;
         if (entry && form != nullptr) form->editWeightChange();
     }
     void SetCaption(ControlId id, const std::string& caption) override {
@@ -112,7 +112,9 @@ TEST_F(HalvaneFormTest, FirstRunShowsTheMessageThenOpensTheFirstRunPage) {
     Create();
     const std::string message =
         "This is the first time you are running Free Halvane.\n"
-        "You will be taken " + kHost + " where you can check if you have\n"
+        "You will be taken " +
+        kHost +
+        " where you can check if you have\n"
         "the latest version and you can download other free software.\n"
         "This will happen only once\n"
         "\n"
@@ -214,12 +216,8 @@ TEST_F(HalvaneFormTest, SwitchingToImperialAndBack) {
     // The inches entry shows and the labels change before the first rewrite; then weight, height,
     // inches, each recalculating.
     const std::vector<std::string> order{
-        "SetVisible editInches true",
-        "SetVisible lblInches true",
-        "SetCaption lblWeight lbs",
-        "SetCaption lblHeight feet",
-        "SetCaption lblIdealWeight lbs",
-        "SetText editWeight 154.32",
+        "SetVisible editInches true", "SetVisible lblInches true",     "SetCaption lblWeight lbs",
+        "SetCaption lblHeight feet",  "SetCaption lblIdealWeight lbs", "SetText editWeight 154.32",
     };
     ASSERT_GE(view.log.size(), order.size());
     EXPECT_EQ(std::vector<std::string>(view.log.begin(), view.log.begin() + order.size()), order);
