@@ -4,7 +4,8 @@
 #   start-up     launch to the window mapped
 #   memory       VmRSS half a second after the window is mapped
 #   keystroke    CPU of the process while 50 digits are typed into the weight entry, each followed
-#                by BackSpace (100 keystrokes), less its idle CPU over as long, per keystroke
+#                by BackSpace (100 keystrokes), less its idle CPU over as long, per keystroke;
+#                the X server's CPU over the same keystrokes, measured the same way, beside it
 # Prints the medians and Halvane's ratios to the empty window.
 #   bash scripts/bench-process.sh [runs]        (15 runs of each program unless given)
 set -euo pipefail
@@ -16,7 +17,11 @@ keyDelayMs=25
 
 bash scripts/deps.sh core qt
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target halvane empty_window -j 2 >/dev/null
+if ! cmake --build --preset bench --target halvane empty_window -j 2 >build/bench/process-build.log 2>&1
+then
+    cat build/bench/process-build.log >&2
+    exit 1
+fi
 
 names=(halvane empty)
 declare -A binary=([halvane]=build/bench/main/qt/halvane [empty]=build/bench/bench/qt/empty_window)
@@ -57,7 +62,7 @@ export DISPLAY=":$(cat "$scratch/display")"
 # The map time is the moment the server reports the window mapped. xdotool's search --sync polls
 # every half second, far too coarse for a start-up of about 100 ms.
 mkfifo "$scratch/maps"
-stdbuf -oL xev -root -event substructure | while IFS= read -r line; do
+stdbuf -oL xev -root -event substructure 2>/dev/null | while IFS= read -r line; do
     [[ "$line" == MapNotify* ]] || continue
     at=$EPOCHREALTIME
     IFS= read -r detail
@@ -97,7 +102,8 @@ done
 results="$scratch/results"
 : >"$results"
 
-# One measured run of one program: appends "name start-up-ms rss-kB cpu-per-key-ms" to results.
+# One measured run of one program: appends "name start-up-ms rss-kB cpu-per-key-ms
+# server-cpu-per-key-ms" to results.
 MeasureOnce() {
     local name=$1 window mappedAt launchedAt
     while read -r -t 0 -u "$maps"; do read -r -u "$maps" || break; done
@@ -126,23 +132,28 @@ MeasureOnce() {
     timeout 5 xdotool key --delay "$keyDelayMs" ctrl+a BackSpace 7
     sleep 0.5
 
-    local cpu0 t0 cpu1 t1 cpu2 cpu3
+    local cpu0 server0 t0 cpu1 server1 t1 cpu2 server2
     cpu0=$(CpuNanos "$programPid")
+    server0=$(CpuNanos "$xvfbPid")
     t0=$(Micros "$EPOCHREALTIME")
     timeout 60 xdotool key --delay "$keyDelayMs" "${keys[@]}"
     sleep 0.3
     cpu1=$(CpuNanos "$programPid")
+    server1=$(CpuNanos "$xvfbPid")
     t1=$(Micros "$EPOCHREALTIME")
-    cpu2=$cpu1
     sleep "$(awk -v us=$((t1 - t0)) 'BEGIN { printf "%.6f", us / 1e6 }')"
-    cpu3=$(CpuNanos "$programPid")
+    cpu2=$(CpuNanos "$programPid")
+    server2=$(CpuNanos "$xvfbPid")
 
-    local busyNs=$((cpu1 - cpu0 - (cpu3 - cpu2)))
+    local busyNs=$((cpu1 - cpu0 - (cpu2 - cpu1)))
+    local serverNs=$((server1 - server0 - (server2 - server1)))
     kill "$programPid"
     wait "$programPid" 2>/dev/null || true
     programPid=
-    awk -v n="$name" -v s="$startupUs" -v r="$rssKb" -v b="$busyNs" -v k=$((2 * digits)) \
-        'BEGIN { printf "%s %.1f %d %.3f\n", n, s / 1000, r, b / k / 1e6 }' >>"$results"
+    awk -v n="$name" -v s="$startupUs" -v r="$rssKb" -v b="$busyNs" -v x="$serverNs" \
+        -v k=$((2 * digits)) \
+        'BEGIN { printf "%s %.1f %d %.3f %.3f\n", n, s / 1000, r, b / k / 1e6, x / k / 1e6 }' \
+        >>"$results"
 }
 
 # One unmeasured run each warms the disk cache and fontconfig's.
@@ -157,14 +168,17 @@ for ((run = 1; run <= runs; run++)); do
 done
 
 cp "$results" build/bench/process-runs.txt
-declare -A startup rss cpu
+declare -A startup rss cpu server
 for name in "${names[@]}"; do
     startup[$name]=$(awk -v n="$name" '$1 == n { print $2 }' "$results" | Median)
     rss[$name]=$(awk -v n="$name" '$1 == n { print $3 / 1024 }' "$results" | Median)
     cpu[$name]=$(awk -v n="$name" '$1 == n { print $4 }' "$results" | Median)
+    server[$name]=$(awk -v n="$name" '$1 == n { print $5 }' "$results" | Median)
 done
 
 echo "Medians of $runs runs each (every run: build/bench/process-runs.txt)"
+echo "Machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)," \
+    "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown)"
 printf '%-28s %12s %12s %12s\n' "" "Halvane" "empty window" "ratio"
 Row() {
     awk -v label="$1" -v h="$2" -v e="$3" -v unit="$4" \
@@ -173,3 +187,4 @@ Row() {
 Row "start-up to window mapped" "${startup[halvane]}" "${startup[empty]}" ms
 Row "resident memory" "${rss[halvane]}" "${rss[empty]}" MB
 Row "CPU per keystroke" "${cpu[halvane]}" "${cpu[empty]}" ms
+Row "X server CPU per keystroke" "${server[halvane]}" "${server[empty]}" ms
