@@ -12,35 +12,27 @@ fail() {
 }
 
 cmake --preset linux >/dev/null || exit 1
-# The window's target is its own developer's; this stage only needs it built, not the tests.
-haveWindow=0
-[[ -d build/linux/main/qt/CMakeFiles/halvane.dir ]] && haveWindow=1
-if ((haveWindow)); then
-    cmake --build --preset linux --target halvane -j "$(nproc)" || exit 1
-fi
+# Only the program is installed, so only it needs building here; the tests are another stage's.
+cmake --build --preset linux --target halvane -j "$(nproc)" || exit 1
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install build/linux --prefix "$prefix" >/dev/null || exit 1
 
-if ((haveWindow)); then
-    program="$prefix/bin/halvane"
-    if [[ ! -x "$program" ]]; then
-        fail "bin/halvane is not installed"
-    else
-        # It must start from where it is installed: alive after two seconds is a start. A scratch
-        # config makes this a first run, so its message box keeps it waiting on the offscreen
-        # platform; a fake xdg-open keeps the first-run page from reaching a real browser.
-        mkdir -p "$prefix/scratch/bin" "$prefix/scratch/config"
-        printf '#!/bin/sh\nexit 0\n' >"$prefix/scratch/bin/xdg-open"
-        chmod +x "$prefix/scratch/bin/xdg-open"
-        PATH="$prefix/scratch/bin:$PATH" XDG_CONFIG_HOME="$prefix/scratch/config" \
-            QT_QPA_PLATFORM=offscreen timeout 2 "$program" >/dev/null 2>&1
-        status=$?
-        [[ $status -eq 124 ]] || fail "bin/halvane exited with status $status within two seconds"
-    fi
+program="$prefix/bin/halvane"
+if [[ ! -x "$program" ]]; then
+    fail "bin/halvane is not installed"
 else
-    echo "SKIP: the window's target 'halvane' does not exist yet, so bin/halvane is not checked"
+    # It must start from where it is installed: alive after two seconds is a start. A scratch
+    # config makes this a first run, so its message box keeps it waiting on the offscreen
+    # platform; a fake xdg-open keeps the first-run page from reaching a real browser.
+    mkdir -p "$prefix/scratch/bin" "$prefix/scratch/config"
+    printf '#!/bin/sh\nexit 0\n' >"$prefix/scratch/bin/xdg-open"
+    chmod +x "$prefix/scratch/bin/xdg-open"
+    PATH="$prefix/scratch/bin:$PATH" XDG_CONFIG_HOME="$prefix/scratch/config" \
+        QT_QPA_PLATFORM=offscreen timeout 2 "$program" >/dev/null 2>&1
+    status=$?
+    [[ $status -eq 124 ]] || fail "bin/halvane exited with status $status within two seconds"
 fi
 
 desktop="$prefix/share/applications/$appId.desktop"
