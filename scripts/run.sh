@@ -7,10 +7,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh core qt
 cmake --preset linux >/dev/null
-if [[ ! -d build/linux/main/qt/CMakeFiles/halvane.dir ]]; then
-    echo "run.sh: this checkout has no Qt window to build yet (no target 'halvane')." >&2
-    exit 1
-fi
 cmake --build --preset linux --target halvane -j "$(nproc)"
 program=build/linux/main/qt/halvane
 
