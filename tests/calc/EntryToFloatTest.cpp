@@ -146,12 +146,15 @@ std::string RandomEntry(std::mt19937_64& random) {
     return text;
 }
 
-// The C library's reader in the "C" locale, after the same comma replacement.
+// The C library's reader in the "C" locale, after the same comma replacement. A text it cannot
+// read at all is a plain 0: C libraries differ on the sign they give "-." (Windows' says -0).
 double Reference(std::string text) {
     for (char& c : text) {
         if (c == ',') c = '.';
     }
-    return std::strtod(text.c_str(), nullptr);
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() ? 0.0 : value;
 }
 
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
