@@ -4,7 +4,7 @@
 set -euo pipefail
 
 declare -A groups=(
-    [core]="build-essential cmake libgtest-dev libbenchmark-dev clang libclang-rt-14-dev"
+    [core]="build-essential cmake libgtest-dev libbenchmark-dev clang libclang-rt-14-dev locales"
     [qt]="qt6-base-dev libgl-dev xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core desktop-file-utils appstream"
     [windows]="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 wine64 xvfb xauth x11-utils imagemagick python3 libgtest-dev"
 )
@@ -16,12 +16,22 @@ for group in "$@"; do
     wanted+=("${names[@]}")
 done
 
+# The core tests read numbers under a locale with a decimal comma too; generate one once.
+ensure_comma_locale() {
+    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+    [[ $(id -u) -eq 0 ]] || return 0
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "deps.sh: could not generate de_DE.UTF-8" >&2
+}
+
 missing=()
 for name in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$name")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -eq 0 ]]; then
+    [[ " $* " == *" core "* ]] && ensure_comma_locale
+    exit 0
+fi
 
 if [[ $(id -u) -ne 0 ]]; then
     echo "Missing packages: ${missing[*]}. Run as root, or install them with apt-get." >&2
@@ -31,3 +41,5 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+[[ " $* " == *" core "* ]] && ensure_comma_locale
+exit 0
