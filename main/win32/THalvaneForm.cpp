@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "TextInk.h"
 #include "WebLinks.h"
 #include "WindowLayout.h"
 
@@ -269,7 +270,7 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
         // A custom control's window text is the name accessibility tools read out.
         SetWindowTextA(window, std::string(control.accessibleName).c_str());
     }
-    if (control.kind == ControlKind::Label && control.autoSize) FitLabel(control.id);
+    if (control.kind == ControlKind::Label) FitLabel(control.id);
 }
 
 void THalvaneForm::CreateLinkHint() {
@@ -297,10 +298,11 @@ void THalvaneForm::FitLabel(ControlId id) {
     const std::string text = WindowText(label);
     const HDC dc = GetDC(label);
     {
-        const SelectedObject useFont(dc, font.Get());
-        SIZE size{};
-        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        fittedWidths[Index(id)] = size.cx;
+        const bool link = id == ControlId::lblLink;
+        const SelectedObject useFont(dc, link ? linkFont.Get() : font.Get());
+        // Sized by the ink, not the extent alone, so the last glyph is never clipped.
+        fittedWidths[Index(id)] =
+            WidthToShow(MeasureTextInk(dc, text), link && HalvaneLinkStyle().centred);
     }
     ReleaseDC(label, dc);
 }
@@ -313,8 +315,13 @@ void THalvaneForm::OnSize() {
         const HWND window = Control(control.id);
         if (window == nullptr) continue;
         PixelRect place = PlaceControl(control, client.right, client.bottom, dpi);
+        const int fitted = fittedWidths[Index(control.id)];
         if (control.kind == ControlKind::Label && control.autoSize) {
-            place.width = fittedWidths[Index(control.id)];
+            place.width = fitted;
+        } else if (control.id == ControlId::lblLink && fitted > place.width) {
+            // The host comes from the build: a longer one widens the link about its centre.
+            place.left -= (fitted - place.width) / 2;
+            place.width = fitted;
         }
         const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
         if (positions != nullptr) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include <windows.h>
+
+namespace halvane {
+
+// Where a line of text puts ink, in pixels from the pen's start, with the font selected in `dc`.
+struct TextInk {
+    int extent = 0;  // GetTextExtentPoint32: the sum of the advance widths
+    int left = 0;    // first column with ink; negative when a glyph hangs left of the pen
+    int right = 0;   // one past the last column with ink
+};
+
+// GetTextExtentPoint32 adds up advance widths, but the glyphs may reach past that sum: italic and
+// 'f'-like overhangs on Windows, and under Wine with an antialiased outline font glyph positions
+// that run ahead of the rounded advances. A label only as wide as the extent then loses its last
+// glyph. Found by drawing the text once into a scratch bitmap.
+//   "Your weight:" in Liberation Sans 11 px under Wine -> {extent 60, left 0, right 62}
+//   "" -> {0, 0, 0}
+[[nodiscard]] TextInk MeasureTextInk(HDC dc, const std::string& text);
+
+// The width a control needs so that `ink` shows whole: left-aligned from x = 0, or centred as
+// DrawText centres (by the extent).
+//   left-aligned {60, 0, 62} -> 62;   centred {92, 0, 95} -> 97 (DrawText starts at (97 - 92) / 2 =
+//   2; 2 + 95 = 97)
+[[nodiscard]] int WidthToShow(const TextInk& ink, bool centred);
+
+}  // namespace halvane
