@@ -1,7 +1,9 @@
 #include "THalvaneForm.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include <commctrl.h>
@@ -34,14 +36,41 @@ void AppendInTabOrder(ControlId parent, std::vector<const ControlDesign*>& order
     }
 }
 
-// Creation order is the Z order and the dialog navigation order: the focusable controls in tab
-// order, then the labels, then the group boxes innermost first, so every box lies under what it
-// holds.
-std::vector<const ControlDesign*> CreationOrder() {
-    std::vector<const ControlDesign*> order;
-    AppendInTabOrder(ControlId::None, order);
+// The label a screen reader names `entry` after: in the same parent, its caption is the entry's
+// accessible name with a colon, in any case. "Your weight:" names editWeight ("Your weight"),
+// "inches" names editInches ("Inches").
+const ControlDesign* LabelNaming(const ControlDesign& entry) {
+    if (entry.kind != ControlKind::Edit || entry.accessibleName.empty()) return nullptr;
+    const auto sameLetters = [](std::string_view a, std::string_view b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) ==
+                   std::tolower(static_cast<unsigned char>(y));
+        });
+    };
     for (const ControlDesign& control : HalvaneControls()) {
-        if (!TakesFocus(control.kind) && control.kind != ControlKind::GroupBox) {
+        if (control.kind != ControlKind::Label || control.parent != entry.parent) continue;
+        std::string_view caption = control.text;
+        if (caption.ends_with(':')) caption.remove_suffix(1);
+        if (sameLetters(caption, entry.accessibleName)) return &control;
+    }
+    return nullptr;
+}
+
+// Creation order is the Z order and the dialog navigation order: the focusable controls in tab
+// order, each entry right after the label that names it (accessibility tools name an unnamed edit
+// after the static just before it), then the other labels, then the group boxes innermost first,
+// so every box lies under what it holds.
+std::vector<const ControlDesign*> CreationOrder() {
+    std::vector<const ControlDesign*> focusable;
+    AppendInTabOrder(ControlId::None, focusable);
+    std::vector<const ControlDesign*> order;
+    for (const ControlDesign* control : focusable) {
+        if (const ControlDesign* label = LabelNaming(*control)) order.push_back(label);
+        order.push_back(control);
+    }
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (control.kind == ControlKind::Label &&
+            std::find(order.begin(), order.end(), &control) == order.end()) {
             order.push_back(&control);
         }
     }
@@ -216,7 +245,8 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
             style |= BS_GROUPBOX;
             break;
         case ControlKind::Label:
-            style |= SS_NOPREFIX;
+            // As in a dialog template: a label ends the radio group before it.
+            style |= SS_NOPREFIX | WS_GROUP;
             if (control.id == ControlId::lblLink) {
                 style |= SS_NOTIFY | (HalvaneLinkStyle().centred ? SS_CENTER : SS_LEFT);
             } else {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <windows.h>
 
 #include "WebLinks.h"
@@ -506,6 +508,78 @@ TEST_F(THalvaneFormTest, EveryCaptionLabelAndEntryShowsItsWholeText) {
         Click(window, ControlId::radioFeetInches);
         ExpectEveryTextFits(window);
     }
+}
+
+// What the system's accessibility layer says an entry is called, as a screen reader asks it.
+[[nodiscard]] std::string AccessibleName(HWND control) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible)))) {
+        return "(no accessible object)";
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string text = "(no name)";
+    if (accessible->get_accName(self, &name) == S_OK && name != nullptr) {
+        char buffer[256] = {};
+        WideCharToMultiByte(CP_UTF8, 0, name, -1, buffer, sizeof buffer, nullptr, nullptr);
+        text = buffer;
+    }
+    SysFreeString(name);
+    accessible->Release();
+    return text;
+}
+
+// The name a screen reader hears for an entry is the caption of the label before it; the design's
+// accessible name is that caption without its colon.
+[[nodiscard]] std::string Spoken(std::string name) {
+    if (!name.empty() && name.back() == ':') name.pop_back();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+TEST_F(THalvaneFormTest, EveryEntryHasItsAccessibleName) {
+    ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+    Click(window, ControlId::radioFeetInches);  // the inches entry and its label are shown
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (control.kind != ControlKind::Edit) continue;
+        SCOPED_TRACE(std::string(control.name));
+        ASSERT_FALSE(control.accessibleName.empty()) << "the design names every entry";
+        EXPECT_EQ(Spoken(AccessibleName(Item(window, control.id))),
+                  Spoken(std::string(control.accessibleName)));
+    }
+    CoUninitialize();
+}
+
+TEST_F(THalvaneFormTest, ArrowKeysMoveWithinEachPairOfRadioButtons) {
+    struct Step {
+        ControlId from;
+        UINT key;
+        ControlId to;
+    };
+    const Step steps[] = {
+        {ControlId::radioKgCm, VK_DOWN, ControlId::radioFeetInches},
+        {ControlId::radioFeetInches, VK_DOWN, ControlId::radioKgCm},
+        {ControlId::radioKgCm, VK_UP, ControlId::radioFeetInches},
+        {ControlId::radioMale, VK_DOWN, ControlId::radioFemale},
+        {ControlId::radioFemale, VK_DOWN, ControlId::radioMale},
+    };
+    SetForegroundWindow(window);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(DesignOf(step.from).name) + " -> " +
+                     std::string(DesignOf(step.to).name));
+        SetFocus(Item(window, step.from));
+        MSG key{GetFocus(), WM_KEYDOWN, step.key, 0, 0, {}};
+        ASSERT_TRUE(IsDialogMessageA(window, &key));
+        EXPECT_EQ(GetFocus(), Item(window, step.to));
+        EXPECT_TRUE(IsChecked(window, step.to)) << "the focused button of a pair is chosen";
+    }
+    // The keys chose lbs/feet/inches last and Male: the window shows what the buttons say.
+    EXPECT_EQ(Text(ControlId::lblWeight), "lbs");
+    EXPECT_EQ(Text(ControlId::editIdealWeight), "155.4");
 }
 
 }  // namespace
