@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include "SOptions.h"
+#include "StoredRunFirst.h"
 #include "WebLinks.h"
 #include "WindowDriver.h"
 
@@ -162,18 +163,7 @@ TEST_F(FirstRunTest, FirstStartAsksThenOpensThePageAndTheSecondStartDoesNot) {
     EXPECT_EQ(Lines(browserLog)[2], MainPageUrl());
 
     Close(window);
-    HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kOptionsKey, 0, KEY_READ, &key), ERROR_SUCCESS);
-    DWORD type = REG_NONE;
-    DWORD data = 99;
-    DWORD size = sizeof data;
-    EXPECT_EQ(RegQueryValueExA(key, kRunFirstName, nullptr, &type, reinterpret_cast<BYTE*>(&data),
-                               &size),
-              ERROR_SUCCESS);
-    RegCloseKey(key);
-    EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
-    EXPECT_EQ(size, 4u);
-    EXPECT_EQ(data, 0u);
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectRunFirstStoredAsDwordZero());
 
     Start();
     ASSERT_TRUE(WaitFor([] { return MainWindow() != nullptr && IsWindowVisible(MainWindow()); }))

@@ -13,19 +13,11 @@
 #include <windows.h>
 
 #include "THalvaneForm.h"
+#include "WindowDriver.h"
 
 namespace {
 
 using namespace halvane;
-
-class RanBeforeStore : public RegistryStore {
-public:
-    void SetRootKey(RootKey) override {}
-    bool OpenKey(const std::string&, bool) override { return true; }
-    bool ReadBool(const std::string&) override { return false; }
-    void WriteBool(const std::string&, bool) override {}
-    void CloseKey() override {}
-};
 
 double MedianMicroseconds(int rounds, const std::function<void(int)>& step) {
     std::vector<double> times;
@@ -45,11 +37,8 @@ double MedianMicroseconds(int rounds, const std::function<void(int)>& step) {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(11, std::atoi(argv[1])) : 501;
-    THalvaneForm form([] { return std::make_unique<RanBeforeStore>(); });
-    form.Create(GetModuleHandleA(nullptr));
-    const HWND window = form.Window();
-    ShowWindow(window, SW_SHOWNORMAL);
-    UpdateWindow(window);
+    const auto form = testing::OpenRanBeforeWindow();
+    const HWND window = form->Window();
     const HWND weight = GetDlgItem(window, THalvaneForm::ControlIdOf(ControlId::editWeight));
     const HWND chart = GetDlgItem(window, THalvaneForm::ControlIdOf(ControlId::chartBMI));
     const char* weights[] = {"70", "71"};

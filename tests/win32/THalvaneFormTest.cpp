@@ -25,16 +25,6 @@ using testing::SetTextOf;
 using testing::TextOf;
 using testing::Type;
 
-// A store that says the program has run before, so that no first-run box blocks the test.
-class RanBeforeStore : public RegistryStore {
-public:
-    void SetRootKey(RootKey) override {}
-    bool OpenKey(const std::string&, bool) override { return true; }
-    bool ReadBool(const std::string&) override { return false; }
-    void WriteBool(const std::string&, bool) override {}
-    void CloseKey() override {}
-};
-
 // The user's decimal separator, set for one test and put back afterwards.
 class DecimalSeparatorScope {
 public:
@@ -51,11 +41,8 @@ private:
 class THalvaneFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<THalvaneForm>([] { return std::make_unique<RanBeforeStore>(); });
-        form->Create(GetModuleHandleA(nullptr));
+        form = testing::OpenRanBeforeWindow();
         window = form->Window();
-        ShowWindow(window, SW_SHOWNORMAL);
-        UpdateWindow(window);
     }
 
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include "SOptions.h"
+#include "StoredRunFirst.h"
 
 namespace halvane {
 namespace {
@@ -92,20 +93,12 @@ TEST_F(WinRegistryStoreTest, FirstLoadCreatesTheEmptyKeyAndSaveStoresDwordZero) 
                                nullptr, nullptr, nullptr, nullptr),
               ERROR_SUCCESS);
     EXPECT_EQ(values, 0u);
+    RegCloseKey(key);
 
     SOptions options(WinRegistryStoreFactory());
     options.Load();
     options.Save();
-    DWORD type = REG_NONE;
-    DWORD data = 99;
-    DWORD size = sizeof data;
-    EXPECT_EQ(RegQueryValueExA(key, kRunFirstName, nullptr, &type, reinterpret_cast<BYTE*>(&data),
-                               &size),
-              ERROR_SUCCESS);
-    RegCloseKey(key);
-    EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
-    EXPECT_EQ(size, 4u);
-    EXPECT_EQ(data, 0u);
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectRunFirstStoredAsDwordZero());
     EXPECT_FALSE(LoadRunFirst());
 }
 

@@ -1,14 +1,35 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <windows.h>
 
 #include "FormDesign.h"
+#include "RegistryStore.h"
 #include "THalvaneForm.h"
 
 // Drives a window of ours only through window messages, as another program would.
 namespace halvane::testing {
+
+// A store that says the program has run before, so that no first-run box blocks the window.
+class RanBeforeStore : public RegistryStore {
+public:
+    void SetRootKey(RootKey) override {}
+    bool OpenKey(const std::string&, bool) override { return true; }
+    bool ReadBool(const std::string&) override { return false; }
+    void WriteBool(const std::string&, bool) override {}
+    void CloseKey() override {}
+};
+
+// The main window as the program opens it after its first run: created, shown and painted.
+[[nodiscard]] inline std::unique_ptr<THalvaneForm> OpenRanBeforeWindow() {
+    auto form = std::make_unique<THalvaneForm>([] { return std::make_unique<RanBeforeStore>(); });
+    form->Create(GetModuleHandleA(nullptr));
+    ShowWindow(form->Window(), SW_SHOWNORMAL);
+    UpdateWindow(form->Window());
+    return form;
+}
 
 [[nodiscard]] inline HWND Item(HWND window, ControlId id) {
     return GetDlgItem(window, THalvaneForm::ControlIdOf(id));
