@@ -42,7 +42,10 @@ void ChartWidget::resizeEvent(QResizeEvent* event) {
 
 void ChartWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) Rebuild();
+    if (event->type() == QEvent::FontChange) {
+        texts.Clear();
+        Rebuild();
+    }
 }
 
 void ChartWidget::Rebuild() {
@@ -56,7 +59,7 @@ QFont ChartWidget::FontFor(FontRole) const {
 }
 
 double ChartWidget::TextWidth(std::string_view text, FontRole role) const {
-    return QFontMetricsF(FontFor(role)).horizontalAdvance(ToQString(text));
+    return texts.Width(text, role, FontFor(role));
 }
 
 double ChartWidget::TextHeight(FontRole role) const { return QFontMetricsF(FontFor(role)).height(); }
@@ -104,9 +107,8 @@ void ChartWidget::paintEvent(QPaintEvent*) {
                     const QFont font = FontFor(shape.font);
                     painter.setFont(font);
                     painter.setPen(ToQColor(shape.colour));
-                    const double ascent = QFontMetricsF(font).ascent();
-                    painter.drawText(QPointF(shape.origin.x, shape.origin.y + ascent),
-                                     ToQString(shape.text));
+                    painter.drawStaticText(QPointF(shape.origin.x, shape.origin.y),
+                                           texts.LaidOut(shape.text, shape.font, font));
                 }
             },
             item);

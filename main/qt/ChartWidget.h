@@ -5,6 +5,7 @@
 
 #include "BmiChart.h"
 #include "ChartScene.h"
+#include "ChartTextCache.h"
 
 namespace halvane {
 
@@ -33,6 +34,8 @@ private:
 
     const BmiChart& chart;
     ChartScene scene;
+    // Filled while the scene is built (const) and while it is painted.
+    mutable ChartTextCache texts;
 };
 
 }  // namespace halvane

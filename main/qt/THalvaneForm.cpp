@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFontDatabase>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -16,6 +15,7 @@
 
 #include "ChartWidget.h"
 #include "EntryEdit.h"
+#include "GroupPanel.h"
 #include "HalvaneApplication.h"
 #include "LinkLabel.h"
 #include "QtText.h"
@@ -77,7 +77,7 @@ void THalvaneForm::BuildControls() {
         QWidget* control = nullptr;
         switch (design.kind) {
             case ControlKind::GroupBox:
-                control = new QGroupBox(text, parent);
+                control = new GroupPanel(text, parent);
                 break;
             case ControlKind::Label:
                 if (design.id == ControlId::lblLink) {
