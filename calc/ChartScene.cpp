@@ -328,7 +328,11 @@ ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
                     AddLine(*series, map, items);
                     break;
                 case SeriesKind::Shape:
-                    if (const ChartShape* shape = AxisShape(*series)) AddMarker(*shape, map, items);
+                    if (const ChartShape* shape = AxisShape(*series)) {
+                        const std::size_t before = items.size();
+                        AddMarker(*shape, map, items);
+                        if (items.size() > before) scene.marker = before;
+                    }
                     break;
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,6 +17,7 @@ namespace halvane {
 struct PointF {
     double x = 0;
     double y = 0;
+    friend bool operator==(const PointF&, const PointF&) = default;
 };
 
 struct RectF {
@@ -23,6 +25,7 @@ struct RectF {
     double y = 0;
     double width = 0;
     double height = 0;
+    friend bool operator==(const RectF&, const RectF&) = default;
 };
 
 enum class FontRole { Title, AxisLabel, Legend };
@@ -39,39 +42,46 @@ struct VerticalGradient {
     RectF rect;
     Rgb top;
     Rgb bottom;
+    friend bool operator==(const VerticalGradient&, const VerticalGradient&) = default;
 };
 
 struct FilledRect {
     RectF rect;
     Rgb fill;
+    friend bool operator==(const FilledRect&, const FilledRect&) = default;
 };
 
 struct FrameRect {
     RectF rect;
     Rgb pen;
+    friend bool operator==(const FrameRect&, const FrameRect&) = default;
 };
 
 struct FilledPolygon {
     std::vector<PointF> points;
     Rgb fill;
+    friend bool operator==(const FilledPolygon&, const FilledPolygon&) = default;
 };
 
 struct Polyline {
     std::vector<PointF> points;
     Rgb pen;
     double penWidth = 1;
+    friend bool operator==(const Polyline&, const Polyline&) = default;
 };
 
 struct LineSegment {
     PointF from;
     PointF to;
     Rgb pen;
+    friend bool operator==(const LineSegment&, const LineSegment&) = default;
 };
 
 struct FilledEllipse {
     RectF bounds;
     Rgb fill;
     Rgb pen;
+    friend bool operator==(const FilledEllipse&, const FilledEllipse&) = default;
 };
 
 // `origin` is the top left of the text's box, already placed with the window's metrics.
@@ -80,10 +90,14 @@ struct TextItem {
     std::string text;
     FontRole font = FontRole::AxisLabel;
     Rgb colour;
+    friend bool operator==(const TextItem&, const TextItem&) = default;
 };
 
 using SceneItem = std::variant<VerticalGradient, FilledRect, FrameRect, FilledPolygon, Polyline,
                                LineSegment, FilledEllipse, TextItem>;
+
+// No "You" circle in the scene.
+inline constexpr std::size_t kNoMarker = static_cast<std::size_t>(-1);
 
 struct ChartScene {
     std::vector<SceneItem> items;  // in drawing order
@@ -94,6 +108,9 @@ struct ChartScene {
     double xMin = 0;      // the bottom axis' range in point positions: the first column's is 0
     double xMax = 0;
     RectF legend;
+    // Where the "You" circle is in `items`, or kNoMarker. It is the item that follows the weight
+    // as it is typed while the rest stays put, so a window may keep the rest as a picture.
+    std::size_t marker = kNoMarker;
 };
 
 // Lays out the chart for a size in pixels, drawn in this order: the background gradient over the

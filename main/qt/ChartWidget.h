@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include <QFont>
+#include <QImage>
 #include <QWidget>
 
 #include "BmiChart.h"
@@ -12,11 +16,16 @@ namespace halvane {
 // The chart control: paints the core's scene with QPainter. The scene is laid out again when the
 // chart's data changes and when the control is resized, never while painting; Qt double-buffers
 // the widget, so a repaint does not flicker.
+//
+// A keystroke repaints only the part of the chart whose items changed, and the scene without its
+// marker is kept as a picture (the backdrop), so that typing a weight costs a blit and a circle.
+// Two backdrops are kept: typing a weight's first digit and then its second flips between two
+// scales (7 kg is below the bands, 70 kg within them), and so does taking the digit back.
 class ChartWidget final : public QWidget, private TextMeasure {
 public:
     ChartWidget(const BmiChart& chart, QWidget* parent = nullptr);
 
-    // The chart's data changed: lay out the scene again and repaint.
+    // The chart's data changed: lay out the scene again and repaint what changed.
     void ChartChanged();
 
     [[nodiscard]] const ChartScene& Scene() const { return scene; }
@@ -27,15 +36,36 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    struct Backdrop {
+        QSize pixels;  // device pixels
+        qreal pixelRatio = 0;
+        std::vector<SceneItem> items;  // the scene it shows, without the marker
+        QImage picture;
+    };
+
     [[nodiscard]] double TextWidth(std::string_view text, FontRole role) const override;
     [[nodiscard]] double TextHeight(FontRole role) const override;
     [[nodiscard]] QFont FontFor(FontRole role) const;
     void Rebuild();
+    void ForgetPictures();
+
+    // Where an item may leave paint: its shape and what pens, antialiasing and glyphs add.
+    [[nodiscard]] QRectF Bounds(const SceneItem& item) const;
+    // The part of the control that differs between the scene before and the current one.
+    [[nodiscard]] QRect ChangedArea(const ChartScene& before) const;
+    // True when the items drawn after the marker can be drawn again over it without changing a
+    // pixel, so that the backdrop, the marker and those items make the scene.
+    [[nodiscard]] bool MarkerFitsBackdrop() const;
+    // In the format of the image the window paints on: the gradient rounds the same way there,
+    // and the blit is a copy.
+    [[nodiscard]] const QImage& BackdropPicture(QImage::Format format);
+    void PaintItem(QPainter& painter, const SceneItem& item) const;
 
     const BmiChart& chart;
     ChartScene scene;
     // Filled while the scene is built (const) and while it is painted.
     mutable ChartTextCache texts;
+    std::array<Backdrop, 2> backdrops;  // the latest used first
 };
 
 }  // namespace halvane

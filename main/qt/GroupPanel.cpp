@@ -2,6 +2,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace halvane {
 
@@ -12,19 +14,20 @@ GroupPanel::PictureKey GroupPanel::CurrentKey() const {
 }
 
 void GroupPanel::paintEvent(QPaintEvent* event) {
-    if (drawingPicture) {
-        QGroupBox::paintEvent(event);
-        return;
-    }
     const PictureKey key = CurrentKey();
     if (picture.isNull() || !(key == pictureKey)) {
         picture = QPixmap(key.size * key.pixelRatio);
         picture.setDevicePixelRatio(key.pixelRatio);
         picture.fill(Qt::transparent);
-        // render() paints the box alone, as the screen would show it, into the picture.
-        drawingPicture = true;
-        render(&picture, QPoint(), QRegion(), RenderFlags());
-        drawingPicture = false;
+        // What QGroupBox::paintEvent does, on the picture: a painter begun on a widget takes its
+        // pen, background and font, so this one is given them.
+        QPainter painter(&picture);
+        painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+        painter.setBackground(palette().brush(backgroundRole()));
+        painter.setFont(font());
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
         pictureKey = key;
     }
     QPainter painter(this);

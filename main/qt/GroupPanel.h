@@ -33,7 +33,6 @@ private:
 
     QPixmap picture;
     PictureKey pictureKey;
-    bool drawingPicture = false;  // render() below calls paintEvent again
 };
 
 }  // namespace halvane
