@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -57,6 +58,16 @@ void TypeInto(QLineEdit* entry, const QString& text) {
 
 void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 
+// The chart as the window shows it: its backing store, where each repaint lands, part by part.
+QImage ChartOnScreen(const THalvaneForm& window) {
+    QCoreApplication::processEvents();
+    const QWidget* chart = Find(window, "chartBMI");
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect place(chart->mapTo(&window, QPoint(0, 0)), chart->size());
+    return shown.copy(QRect(place.topLeft() * ratio, place.size() * ratio));
+}
+
 const FilledEllipse* Marker(const ChartScene& scene) {
     for (const SceneItem& item : scene.items) {
         if (const auto* marker = std::get_if<FilledEllipse>(&item)) return marker;
@@ -79,6 +90,7 @@ private slots:
     void controlsFollowTheDesign();
     void defaultsAtStart();
     void typingRecalculatesAndMovesTheMarker();
+    void chartOnScreenAfterTypingIsAFreshChart();
     void femaleChangesTheIdealWeight();
     void unitSwitchesConvertAndRelabel();
     void typingLimit_data();
@@ -186,6 +198,37 @@ void THalvaneFormTest::typingRecalculatesAndMovesTheMarker() {
     const FilledEllipse after = *Marker(window->Chart().Scene());
     QVERIFY2(after.bounds.y < before.bounds.y, "a heavier person's marker sits higher");
     QCOMPARE(after.bounds.x, before.bounds.x);
+}
+
+void THalvaneFormTest::chartOnScreenAfterTypingIsAFreshChart() {
+    // A keystroke repaints only the part of the chart that changed, over kept pictures of the
+    // scene. Typing that flips the scale (7 kg lies below the bands, 951 kg lifts the top), comes
+    // back and then only moves the marker must leave on screen what a new window paints whole.
+    user.Reset();
+    user.WriteSettings("[Options]\nRunFirst=0\n");
+    // Given the weight before it is first shown, a window paints nothing it could keep before.
+    const auto shownWith = [](const QString& weight) {
+        auto window = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
+        window->FormCreate();
+        Find<QLineEdit>(*window, "editWeight")->setText(weight);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window was never exposed");
+        (void)ChartOnScreen(*window);
+        return window;
+    };
+    const auto typed = shownWith(QStringLiteral("7"));
+    auto* weight = Find<QLineEdit>(*typed, "editWeight");
+    weight->setFocus();
+    QTest::keyClick(weight, Qt::Key_End);
+    for (const Qt::Key key : {Qt::Key_0, Qt::Key_Backspace, Qt::Key_8, Qt::Key_Backspace,
+                              Qt::Key_Backspace, Qt::Key_9, Qt::Key_5, Qt::Key_1,
+                              Qt::Key_Backspace, Qt::Key_Period, Qt::Key_5}) {
+        QTest::keyClick(weight, key);
+        (void)ChartOnScreen(*typed);
+    }
+    QCOMPARE(weight->text(), QStringLiteral("95.5"));
+    const auto fresh = shownWith(QStringLiteral("95.5"));
+    QVERIFY(ChartOnScreen(*typed) == ChartOnScreen(*fresh));
 }
 
 void THalvaneFormTest::femaleChangesTheIdealWeight() {
