@@ -1,10 +1,13 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QApplication>
+#include <QImage>
 
 #include "RegistryStore.h"
 
@@ -45,12 +48,21 @@ void Guarded(Handler&& handler) {
 // Title, organisation, version and icon of the application object.
 void SetApplicationIdentity();
 
+// The same in two steps, so that start-up can decode the icon on another core while it builds
+// the window: the names, then the icon from its decoded sizes.
+void SetApplicationNames();
+// Every size the icon ships in, decoded. Safe on any thread: images need no GUI thread.
+[[nodiscard]] std::vector<QImage> DecodeApplicationIcon();
+void SetApplicationIcon(const std::vector<QImage>& sizes);
+
 // The store the options live in on this desktop.
 [[nodiscard]] RegistryStoreFactory QSettingsStoreFactory();
 
 // Start-up up to the message loop: constructs the window, runs its create event (the first-run
 // message and page come here, before the window is seen), centres it on the desktop and shows it.
-[[nodiscard]] std::unique_ptr<THalvaneForm> CreateMainWindow(RegistryStoreFactory makeStore);
+// `built`, if given, runs once the window is constructed, before anything is shown.
+[[nodiscard]] std::unique_ptr<THalvaneForm> CreateMainWindow(
+    RegistryStoreFactory makeStore, const std::function<void()>& built = {});
 
 // The whole program once the application object exists: start-up and the message loop. An
 // exception that escapes is shown; the result is 0 either way.
