@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "LinkLabel.h"
 #include "TextInk.h"
 #include "WebLinks.h"
 #include "WindowLayout.h"
@@ -22,7 +23,8 @@ namespace {
 }
 
 // The controls that take focus, in the order Tab visits them: each parent's children by their
-// tab order, a group box standing for its children.
+// tab order, a group box standing for its children. The link is the one label that takes focus:
+// it ends its group box's turn.
 void AppendInTabOrder(ControlId parent, std::vector<const ControlDesign*>& order) {
     std::vector<const ControlDesign*> children;
     for (const ControlDesign& control : HalvaneControls()) {
@@ -34,6 +36,8 @@ void AppendInTabOrder(ControlId parent, std::vector<const ControlDesign*>& order
         if (child->kind == ControlKind::GroupBox) AppendInTabOrder(child->id, order);
         else if (TakesFocus(child->kind)) order.push_back(child);
     }
+    const ControlDesign& link = DesignOf(ControlId::lblLink);
+    if (parent == link.parent) order.push_back(&link);
 }
 
 // The label a screen reader names `entry` after: in the same parent, its caption is the entry's
@@ -248,7 +252,8 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
             // As in a dialog template: a label ends the radio group before it.
             style |= SS_NOPREFIX | WS_GROUP;
             if (control.id == ControlId::lblLink) {
-                style |= SS_NOTIFY | (HalvaneLinkStyle().centred ? SS_CENTER : SS_LEFT);
+                style |= SS_NOTIFY | WS_TABSTOP |
+                         (HalvaneLinkStyle().centred ? SS_CENTER : SS_LEFT);
             } else {
                 style |= SS_LEFT;
             }
@@ -286,6 +291,7 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
     SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), FALSE);
 
     if (control.kind == ControlKind::GroupBox) SetWindowSubclass(window, GroupBoxProc, 0, 0);
+    if (control.id == ControlId::lblLink) MakeKeyboardLink(window);
     if (control.kind == ControlKind::Edit) {
         entryTexts[Index(control.id)] = text;
         if (control.maxTypedLength > 0) {
