@@ -59,6 +59,34 @@ inline void Type(HWND window, ControlId id, const std::string& text) {
 
 inline void Click(HWND window, ControlId id) { SendMessageA(Item(window, id), BM_CLICK, 0, 0); }
 
+// Hands one message to the window as the program's message loop does: dialog navigation first.
+inline void Deliver(HWND window, MSG message) {
+    if (IsDialogMessageA(window, &message)) return;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+}
+
+// Presses `key` on the focused control and lets it go, each message delivered as the program's
+// loop delivers it, with whatever the press posts (its character). `repeats` more key-down
+// messages, marked as repeats, stand for a key held down.
+inline void PressKey(HWND window, UINT key, int repeats = 0) {
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16;
+    constexpr LPARAM kWasDown = LPARAM{1} << 30;
+    constexpr LPARAM kReleased = LPARAM{1} << 31;
+    const auto deliverPosted = [window] {
+        MSG posted;
+        while (PeekMessageA(&posted, nullptr, 0, 0, PM_REMOVE)) Deliver(window, posted);
+    };
+    for (int press = 0; press <= repeats; ++press) {
+        const LPARAM down = scan | 1 | (press > 0 ? kWasDown : 0);
+        Deliver(window, MSG{GetFocus(), WM_KEYDOWN, key, down, GetTickCount(), {}});
+        deliverPosted();
+    }
+    const LPARAM up = scan | 1 | kWasDown | kReleased;
+    Deliver(window, MSG{GetFocus(), WM_KEYUP, key, up, GetTickCount(), {}});
+    deliverPosted();
+}
+
 [[nodiscard]] inline bool IsChecked(HWND window, ControlId id) {
     return SendMessageA(Item(window, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
