@@ -18,6 +18,9 @@
 namespace halvane {
 namespace {
 
+// About a 1000 x 1000 pixel chart.
+constexpr qsizetype kMaxBytesForTwoBackdrops = 4 * 1024 * 1024;
+
 // Antialiased edges and rounding of fractional coordinates reach this far past a shape.
 constexpr qreal kPaintMargin = 2;
 
@@ -192,6 +195,10 @@ const QImage& ChartWidget::BackdropPicture(QImage::Format format) {
     }
     QPainter painter(&backdrop.picture);
     for (const SceneItem& item : backdrop.items) PaintItem(painter, item);
+    // A large chart keeps one backdrop: two would cost more memory than the window itself.
+    if (backdrop.picture.sizeInBytes() > kMaxBytesForTwoBackdrops) {
+        for (std::size_t i = 1; i < backdrops.size(); ++i) backdrops[i] = Backdrop{};
+    }
     return backdrop.picture;
 }
 

@@ -20,7 +20,8 @@ namespace halvane {
 // A keystroke repaints only the part of the chart whose items changed, and the scene without its
 // marker is kept as a picture (the backdrop), so that typing a weight costs a blit and a circle.
 // Two backdrops are kept: typing a weight's first digit and then its second flips between two
-// scales (7 kg is below the bands, 70 kg within them), and so does taking the digit back.
+// scales (7 kg is below the bands, 70 kg within them), and so does taking the digit back. A chart
+// larger than about 1000 x 1000 pixels keeps one.
 class ChartWidget final : public QWidget, private TextMeasure {
 public:
     ChartWidget(const BmiChart& chart, QWidget* parent = nullptr);
