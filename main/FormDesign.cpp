@@ -54,6 +54,24 @@ constexpr LinkStyle kLinkStyle{0xFF0000, true, true, true};  // clBlue, underlin
 
 }  // namespace
 
+DesignRect Anchored(DesignRect place, unsigned anchors, int grownX, int grownY) {
+    if (anchors & AnchorRight) {
+        if (anchors & AnchorLeft) {
+            place.width += grownX;
+        } else {
+            place.left += grownX;
+        }
+    }
+    if (anchors & AnchorBottom) {
+        if (anchors & AnchorTop) {
+            place.height += grownY;
+        } else {
+            place.top += grownY;
+        }
+    }
+    return place;
+}
+
 const WindowDesign& HalvaneWindowDesign() { return kWindow; }
 
 std::span<const ControlDesign> HalvaneControls() { return kControls; }

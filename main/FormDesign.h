@@ -79,6 +79,22 @@ struct LinkStyle {
     bool handCursor;
 };
 
+// A control's place: left, top, width, height.
+struct DesignRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend constexpr bool operator==(DesignRect, DesignRect) = default;
+};
+
+// Moves or stretches a place by how much its parent has grown beyond its design size, as its
+// anchors say: anchored to both sides it stretches, to the far side only it moves, otherwise it
+// stays. Sizes are not clamped: a parent smaller than its design can make them negative.
+//   {8, 256, 390, 233}, all sides, grown 100 x 100 -> {8, 256, 490, 333}
+//   {16, 16, 73, 17}, right only, grown 10 x 0     -> {26, 16, 73, 17}
+[[nodiscard]] DesignRect Anchored(DesignRect place, unsigned anchors, int grownX, int grownY);
+
 [[nodiscard]] const WindowDesign& HalvaneWindowDesign();
 // Parents come before their children; within a parent, in the design's order.
 [[nodiscard]] std::span<const ControlDesign> HalvaneControls();

@@ -181,24 +181,13 @@ void THalvaneForm::PlaceControl(const ControlDesign& design) {
     }
     const QSize growth = control->parentWidget()->size() - designParent;
 
-    int left = Scaled(design.left);
-    int top = Scaled(design.top);
-    int width = Scaled(design.width);
-    int height = Scaled(design.height);
-    if (design.anchors & AnchorRight) {
-        if (design.anchors & AnchorLeft) {
-            width += growth.width();
-        } else {
-            left += growth.width();
-        }
-    }
-    if (design.anchors & AnchorBottom) {
-        if (design.anchors & AnchorTop) {
-            height += growth.height();
-        } else {
-            top += growth.height();
-        }
-    }
+    const DesignRect place = Anchored({Scaled(design.left), Scaled(design.top),
+                                       Scaled(design.width), Scaled(design.height)},
+                                      design.anchors, growth.width(), growth.height());
+    int left = place.left;
+    const int top = place.top;
+    int width = place.width;
+    int height = place.height;
     const QSize hint = control->sizeHint();
     if (design.kind == ControlKind::Label && design.autoSize) {
         // The label grows with its text, as "You are: Overweight" needs.

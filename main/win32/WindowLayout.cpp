@@ -29,18 +29,11 @@ Placed Place(const ControlDesign& control, int clientWidth, int clientHeight, in
     const int grownX = parent.inClient.width - parent.designWidth;
     const int grownY = parent.inClient.height - parent.designHeight;
 
-    PixelRect rect{Scaled(control.left, dpi), Scaled(control.top, dpi),
-                   Scaled(control.width, dpi), Scaled(control.height, dpi)};
-    const int designWidth = rect.width;
-    const int designHeight = rect.height;
-    if (control.anchors & AnchorRight) {
-        if (control.anchors & AnchorLeft) rect.width += grownX;
-        else rect.left += grownX;
-    }
-    if (control.anchors & AnchorBottom) {
-        if (control.anchors & AnchorTop) rect.height += grownY;
-        else rect.top += grownY;
-    }
+    const PixelRect design{Scaled(control.left, dpi), Scaled(control.top, dpi),
+                           Scaled(control.width, dpi), Scaled(control.height, dpi)};
+    PixelRect rect = Anchored(design, control.anchors, grownX, grownY);
+    const int designWidth = design.width;
+    const int designHeight = design.height;
     // A window smaller than the design must not turn sizes negative.
     if (rect.width < 0) rect.width = 0;
     if (rect.height < 0) rect.height = 0;

@@ -4,13 +4,7 @@
 
 namespace halvane {
 
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    friend constexpr bool operator==(PixelRect, PixelRect) = default;
-};
+using PixelRect = DesignRect;
 
 // Where a control of the design goes in the window's client area (not its parent's), for the
 // client's current size and the screen's dots per inch. The design is at 96 dpi; each control

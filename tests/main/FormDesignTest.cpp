@@ -27,5 +27,27 @@ TEST(FormDesign, TabOrdersAreUniqueWithinAParent) {
     }
 }
 
+TEST(FormDesign, AnchorsMoveOrStretchAPlace) {
+    struct Case {
+        const char* name;
+        unsigned anchors;
+        DesignRect expected;  // from {10, 20, 30, 40} in a parent grown 5 x 7
+    };
+    const Case cases[] = {
+        {"left and top stay", AnchorLeft | AnchorTop, {10, 20, 30, 40}},
+        {"left and right stretch", AnchorLeft | AnchorTop | AnchorRight, {10, 20, 35, 40}},
+        {"all sides stretch both ways", AnchorLeft | AnchorTop | AnchorRight | AnchorBottom,
+         {10, 20, 35, 47}},
+        {"right only moves", AnchorTop | AnchorRight, {15, 20, 30, 40}},
+        {"bottom only moves", AnchorLeft | AnchorBottom, {10, 27, 30, 40}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Anchored({10, 20, 30, 40}, c.anchors, 5, 7), c.expected) << c.name;
+    }
+    // A parent smaller than its design shrinks a stretched control, below zero if need be: the
+    // windows clamp it when they place it.
+    EXPECT_EQ(Anchored({10, 20, 30, 40}, AnchorLeft | AnchorRight, -50, 0).width, -20);
+}
+
 }  // namespace
 }  // namespace halvane
