@@ -1,5 +1,6 @@
 #include "FormDesign.h"
 
+#include <algorithm>
 #include <array>
 
 #include "WebLinks.h"
@@ -84,5 +85,38 @@ const ControlDesign& DesignOf(ControlId id) {
 }
 
 const LinkStyle& HalvaneLinkStyle() { return kLinkStyle; }
+
+bool TakesFocus(ControlKind kind) {
+    return kind == ControlKind::Edit || kind == ControlKind::RadioButton ||
+           kind == ControlKind::Button || kind == ControlKind::Chart;
+}
+
+namespace {
+
+void AppendInFocusOrder(ControlId parent, std::vector<const ControlDesign*>& order) {
+    std::vector<const ControlDesign*> children;
+    for (const ControlDesign& control : kControls) {
+        if (control.parent == parent && control.tabOrder >= 0) children.push_back(&control);
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
+    for (const ControlDesign* child : children) {
+        if (child->kind == ControlKind::GroupBox) {
+            AppendInFocusOrder(child->id, order);
+        } else if (TakesFocus(child->kind)) {
+            order.push_back(child);
+        }
+    }
+    const ControlDesign& link = DesignOf(ControlId::lblLink);
+    if (parent == link.parent) order.push_back(&link);
+}
+
+}  // namespace
+
+std::vector<const ControlDesign*> FocusOrder() {
+    std::vector<const ControlDesign*> order;
+    AppendInFocusOrder(ControlId::None, order);
+    return order;
+}
 
 }  // namespace halvane

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "TColor.h"
 
@@ -100,5 +101,15 @@ struct DesignRect {
 [[nodiscard]] std::span<const ControlDesign> HalvaneControls();
 [[nodiscard]] const ControlDesign& DesignOf(ControlId id);
 [[nodiscard]] const LinkStyle& HalvaneLinkStyle();
+
+// Entries, radio buttons, buttons and the chart; labels and group boxes do not (the link aside).
+[[nodiscard]] bool TakesFocus(ControlKind kind);
+
+// The controls that can take focus, in the order Tab visits them: each parent's children by their
+// tab order, a group box standing for its children. The link is the one label that takes focus:
+// it ends its group box's turn. The chart is listed at its place; a window that gives it no focus
+// skips it.
+//   chartBMI, editWeight, editHeight, editInches, radioFemale, radioMale, radioKgCm, ...
+[[nodiscard]] std::vector<const ControlDesign*> FocusOrder();
 
 }  // namespace halvane

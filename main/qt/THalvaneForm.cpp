@@ -141,27 +141,11 @@ void THalvaneForm::BindHandlers() {
 }
 
 void THalvaneForm::SetTabOrder() {
-    // Depth first through the design, each parent's children by their tab order. Group boxes and
-    // the chart take no focus themselves; Qt skips hidden controls.
+    // The chart takes no focus here; Qt skips hidden controls by itself.
     std::vector<QWidget*> chain;
-    const auto visit = [&](const auto& self, ControlId parent) -> void {
-        std::vector<const ControlDesign*> children;
-        for (const ControlDesign& design : HalvaneControls()) {
-            if (design.parent == parent && design.tabOrder >= 0) children.push_back(&design);
-        }
-        std::stable_sort(children.begin(), children.end(),
-                         [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
-        for (const ControlDesign* child : children) {
-            if (child->kind == ControlKind::GroupBox) {
-                self(self, child->id);
-            } else if (child->kind != ControlKind::Chart) {
-                chain.push_back(Control(child->id));
-            }
-        }
-        // The link label is the one label that takes focus.
-        if (parent == ControlId::GroupBox1) chain.push_back(Control(ControlId::lblLink));
-    };
-    visit(visit, ControlId::None);
+    for (const ControlDesign* design : FocusOrder()) {
+        if (design->kind != ControlKind::Chart) chain.push_back(Control(design->id));
+    }
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 

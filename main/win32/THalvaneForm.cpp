@@ -17,29 +17,6 @@
 namespace halvane {
 namespace {
 
-[[nodiscard]] bool TakesFocus(ControlKind kind) {
-    return kind == ControlKind::Edit || kind == ControlKind::RadioButton ||
-           kind == ControlKind::Button || kind == ControlKind::Chart;
-}
-
-// The controls that take focus, in the order Tab visits them: each parent's children by their
-// tab order, a group box standing for its children. The link is the one label that takes focus:
-// it ends its group box's turn.
-void AppendInTabOrder(ControlId parent, std::vector<const ControlDesign*>& order) {
-    std::vector<const ControlDesign*> children;
-    for (const ControlDesign& control : HalvaneControls()) {
-        if (control.parent == parent && control.tabOrder >= 0) children.push_back(&control);
-    }
-    std::stable_sort(children.begin(), children.end(),
-                     [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
-    for (const ControlDesign* child : children) {
-        if (child->kind == ControlKind::GroupBox) AppendInTabOrder(child->id, order);
-        else if (TakesFocus(child->kind)) order.push_back(child);
-    }
-    const ControlDesign& link = DesignOf(ControlId::lblLink);
-    if (parent == link.parent) order.push_back(&link);
-}
-
 // The label a screen reader names `entry` after: in the same parent, its caption is the entry's
 // accessible name with a colon, in any case. "Your weight:" names editWeight ("Your weight"),
 // "inches" names editInches ("Inches").
@@ -65,8 +42,7 @@ const ControlDesign* LabelNaming(const ControlDesign& entry) {
 // after the static just before it), then the other labels, then the group boxes innermost first,
 // so every box lies under what it holds.
 std::vector<const ControlDesign*> CreationOrder() {
-    std::vector<const ControlDesign*> focusable;
-    AppendInTabOrder(ControlId::None, focusable);
+    const std::vector<const ControlDesign*> focusable = FocusOrder();
     std::vector<const ControlDesign*> order;
     for (const ControlDesign* control : focusable) {
         if (const ControlDesign* label = LabelNaming(*control)) order.push_back(label);

@@ -1,5 +1,7 @@
 #include <set>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,18 @@ TEST(FormDesign, AnchorsMoveOrStretchAPlace) {
     // A parent smaller than its design shrinks a stretched control, below zero if need be: the
     // windows clamp it when they place it.
     EXPECT_EQ(Anchored({10, 20, 30, 40}, AnchorLeft | AnchorRight, -50, 0).width, -20);
+}
+
+TEST(FormDesign, FocusOrderWalksGroupBoxesInTheirPlace) {
+    // The window visits the chart before the information group; inside it, the sex and the unit
+    // boxes stand at their own tab places, and the link ends the web link box's turn.
+    const std::vector<std::string_view> expected = {
+        "chartBMI",   "editWeight", "editHeight",   "editInches",      "radioFemale",
+        "radioMale",  "radioKgCm",  "radioFeetInches", "btnCalculate", "editBMI",
+        "editIdealWeight", "lblLink"};
+    std::vector<std::string_view> names;
+    for (const ControlDesign* control : FocusOrder()) names.push_back(control->name);
+    EXPECT_EQ(names, expected);
 }
 
 }  // namespace
