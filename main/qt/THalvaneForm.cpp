@@ -60,8 +60,9 @@ THalvaneForm::~THalvaneForm() = default;
 QFont THalvaneForm::DesignFont() {
     const WindowDesign& window = HalvaneWindowDesign();
     const QString family = ToQString(window.fontName);
-    QFont font = QFontDatabase::hasFamily(family) ? QFont(family)
-                                                  : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = QFontDatabase::hasFamily(family)
+                     ? QFont(family)
+                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSize(PointSizeOf(window.fontHeight));
     return font;
 }
@@ -118,7 +119,8 @@ void THalvaneForm::BuildControls() {
 
 void THalvaneForm::BindHandlers() {
     // Every handler runs through Guarded: an exception is shown and the window goes on.
-    for (const ControlId id : {ControlId::editWeight, ControlId::editHeight, ControlId::editInches}) {
+    for (const ControlId id :
+         {ControlId::editWeight, ControlId::editHeight, ControlId::editInches}) {
         connect(Entry(id), &QLineEdit::textChanged, this,
                 [this] { Guarded([this] { form.editWeightChange(); }); });
     }
@@ -134,8 +136,8 @@ void THalvaneForm::BindHandlers() {
     bindRadio(ControlId::radioFemale, &HalvaneForm::radioFemaleClick);
     bindRadio(ControlId::radioKgCm, &HalvaneForm::radioKgCmClick);
     bindRadio(ControlId::radioFeetInches, &HalvaneForm::radioFeetInchesClick);
-    connect(static_cast<QPushButton*>(Control(ControlId::btnCalculate)), &QPushButton::clicked, this,
-            [this] { Guarded([this] { form.btnCalculateClick(); }); });
+    connect(static_cast<QPushButton*>(Control(ControlId::btnCalculate)), &QPushButton::clicked,
+            this, [this] { Guarded([this] { form.btnCalculateClick(); }); });
     connect(static_cast<LinkLabel*>(Control(ControlId::lblLink)), &LinkLabel::clicked, this,
             [this] { Guarded([this] { form.lblLinkClick(); }); });
 }
@@ -165,9 +167,9 @@ void THalvaneForm::PlaceControl(const ControlDesign& design) {
     }
     const QSize growth = control->parentWidget()->size() - designParent;
 
-    const DesignRect place = Anchored({Scaled(design.left), Scaled(design.top),
-                                       Scaled(design.width), Scaled(design.height)},
-                                      design.anchors, growth.width(), growth.height());
+    const DesignRect place = Anchored(
+        {Scaled(design.left), Scaled(design.top), Scaled(design.width), Scaled(design.height)},
+        design.anchors, growth.width(), growth.height());
     int left = place.left;
     const int top = place.top;
     int width = place.width;
@@ -215,8 +217,7 @@ void THalvaneForm::ChartChanged() { chartBMI->ChartChanged(); }
 
 void THalvaneForm::ShowFirstRunMessage(const std::string& text, const std::string& caption) {
     // No parent: the window is not shown yet. Application-modal, so nothing else takes input.
-    QMessageBox box(QMessageBox::Information, ToQString(caption), ToQString(text),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, ToQString(caption), ToQString(text), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -38,7 +38,8 @@ TEST(FormDesign, AnchorsMoveOrStretchAPlace) {
     const Case cases[] = {
         {"left and top stay", AnchorLeft | AnchorTop, {10, 20, 30, 40}},
         {"left and right stretch", AnchorLeft | AnchorTop | AnchorRight, {10, 20, 35, 40}},
-        {"all sides stretch both ways", AnchorLeft | AnchorTop | AnchorRight | AnchorBottom,
+        {"all sides stretch both ways",
+         AnchorLeft | AnchorTop | AnchorRight | AnchorBottom,
          {10, 20, 35, 47}},
         {"right only moves", AnchorTop | AnchorRight, {15, 20, 30, 40}},
         {"bottom only moves", AnchorLeft | AnchorBottom, {10, 27, 30, 40}},
@@ -54,10 +55,10 @@ TEST(FormDesign, AnchorsMoveOrStretchAPlace) {
 TEST(FormDesign, FocusOrderWalksGroupBoxesInTheirPlace) {
     // The window visits the chart before the information group; inside it, the sex and the unit
     // boxes stand at their own tab places, and the link ends the web link box's turn.
-    const std::vector<std::string_view> expected = {
-        "chartBMI",   "editWeight", "editHeight",   "editInches",      "radioFemale",
-        "radioMale",  "radioKgCm",  "radioFeetInches", "btnCalculate", "editBMI",
-        "editIdealWeight", "lblLink"};
+    const std::vector<std::string_view> expected = {"chartBMI",   "editWeight",      "editHeight",
+                                                    "editInches", "radioFemale",     "radioMale",
+                                                    "radioKgCm",  "radioFeetInches", "btnCalculate",
+                                                    "editBMI",    "editIdealWeight", "lblLink"};
     std::vector<std::string_view> names;
     for (const ControlDesign* control : FocusOrder()) names.push_back(control->name);
     EXPECT_EQ(names, expected);
