@@ -57,10 +57,7 @@ void BM_UnitSwitchToImperial(benchmark::State& state) {
         CalculatorInput input = metric;
         input.bMetric = false;
         for (const halvane::EntryRewrite& rewrite : RewritesToImperial(metric, '.')) {
-            std::string& field = rewrite.entry == halvane::Entry::Weight   ? input.weight
-                                 : rewrite.entry == halvane::Entry::Height ? input.height
-                                                                           : input.inches;
-            field = rewrite.text;
+            halvane::ApplyRewrite(input, rewrite);
             const halvane::CalculatorResults results = Recalculate(input, calculator, '.');
             benchmark::DoNotOptimize(results.bmi.data());
         }
@@ -75,9 +72,7 @@ void BM_UnitSwitchToMetric(benchmark::State& state) {
         CalculatorInput input = imperial;
         input.bMetric = true;
         for (const halvane::EntryRewrite& rewrite : RewritesToMetric(imperial, '.')) {
-            std::string& field =
-                rewrite.entry == halvane::Entry::Weight ? input.weight : input.height;
-            field = rewrite.text;
+            halvane::ApplyRewrite(input, rewrite);
             const halvane::CalculatorResults results = Recalculate(input, calculator, '.');
             benchmark::DoNotOptimize(results.bmi.data());
         }

@@ -8,19 +8,19 @@
 namespace halvane {
 namespace {
 
-float Entry(const std::string& text) { return static_cast<float>(EntryToFloat(text)); }
+float ReadMeasure(const std::string& text) { return static_cast<float>(EntryToFloat(text)); }
 
 }  // namespace
 
 // The entries go into the conversion at the reader's full precision and only the result is rounded
 // to float: rounding 0.10 lbs to float first would move the kilograms by one float step.
 float GetWeightKg(const CalculatorInput& input) {
-    if (input.bMetric) return Entry(input.weight);
+    if (input.bMetric) return ReadMeasure(input.weight);
     return static_cast<float>(EntryToFloat(input.weight) * kKilogramsPerPound);
 }
 
 float GetHeightCm(const CalculatorInput& input) {
-    if (input.bMetric) return Entry(input.height);
+    if (input.bMetric) return ReadMeasure(input.height);
     return static_cast<float>(EntryToFloat(input.height) * kCentimetresPerFoot +
                               EntryToFloat(input.inches) * kCentimetresPerInch);
 }
@@ -38,14 +38,14 @@ CalculatorResults Recalculate(const CalculatorInput& input, const SBmi& calculat
     float bmi = 0;
     float ideal = 0;
     if (input.bMetric) {
-        const float h = Entry(input.height);
-        const float w = Entry(input.weight);
+        const float h = ReadMeasure(input.height);
+        const float w = ReadMeasure(input.weight);
         bmi = calculator.CalcMetric(w, static_cast<float>(h * kMetresPerCentimetre));
         ideal = CalcIdealWeight(input.bMale, GetHeightCm(input));
     } else {
-        const float inches = Entry(input.inches);
-        const float feet = Entry(input.height);
-        const float pounds = Entry(input.weight);
+        const float inches = ReadMeasure(input.inches);
+        const float feet = ReadMeasure(input.height);
+        const float pounds = ReadMeasure(input.weight);
         bmi = calculator.CalcImperial(pounds, feet, inches);
         ideal = static_cast<float>(CalcIdealWeight(input.bMale, GetHeightCm(input)) *
                                    kPoundsPerKilogram);

@@ -13,13 +13,25 @@ UnitLabels UnitLabelsFor(bool metric) {
     return {"lbs", "feet", "lbs", true};
 }
 
+std::string& TextOf(CalculatorInput& input, MeasureField field) {
+    switch (field) {
+        case MeasureField::Weight:
+            return input.weight;
+        case MeasureField::Height:
+            return input.height;
+        case MeasureField::Inches:
+            break;
+    }
+    return input.inches;
+}
+
 std::vector<EntryRewrite> RewritesToMetric(const CalculatorInput& input, char decimalSeparator) {
     const double kilograms = EntryToFloat(input.weight) * kKilogramsPerPound;
     const double feet = EntryToFloat(input.height);
     const double inches = EntryToFloat(input.inches);
     const auto centimetres = static_cast<float>(feet * kCentimetresPerFoot + inches * kCentimetresPerInch);
-    return {{Entry::Weight, FormatFloat("0.00", kilograms, decimalSeparator)},
-            {Entry::Height, FormatFloat("0.0", centimetres, decimalSeparator)}};
+    return {{MeasureField::Weight, FormatFloat("0.00", kilograms, decimalSeparator)},
+            {MeasureField::Height, FormatFloat("0.0", centimetres, decimalSeparator)}};
 }
 
 std::vector<EntryRewrite> RewritesToImperial(const CalculatorInput& input, char decimalSeparator) {
@@ -28,9 +40,9 @@ std::vector<EntryRewrite> RewritesToImperial(const CalculatorInput& input, char 
     // Truncated as a float, not through an integer: a huge height must not overflow an int.
     const float whole = std::trunc(feet);
     const auto rest = static_cast<float>((double{feet} - whole) * kInchesPerFoot);
-    return {{Entry::Weight, FormatFloat("0.00", pounds, decimalSeparator)},
-            {Entry::Height, FormatFloat("0", whole, decimalSeparator)},
-            {Entry::Inches, FormatFloat("0.0", rest, decimalSeparator)}};
+    return {{MeasureField::Weight, FormatFloat("0.00", pounds, decimalSeparator)},
+            {MeasureField::Height, FormatFloat("0", whole, decimalSeparator)},
+            {MeasureField::Inches, FormatFloat("0.0", rest, decimalSeparator)}};
 }
 
 }  // namespace halvane

@@ -8,11 +8,11 @@
 
 namespace halvane {
 
-enum class Entry { Weight, Height, Inches };
+enum class MeasureField { Weight, Height, Inches };
 
 // One entry text to set, in the order the window must set them: weight, height, then inches.
 struct EntryRewrite {
-    Entry entry;
+    MeasureField field;
     std::string text;
 };
 
@@ -25,6 +25,13 @@ struct UnitLabels {
 };
 
 [[nodiscard]] UnitLabels UnitLabelsFor(bool metric);
+
+// The text of `input` that a rewrite of `field` replaces.
+[[nodiscard]] std::string& TextOf(CalculatorInput& input, MeasureField field);
+// Puts a rewrite's text where the window's entry would show it.
+inline void ApplyRewrite(CalculatorInput& input, const EntryRewrite& rewrite) {
+    TextOf(input, rewrite.field) = rewrite.text;
+}
 
 // The entries rewritten in kilograms and centimetres, from texts in pounds, feet and inches.
 // The inches entry keeps its text while hidden.

@@ -57,10 +57,7 @@ CalculatorInput Switched(const CalculatorInput& input, char separator) {
     const auto rewrites =
         input.bMetric ? RewritesToImperial(input, separator) : RewritesToMetric(input, separator);
     for (const EntryRewrite& rewrite : rewrites) {
-        std::string& field = rewrite.entry == Entry::Weight   ? next.weight
-                             : rewrite.entry == Entry::Height ? next.height
-                                                              : next.inches;
-        field = rewrite.text;
+        ApplyRewrite(next, rewrite);
     }
     return next;
 }

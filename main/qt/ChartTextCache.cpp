@@ -6,7 +6,7 @@
 
 namespace halvane {
 
-ChartTextCache::Entry& ChartTextCache::EntryFor(std::string_view text, FontRole role) {
+ChartTextCache::CachedText& ChartTextCache::CachedTextFor(std::string_view text, FontRole role) {
     auto& byText = entries[static_cast<std::size_t>(role)];
     if (auto found = byText.find(std::string(text)); found != byText.end()) return found->second;
     if (byText.size() >= kMaxEntries) byText.clear();
@@ -14,14 +14,14 @@ ChartTextCache::Entry& ChartTextCache::EntryFor(std::string_view text, FontRole 
 }
 
 double ChartTextCache::Width(std::string_view text, FontRole role, const QFont& font) {
-    Entry& entry = EntryFor(text, role);
+    CachedText& entry = CachedTextFor(text, role);
     if (entry.width < 0) entry.width = QFontMetricsF(font).horizontalAdvance(ToQString(text));
     return entry.width;
 }
 
 const QStaticText& ChartTextCache::LaidOut(std::string_view text, FontRole role,
                                            const QFont& font) {
-    Entry& entry = EntryFor(text, role);
+    CachedText& entry = CachedTextFor(text, role);
     if (!entry.laidOut) {
         entry.text.setText(ToQString(text));
         entry.text.setTextFormat(Qt::PlainText);

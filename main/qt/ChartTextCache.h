@@ -28,18 +28,18 @@ public:
     void Clear();
 
 private:
-    struct Entry {
+    struct CachedText {
         double width = -1;  // not measured yet
         QStaticText text;
         bool laidOut = false;
     };
 
-    Entry& EntryFor(std::string_view text, FontRole role);
+    CachedText& CachedTextFor(std::string_view text, FontRole role);
 
     // Left axis labels follow the weight typed, so the texts seen over a session have no bound of
     // their own; past this many the cache starts again.
     static constexpr std::size_t kMaxEntries = 512;
-    std::array<std::unordered_map<std::string, Entry>, 3> entries;  // by FontRole
+    std::array<std::unordered_map<std::string, CachedText>, 3> entries;  // by FontRole
 };
 
 }  // namespace halvane

@@ -121,21 +121,21 @@ void THalvaneForm::BindHandlers() {
     // Every handler runs through Guarded: an exception is shown and the window goes on.
     for (const ControlId id :
          {ControlId::editWeight, ControlId::editHeight, ControlId::editInches}) {
-        connect(Entry(id), &QLineEdit::textChanged, this,
+        connect(EditOf(id), &QLineEdit::textChanged, this,
                 [this] { Guarded([this] { form.editWeightChange(); }); });
     }
     // toggled(true): a click on the checked button changes nothing, and a screen reader's or
     // the arrow keys' check of a button counts as much as a click.
-    const auto bindRadio = [this](ControlId id, void (HalvaneForm::*handler)()) {
+    const auto bindRadio = [this](ControlId id, void (FormBehaviour::*handler)()) {
         connect(static_cast<QRadioButton*>(Control(id)), &QRadioButton::toggled, this,
                 [this, handler](bool checked) {
                     if (checked) Guarded([this, handler] { (form.*handler)(); });
                 });
     };
-    bindRadio(ControlId::radioMale, &HalvaneForm::radioMaleClick);
-    bindRadio(ControlId::radioFemale, &HalvaneForm::radioFemaleClick);
-    bindRadio(ControlId::radioKgCm, &HalvaneForm::radioKgCmClick);
-    bindRadio(ControlId::radioFeetInches, &HalvaneForm::radioFeetInchesClick);
+    bindRadio(ControlId::radioMale, &FormBehaviour::radioMaleClick);
+    bindRadio(ControlId::radioFemale, &FormBehaviour::radioFemaleClick);
+    bindRadio(ControlId::radioKgCm, &FormBehaviour::radioKgCmClick);
+    bindRadio(ControlId::radioFeetInches, &FormBehaviour::radioFeetInchesClick);
     connect(static_cast<QPushButton*>(Control(ControlId::btnCalculate)), &QPushButton::clicked,
             this, [this] { Guarded([this] { form.btnCalculateClick(); }); });
     connect(static_cast<LinkLabel*>(Control(ControlId::lblLink)), &LinkLabel::clicked, this,
@@ -191,16 +191,16 @@ void THalvaneForm::PlaceControl(const ControlDesign& design) {
 
 QWidget* THalvaneForm::Control(ControlId id) const { return controls[Slot(id)]; }
 
-EntryEdit* THalvaneForm::Entry(ControlId id) const { return static_cast<EntryEdit*>(Control(id)); }
+EntryEdit* THalvaneForm::EditOf(ControlId id) const { return static_cast<EntryEdit*>(Control(id)); }
 
 const ChartWidget& THalvaneForm::Chart() const { return *chartBMI; }
 
 void THalvaneForm::FormCreate() { form.FormCreate(); }
 
-std::string THalvaneForm::Text(ControlId id) const { return ToStdString(Entry(id)->text()); }
+std::string THalvaneForm::Text(ControlId id) const { return ToStdString(EditOf(id)->text()); }
 
 void THalvaneForm::SetText(ControlId id, const std::string& text) {
-    Entry(id)->SetProgramText(ToQString(text));
+    EditOf(id)->SetProgramText(ToQString(text));
 }
 
 void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {

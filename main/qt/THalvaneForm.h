@@ -7,7 +7,7 @@
 
 #include "FormDesign.h"
 #include "FormView.h"
-#include "HalvaneForm.h"
+#include "FormBehaviour.h"
 #include "RegistryStore.h"
 #include "TMyWinXP.h"
 
@@ -17,7 +17,7 @@ class ChartWidget;
 class EntryEdit;
 
 // The one window. It builds every control of the design under the design's name, forwards each
-// control's event to the toolkit-free HalvaneForm, and gives that form what it needs of a window.
+// control's event to the toolkit-free FormBehaviour, and gives that form what it needs of a window.
 //
 // Sizes: Qt sizes a window by its client area, so the design's client size (405 x 495) is the
 // initial size, and the minimum is the design's minimum outer size less the frame the design
@@ -32,7 +32,7 @@ public:
     // the first-run message and page. Start-up calls it once, before the window is shown.
     void FormCreate();
 
-    [[nodiscard]] HalvaneForm& Behaviour() { return form; }
+    [[nodiscard]] FormBehaviour& Behaviour() { return form; }
     [[nodiscard]] QWidget* Control(ControlId id) const;
     [[nodiscard]] const ChartWidget& Chart() const;
 
@@ -65,12 +65,12 @@ private:
     // parent's growth past the design size.
     void LayoutControls();
     void PlaceControl(const ControlDesign& design);
-    [[nodiscard]] EntryEdit* Entry(ControlId id) const;
+    [[nodiscard]] EntryEdit* EditOf(ControlId id) const;
 
     double scale = 1;
     std::array<QWidget*, kControlSlots> controls{};
     ChartWidget* chartBMI = nullptr;
-    HalvaneForm form;
+    FormBehaviour form;
     TMyWinXP MyWinXP1;
 };
 

@@ -10,7 +10,7 @@
 #include "FormDesign.h"
 #include "FormView.h"
 #include "GdiObjects.h"
-#include "HalvaneForm.h"
+#include "FormBehaviour.h"
 #include "RegistryStore.h"
 #include "TMyWinXP.h"
 
@@ -18,7 +18,7 @@ namespace halvane {
 
 // The main window in plain Win32: creates every control of the design as a direct child (group
 // boxes are drawn under the controls they hold, so their radio buttons report to this window),
-// forwards the controls' events to HalvaneForm and implements the FormView it needs.
+// forwards the controls' events to FormBehaviour and implements the FormView it needs.
 //
 // Each control's id is ControlIdOf(its ControlId), so an outside client finds it with GetDlgItem.
 class THalvaneForm : public BaseWindow<THalvaneForm>, public FormView {
@@ -40,7 +40,7 @@ public:
     // refuses the window.
     void Create(HINSTANCE instance);
     [[nodiscard]] HWND Control(ControlId id) const { return controls[Index(id)]; }
-    [[nodiscard]] HalvaneForm& Form() { return form; }
+    [[nodiscard]] FormBehaviour& Form() { return form; }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -75,7 +75,7 @@ private:
     void OnRadioClicked(ControlId id);
     void FitLabel(ControlId id);
 
-    HalvaneForm form;
+    FormBehaviour form;
     TMyWinXP MyWinXP1;
     ChartControl chart;
     std::array<HWND, kControlCount> controls{};

@@ -336,11 +336,11 @@ TEST(ChartScene, TicksAreBlack) {
 // The six titles in series order, each beside a swatch of its series' colour, in a white box at
 // the right of the plot.
 TEST(ChartScene, LegendListsTheSeries) {
-    struct Entry {
+    struct LegendRow {
         const char* title;
         Rgb colour;
     };
-    const Entry expected[] = {
+    const LegendRow expected[] = {
         {"Obese", {255, 0, 0}},         {"Overweight", {255, 128, 128}}, {"Normal", {0, 128, 0}},
         {"Underweight", {0, 128, 192}}, {"Median", {255, 255, 0}},       {"You", {128, 0, 0}},
     };

@@ -15,8 +15,8 @@ struct Texts {
 };
 
 std::vector<EntryRewrite> Expected(const Texts& t, bool withInches) {
-    std::vector<EntryRewrite> rewrites{{Entry::Weight, t.weight}, {Entry::Height, t.height}};
-    if (withInches) rewrites.push_back({Entry::Inches, t.inches});
+    std::vector<EntryRewrite> rewrites{{MeasureField::Weight, t.weight}, {MeasureField::Height, t.height}};
+    if (withInches) rewrites.push_back({MeasureField::Inches, t.inches});
     return rewrites;
 }
 
@@ -24,7 +24,7 @@ void ExpectRewrites(const std::vector<EntryRewrite>& actual,
                     const std::vector<EntryRewrite>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < actual.size(); ++i) {
-        EXPECT_EQ(actual[i].entry, expected[i].entry) << "rewrite " << i;
+        EXPECT_EQ(actual[i].field, expected[i].field) << "rewrite " << i;
         EXPECT_EQ(actual[i].text, expected[i].text) << "rewrite " << i;
     }
 }

@@ -1,4 +1,4 @@
-#include "HalvaneForm.h"
+#include "FormBehaviour.h"
 
 #include <string>
 #include <utility>
@@ -8,10 +8,10 @@
 
 namespace halvane {
 
-HalvaneForm::HalvaneForm(FormView& view, RegistryStoreFactory makeStore)
+FormBehaviour::FormBehaviour(FormView& view, RegistryStoreFactory makeStore)
     : options(std::move(makeStore)), view(view) {}
 
-void HalvaneForm::FormCreate() {
+void FormBehaviour::FormCreate() {
     options.Load();
     btnCalculateClick();
     if (options.IsRunFirst()) {
@@ -20,14 +20,14 @@ void HalvaneForm::FormCreate() {
     }
 }
 
-void HalvaneForm::FormClose() { options.Save(); }
+void FormBehaviour::FormClose() { options.Save(); }
 
-CalculatorInput HalvaneForm::Input() const {
+CalculatorInput FormBehaviour::Input() const {
     return {view.Text(ControlId::editWeight), view.Text(ControlId::editHeight),
             view.Text(ControlId::editInches), bMetric, bMale};
 }
 
-void HalvaneForm::btnCalculateClick() {
+void FormBehaviour::btnCalculateClick() {
     ++recalculations;
     const CalculatorInput input = Input();
     const CalculatorResults results = Recalculate(input, calculator, view.DecimalSeparator());
@@ -39,25 +39,25 @@ void HalvaneForm::btnCalculateClick() {
               a.medianBmi, a.metric);
 }
 
-void HalvaneForm::editWeightChange() { btnCalculateClick(); }
+void FormBehaviour::editWeightChange() { btnCalculateClick(); }
 
-void HalvaneForm::radioMaleClick() {
+void FormBehaviour::radioMaleClick() {
     bMale = true;
     btnCalculateClick();
 }
 
-void HalvaneForm::radioFemaleClick() {
+void FormBehaviour::radioFemaleClick() {
     bMale = false;
     btnCalculateClick();
 }
 
-void HalvaneForm::radioKgCmClick() { SwitchUnits(true); }
+void FormBehaviour::radioKgCmClick() { SwitchUnits(true); }
 
-void HalvaneForm::radioFeetInchesClick() { SwitchUnits(false); }
+void FormBehaviour::radioFeetInchesClick() { SwitchUnits(false); }
 
-void HalvaneForm::lblLinkClick() { view.OpenUrl(MainPageUrl()); }
+void FormBehaviour::lblLinkClick() { view.OpenUrl(MainPageUrl()); }
 
-bool HalvaneForm::FillChart(float weightKg, float heightCm, float fromCm, float toCm,
+bool FormBehaviour::FillChart(float weightKg, float heightCm, float fromCm, float toCm,
                             float underBmi, float normalBmi, float overBmi, float medianBmi,
                             bool metric) {
     halvane::FillChart(chart, weightKg, heightCm, fromCm, toCm, underBmi, normalBmi, overBmi,
@@ -66,7 +66,7 @@ bool HalvaneForm::FillChart(float weightKg, float heightCm, float fromCm, float 
     return true;
 }
 
-void HalvaneForm::SwitchUnits(bool metric) {
+void FormBehaviour::SwitchUnits(bool metric) {
     if (bMetric != metric) {
         const CalculatorInput before = Input();
         bMetric = metric;
@@ -82,10 +82,7 @@ void HalvaneForm::SwitchUnits(bool metric) {
         const unsigned recalculationsBefore = recalculations;
         // Each rewrite that changes a text recalculates through the entry's change event.
         for (const EntryRewrite& rewrite : rewrites) {
-            const ControlId id = rewrite.entry == Entry::Weight   ? ControlId::editWeight
-                                 : rewrite.entry == Entry::Height ? ControlId::editHeight
-                                                                  : ControlId::editInches;
-            view.SetText(id, rewrite.text);
+            view.SetText(EditOf(rewrite.field), rewrite.text);
         }
         // When no text changed, nothing recalculated: the results would still be in the old units
         // under the new labels.

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FormDesign.h"
-#include "HalvaneForm.h"
+#include "FormBehaviour.h"
 #include "MemoryStore.h"
 #include "WebLinks.h"
 #include "WindowCases.h"
@@ -65,7 +65,7 @@ public:
         return found;
     }
 
-    HalvaneForm* form = nullptr;
+    FormBehaviour* form = nullptr;
     std::map<ControlId, std::string> shown;
     std::map<ControlId, bool> visible;
     std::vector<std::string> log;
@@ -77,7 +77,7 @@ public:
 class HalvaneFormTest : public ::testing::Test {
 protected:
     void Create() {
-        form = std::make_unique<HalvaneForm>(view, registry.Factory());
+        form = std::make_unique<FormBehaviour>(view, registry.Factory());
         view.form = form.get();
         form->FormCreate();
     }
@@ -94,7 +94,7 @@ protected:
 
     MemoryRegistry registry;
     FakeView view;
-    std::unique_ptr<HalvaneForm> form;
+    std::unique_ptr<FormBehaviour> form;
 };
 
 const std::string kHost(kWebHost);
@@ -136,7 +136,7 @@ TEST_F(HalvaneFormTest, CloseRecordsTheFirstRunAndTheNextStartIsQuiet) {
     EXPECT_EQ(stored->number, 0u);
 
     FakeView secondView;
-    HalvaneForm second(secondView, registry.Factory());
+    FormBehaviour second(secondView, registry.Factory());
     secondView.form = &second;
     second.FormCreate();
     EXPECT_TRUE(secondView.messages.empty());
@@ -149,7 +149,7 @@ TEST_F(HalvaneFormTest, CloseRecordsTheFirstRunAndTheNextStartIsQuiet) {
 TEST_F(HalvaneFormTest, WithoutACloseTheFirstRunComesAgain) {
     Create();
     FakeView secondView;
-    HalvaneForm second(secondView, registry.Factory());
+    FormBehaviour second(secondView, registry.Factory());
     second.FormCreate();
     EXPECT_EQ(secondView.messages.size(), 1u);
 }
@@ -171,7 +171,7 @@ TEST_F(HalvaneFormTest, WindowCases) {
     for (const testing::WindowCase& c : testing::kWindowCases) {
         SCOPED_TRACE(c.name);
         FakeView caseView;
-        HalvaneForm caseForm(caseView, registry.Factory());
+        FormBehaviour caseForm(caseView, registry.Factory());
         caseView.form = &caseForm;
         caseForm.FormCreate();
         if (!c.metric) caseForm.radioFeetInchesClick();
@@ -283,7 +283,7 @@ TEST_F(HalvaneFormTest, SwitchEndsWithResultsInTheNewUnitsWhenNoTextChanges) {
          cases) {
         SCOPED_TRACE(name);
         FakeView caseView;
-        HalvaneForm caseForm(caseView, registry.Factory());
+        FormBehaviour caseForm(caseView, registry.Factory());
         caseView.form = &caseForm;
         caseForm.FormCreate();
         if (toMetric) caseForm.radioFeetInchesClick();

@@ -11,9 +11,9 @@ namespace halvane {
 
 // The main window's behaviour, toolkit-free: the handlers the design binds, over a FormView.
 // A window forwards its controls' events here and does nothing else.
-class HalvaneForm {
+class FormBehaviour {
 public:
-    HalvaneForm(FormView& view, RegistryStoreFactory makeStore);
+    FormBehaviour(FormView& view, RegistryStoreFactory makeStore);
 
     // The window's own events.
     void FormCreate();
