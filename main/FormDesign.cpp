@@ -73,6 +73,18 @@ DesignRect Anchored(DesignRect place, unsigned anchors, int grownX, int grownY) 
     return place;
 }
 
+ControlId EditOf(MeasureField field) {
+    switch (field) {
+        case MeasureField::Weight:
+            return ControlId::editWeight;
+        case MeasureField::Height:
+            return ControlId::editHeight;
+        case MeasureField::Inches:
+            break;
+    }
+    return ControlId::editInches;
+}
+
 const WindowDesign& HalvaneWindowDesign() { return kWindow; }
 
 std::span<const ControlDesign> HalvaneControls() { return kControls; }

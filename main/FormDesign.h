@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TColor.h"
+#include "UnitSwitch.h"
 
 namespace halvane {
 
@@ -95,6 +96,9 @@ struct DesignRect {
 //   {8, 256, 390, 233}, all sides, grown 100 x 100 -> {8, 256, 490, 333}
 //   {16, 16, 73, 17}, right only, grown 10 x 0     -> {26, 16, 73, 17}
 [[nodiscard]] DesignRect Anchored(DesignRect place, unsigned anchors, int grownX, int grownY);
+
+// The entry a measurement is typed into: MeasureField::Inches -> editInches.
+[[nodiscard]] ControlId EditOf(MeasureField field);
 
 [[nodiscard]] const WindowDesign& HalvaneWindowDesign();
 // Parents come before their children; within a parent, in the design's order.

@@ -121,7 +121,7 @@ void THalvaneForm::BindHandlers() {
     // Every handler runs through Guarded: an exception is shown and the window goes on.
     for (const ControlId id :
          {ControlId::editWeight, ControlId::editHeight, ControlId::editInches}) {
-        connect(EditOf(id), &QLineEdit::textChanged, this,
+        connect(EntryEditOf(id), &QLineEdit::textChanged, this,
                 [this] { Guarded([this] { form.editWeightChange(); }); });
     }
     // toggled(true): a click on the checked button changes nothing, and a screen reader's or
@@ -191,16 +191,16 @@ void THalvaneForm::PlaceControl(const ControlDesign& design) {
 
 QWidget* THalvaneForm::Control(ControlId id) const { return controls[Slot(id)]; }
 
-EntryEdit* THalvaneForm::EditOf(ControlId id) const { return static_cast<EntryEdit*>(Control(id)); }
+EntryEdit* THalvaneForm::EntryEditOf(ControlId id) const { return static_cast<EntryEdit*>(Control(id)); }
 
 const ChartWidget& THalvaneForm::Chart() const { return *chartBMI; }
 
 void THalvaneForm::FormCreate() { form.FormCreate(); }
 
-std::string THalvaneForm::Text(ControlId id) const { return ToStdString(EditOf(id)->text()); }
+std::string THalvaneForm::Text(ControlId id) const { return ToStdString(EntryEditOf(id)->text()); }
 
 void THalvaneForm::SetText(ControlId id, const std::string& text) {
-    EditOf(id)->SetProgramText(ToQString(text));
+    EntryEditOf(id)->SetProgramText(ToQString(text));
 }
 
 void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {

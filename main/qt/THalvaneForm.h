@@ -65,7 +65,7 @@ private:
     // parent's growth past the design size.
     void LayoutControls();
     void PlaceControl(const ControlDesign& design);
-    [[nodiscard]] EntryEdit* EditOf(ControlId id) const;
+    [[nodiscard]] EntryEdit* EntryEditOf(ControlId id) const;
 
     double scale = 1;
     std::array<QWidget*, kControlSlots> controls{};
