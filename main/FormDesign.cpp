@@ -53,6 +53,8 @@ constexpr WindowDesign kWindow{"Brevalo Free Halvane 1.0", 413, 529, 405, 495, 4
 
 constexpr LinkStyle kLinkStyle{0xFF0000, true, true, true};  // clBlue, underlined, centred, hand
 
+constexpr FontDesign kChartFont{"Arial", -11};
+
 }  // namespace
 
 DesignRect Anchored(DesignRect place, unsigned anchors, int grownX, int grownY) {
@@ -97,6 +99,8 @@ const ControlDesign& DesignOf(ControlId id) {
 }
 
 const LinkStyle& HalvaneLinkStyle() { return kLinkStyle; }
+
+const FontDesign& ChartFontDesign() { return kChartFont; }
 
 bool TakesFocus(ControlKind kind) {
     return kind == ControlKind::Edit || kind == ControlKind::RadioButton ||

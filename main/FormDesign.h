@@ -73,6 +73,14 @@ struct WindowDesign {
     int fontHeight;  // negative: character height in pixels at 96 dpi; the face is the system's
 };
 
+// A font the design names: a face and a negative character height in pixels at 96 dpi
+// (-11 is 8 points). Where the system lacks the face, a window takes its own sans-serif face
+// at the same height.
+struct FontDesign {
+    std::string_view face;
+    int height;
+};
+
 // The link label's look, which no other control shares.
 struct LinkStyle {
     TColor colour;
@@ -105,6 +113,8 @@ struct DesignRect {
 [[nodiscard]] std::span<const ControlDesign> HalvaneControls();
 [[nodiscard]] const ControlDesign& DesignOf(ControlId id);
 [[nodiscard]] const LinkStyle& HalvaneLinkStyle();
+// The chart's title, axis labels and legend: the charting defaults the design keeps.
+[[nodiscard]] const FontDesign& ChartFontDesign();
 
 // Entries, radio buttons, buttons and the chart; labels and group boxes do not (the link aside).
 [[nodiscard]] bool TakesFocus(ControlKind kind);
