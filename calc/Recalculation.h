@@ -8,10 +8,15 @@
 namespace halvane {
 
 // What the recalculation reads: the texts of the three entries, the unit system and the sex.
+// What the entries hold when the window opens.
+inline constexpr const char* kDefaultWeight = "70";
+inline constexpr const char* kDefaultHeight = "175";
+inline constexpr const char* kDefaultInches = "0";
+
 struct CalculatorInput {
-    std::string weight = "70";
-    std::string height = "175";
-    std::string inches = "0";
+    std::string weight = kDefaultWeight;
+    std::string height = kDefaultHeight;
+    std::string inches = kDefaultInches;
     bool bMetric = true;
     bool bMale = true;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Recalculation.h"
 #include "WebLinks.h"
 
 namespace halvane {
@@ -17,39 +18,39 @@ constexpr unsigned kLeftTop = AnchorLeft | AnchorTop;
 
 // clang-format off
 constexpr std::array kControls{
-    //            id               name               kind         parent       left top  w    h    text                   tab visible checked readOnly max anchors        accessible
-    ControlDesign{groupInfo,       "groupInfo",       GroupBox,    None,        8,   8,   390, 241, "Your information",    1,  true,   false,  false,   0,  kLeftTopRight, ""},
-    ControlDesign{chartBMI,        "chartBMI",        Chart,       None,        8,   256, 390, 233, "",                    0,  true,   false,  false,   0,  kAllSides,     "BMI Chart"},
-    ControlDesign{groupSystem,     "groupSystem",     GroupBox,    groupInfo,   16,  16,  209, 41,  "System",              4,  true,   false,  false,   0,  kLeftTop,      ""},
-    ControlDesign{Label1,          "Label1",          Label,       groupInfo,   24,  72,  59,  13,  "Your weight:",        -1, true,   false,  false,   0,  kLeftTop,      ""},
-    ControlDesign{editWeight,      "editWeight",      Edit,        groupInfo,   96,  64,  57,  21,  "70",                  0,  true,   false,  false,   5,  kLeftTop,      "Your weight"},
-    ControlDesign{lblWeight,       "lblWeight",       Label,       groupInfo,   160, 72,  12,  13,  "kg",                  -1, true,   false,  false,   0,  kLeftTop,      ""},
-    ControlDesign{Label2,          "Label2",          Label,       groupInfo,   24,  104, 57,  13,  "Your height:",        -1, true,   false,  false,   0,  kLeftTop,      ""},
-    ControlDesign{editHeight,      "editHeight",      Edit,        groupInfo,   96,  96,  57,  21,  "175",                 1,  true,   false,  false,   0,  kLeftTop,      "Your height"},
-    ControlDesign{lblHeight,       "lblHeight",       Label,       groupInfo,   160, 104, 14,  13,  "cm",                  -1, true,   false,  false,   0,  kLeftTop,      ""},
-    ControlDesign{editInches,      "editInches",      Edit,        groupInfo,   192, 96,  41,  21,  "0",                   2,  false,  false,  false,   0,  kLeftTop,      "Inches"},
-    ControlDesign{lblInches,       "lblInches",       Label,       groupInfo,   240, 104, 31,  13,  "inches",              -1, false,  false,  false,   0,  kLeftTop,      ""},
-    ControlDesign{Label3,          "Label3",          Label,       groupInfo,   24,  128, 21,  13,  "Sex:",                -1, true,   false,  false,   0,  kLeftTop,      ""},
-    ControlDesign{groupSex,        "groupSex",        GroupBox,    groupInfo,   96,  120, 89,  49,  "",                    3,  true,   false,  false,   0,  kLeftTop,      "Sex"},
-    ControlDesign{GroupBox1,       "GroupBox1",       GroupBox,    groupInfo,   216, 120, 153, 49,  "",                    8,  true,   false,  false,   0,  kLeftTop,      "Web link"},
-    ControlDesign{Label4,          "Label4",          Label,       groupInfo,   24,  184, 57,  13,  "Your BMI is:",        -1, true,   false,  false,   0,  kLeftTop,      ""},
-    ControlDesign{editBMI,         "editBMI",         Edit,        groupInfo,   96,  176, 57,  21,  "",                    6,  true,   false,  true,    0,  kLeftTop,      "Your BMI is"},
-    ControlDesign{lblYouAre,       "lblYouAre",       Label,       groupInfo,   160, 184, 40,  13,  "You are:",            -1, true,   false,  false,   0,  kLeftTop,      ""},
-    ControlDesign{Label5,          "Label5",          Label,       groupInfo,   24,  216, 60,  13,  "Ideal weight:",       -1, true,   false,  false,   0,  kLeftTop,      ""},
-    ControlDesign{editIdealWeight, "editIdealWeight", Edit,        groupInfo,   96,  208, 57,  21,  "",                    7,  true,   false,  true,    0,  kLeftTop,      "Ideal weight"},
-    ControlDesign{lblIdealWeight,  "lblIdealWeight",  Label,       groupInfo,   160, 216, 12,  13,  "kg",                  -1, true,   false,  false,   0,  kLeftTop,      ""},
-    ControlDesign{btnCalculate,    "btnCalculate",    Button,      groupInfo,   254, 24,  75,  25,  "Calculate",           5,  false,  false,  false,   0,  kLeftTop,      ""},
-    ControlDesign{radioKgCm,       "radioKgCm",       RadioButton, groupSystem, 16,  16,  73,  17,  "kg/cm",               0,  true,   true,   false,   0,  kLeftTop,      ""},
-    ControlDesign{radioFeetInches, "radioFeetInches", RadioButton, groupSystem, 96,  16,  105, 17,  "lbs/feet/inches",     1,  true,   false,  false,   0,  kLeftTop,      ""},
-    ControlDesign{radioMale,       "radioMale",       RadioButton, groupSex,    8,   8,   73,  17,  "Male",                1,  true,   true,   false,   0,  kLeftTop,      ""},
-    ControlDesign{radioFemale,     "radioFemale",     RadioButton, groupSex,    8,   24,  73,  17,  "Female",              0,  true,   false,  false,   0,  kLeftTop,      ""},
-    ControlDesign{Label6,          "Label6",          Label,       GroupBox1,   26,  12,  103, 13,  "More free software at:", -1, true, false, false,   0,  kLeftTop,      ""},
-    ControlDesign{lblLink,         "lblLink",         Label,       GroupBox1,   24,  28,  97,  13,  kWebHost,              -1, true,   false,  false,   0,  kLeftTop,      "", false},
+    //            id               name               kind         parent       left top  w    h    text                      tab visible checked readOnly max anchors        accessible     autoSize label
+    ControlDesign{groupInfo,       "groupInfo",       GroupBox,    None,        8,   8,   390, 241, "Your information",       1,  true,   false,  false,   0,  kLeftTopRight, "",            true,    None},
+    ControlDesign{chartBMI,        "chartBMI",        Chart,       None,        8,   256, 390, 233, "",                       0,  true,   false,  false,   0,  kAllSides,     "BMI Chart",   true,    None},
+    ControlDesign{groupSystem,     "groupSystem",     GroupBox,    groupInfo,   16,  16,  209, 41,  "System",                 4,  true,   false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{Label1,          "Label1",          Label,       groupInfo,   24,  72,  59,  13,  "Your weight:",           -1, true,   false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{editWeight,      "editWeight",      Edit,        groupInfo,   96,  64,  57,  21,  kDefaultWeight,           0,  true,   false,  false,   5,  kLeftTop,      "Your weight", true,    Label1},
+    ControlDesign{lblWeight,       "lblWeight",       Label,       groupInfo,   160, 72,  12,  13,  "kg",                     -1, true,   false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{Label2,          "Label2",          Label,       groupInfo,   24,  104, 57,  13,  "Your height:",           -1, true,   false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{editHeight,      "editHeight",      Edit,        groupInfo,   96,  96,  57,  21,  kDefaultHeight,           1,  true,   false,  false,   0,  kLeftTop,      "Your height", true,    Label2},
+    ControlDesign{lblHeight,       "lblHeight",       Label,       groupInfo,   160, 104, 14,  13,  "cm",                     -1, true,   false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{editInches,      "editInches",      Edit,        groupInfo,   192, 96,  41,  21,  kDefaultInches,           2,  false,  false,  false,   0,  kLeftTop,      "Inches",      true,    lblInches},
+    ControlDesign{lblInches,       "lblInches",       Label,       groupInfo,   240, 104, 31,  13,  "inches",                 -1, false,  false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{Label3,          "Label3",          Label,       groupInfo,   24,  128, 21,  13,  "Sex:",                   -1, true,   false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{groupSex,        "groupSex",        GroupBox,    groupInfo,   96,  120, 89,  49,  "",                       3,  true,   false,  false,   0,  kLeftTop,      "Sex",         true,    None},
+    ControlDesign{GroupBox1,       "GroupBox1",       GroupBox,    groupInfo,   216, 120, 153, 49,  "",                       8,  true,   false,  false,   0,  kLeftTop,      "Web link",    true,    None},
+    ControlDesign{Label4,          "Label4",          Label,       groupInfo,   24,  184, 57,  13,  "Your BMI is:",           -1, true,   false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{editBMI,         "editBMI",         Edit,        groupInfo,   96,  176, 57,  21,  "",                       6,  true,   false,  true,    0,  kLeftTop,      "Your BMI is", true,    Label4},
+    ControlDesign{lblYouAre,       "lblYouAre",       Label,       groupInfo,   160, 184, 40,  13,  "You are:",               -1, true,   false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{Label5,          "Label5",          Label,       groupInfo,   24,  216, 60,  13,  "Ideal weight:",          -1, true,   false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{editIdealWeight, "editIdealWeight", Edit,        groupInfo,   96,  208, 57,  21,  "",                       7,  true,   false,  true,    0,  kLeftTop,      "Ideal weight",true,    Label5},
+    ControlDesign{lblIdealWeight,  "lblIdealWeight",  Label,       groupInfo,   160, 216, 12,  13,  "kg",                     -1, true,   false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{btnCalculate,    "btnCalculate",    Button,      groupInfo,   254, 24,  75,  25,  "Calculate",              5,  false,  false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{radioKgCm,       "radioKgCm",       RadioButton, groupSystem, 16,  16,  73,  17,  "kg/cm",                  0,  true,   true,   false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{radioFeetInches, "radioFeetInches", RadioButton, groupSystem, 96,  16,  105, 17,  "lbs/feet/inches",        1,  true,   false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{radioMale,       "radioMale",       RadioButton, groupSex,    8,   8,   73,  17,  "Male",                   1,  true,   true,   false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{radioFemale,     "radioFemale",     RadioButton, groupSex,    8,   24,  73,  17,  "Female",                 0,  true,   false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{Label6,          "Label6",          Label,       GroupBox1,   26,  12,  103, 13,  "More free software at:", -1, true,   false,  false,   0,  kLeftTop,      "",            true,    None},
+    ControlDesign{lblLink,         "lblLink",         Link,        GroupBox1,   24,  28,  97,  13,  kWebHost,                 -1, true,   false,  false,   0,  kLeftTop,      "",            false,   None},
 };
 // clang-format on
 
-constexpr WindowDesign kWindow{"Brevalo Free Halvane 1.0", 413, 529, 405, 495, 400, 517,
-                               "MS Sans Serif", -11};
+constexpr WindowDesign kWindow{
+    "Brevalo Free Halvane 1.0", 413, 529, 405, 495, 400, 517, "MS Sans Serif", -11};
 
 constexpr LinkStyle kLinkStyle{0xFF0000, true, true, true};  // clBlue, underlined, centred, hand
 
@@ -104,7 +105,7 @@ const FontDesign& ChartFontDesign() { return kChartFont; }
 
 bool TakesFocus(ControlKind kind) {
     return kind == ControlKind::Edit || kind == ControlKind::RadioButton ||
-           kind == ControlKind::Button || kind == ControlKind::Chart;
+           kind == ControlKind::Button || kind == ControlKind::Link || kind == ControlKind::Chart;
 }
 
 namespace {
@@ -123,8 +124,14 @@ void AppendInFocusOrder(ControlId parent, std::vector<const ControlDesign*>& ord
             order.push_back(child);
         }
     }
-    const ControlDesign& link = DesignOf(ControlId::lblLink);
-    if (parent == link.parent) order.push_back(&link);
+    for (const ControlDesign& control : kControls) {
+        if (control.parent == parent && control.kind == ControlKind::Link)
+            order.push_back(&control);
+    }
+}
+
+bool Contains(const std::vector<const ControlDesign*>& order, const ControlDesign& control) {
+    return std::find(order.begin(), order.end(), &control) != order.end();
 }
 
 }  // namespace
@@ -133,6 +140,40 @@ std::vector<const ControlDesign*> FocusOrder() {
     std::vector<const ControlDesign*> order;
     AppendInFocusOrder(ControlId::None, order);
     return order;
+}
+
+std::vector<const ControlDesign*> CreationOrder() {
+    std::vector<const ControlDesign*> order;
+    for (const ControlDesign* control : FocusOrder()) {
+        if (control->label != ControlId::None) order.push_back(&DesignOf(control->label));
+        order.push_back(control);
+    }
+    for (const ControlDesign& control : kControls) {
+        if (control.kind == ControlKind::Label && !Contains(order, control))
+            order.push_back(&control);
+    }
+    // Innermost first: in the table a group box comes before the boxes it holds.
+    for (auto it = kControls.rbegin(); it != kControls.rend(); ++it) {
+        if (it->kind == ControlKind::GroupBox) order.push_back(&*it);
+    }
+    return order;
+}
+
+std::vector<ControlId> RadioGroupOf(ControlId radio) {
+    const ControlDesign& design = DesignOf(radio);
+    std::vector<ControlId> group;
+    if (design.kind != ControlKind::RadioButton) return group;
+    for (const ControlDesign& control : kControls) {
+        if (control.kind == ControlKind::RadioButton && control.parent == design.parent) {
+            group.push_back(control.id);
+        }
+    }
+    return group;
+}
+
+bool IsTabStop(const ControlDesign& control, bool checked) {
+    if (control.kind == ControlKind::RadioButton) return checked;
+    return TakesFocus(control.kind);
 }
 
 }  // namespace halvane

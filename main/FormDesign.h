@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,12 @@ enum class ControlId {
     btnCalculate,
 };
 
-enum class ControlKind { GroupBox, Label, Edit, RadioButton, Button, Chart };
+// One slot per ControlId, for a window's table of its native controls.
+inline constexpr std::size_t kControlSlots = static_cast<std::size_t>(ControlId::btnCalculate) + 1;
+[[nodiscard]] constexpr std::size_t SlotOf(ControlId id) { return static_cast<std::size_t>(id); }
+
+// Link: a label that takes focus and opens a page on a click, Enter or Space.
+enum class ControlKind { GroupBox, Label, Link, Edit, RadioButton, Button, Chart };
 
 enum Anchor : unsigned { AnchorLeft = 1, AnchorTop = 2, AnchorRight = 4, AnchorBottom = 8 };
 
@@ -53,15 +59,17 @@ struct ControlDesign {
     ControlKind kind;
     ControlId parent;
     int left, top, width, height;
-    std::string_view text;            // caption or initial text; for lblLink filled in by WebLinks
-    int tabOrder = -1;                // within the parent; -1 for controls that take no focus
+    std::string_view text;  // caption or initial text; for lblLink filled in by WebLinks
+    int tabOrder = -1;      // within the parent; -1 for controls that take no focus
     bool visible = true;
-    bool checked = false;             // radio buttons
-    bool readOnly = false;            // edits
-    int maxTypedLength = 0;           // edits: 0 for no limit; limits typing only
+    bool checked = false;    // radio buttons
+    bool readOnly = false;   // edits
+    int maxTypedLength = 0;  // edits: 0 for no limit; limits typing only
     unsigned anchors = AnchorLeft | AnchorTop;
     std::string_view accessibleName;  // what a screen reader says; empty where the text says it
     bool autoSize = true;             // labels grow with their text
+    // Edits: the label that names the entry, for a screen reader and for a dialog's mnemonics.
+    ControlId label = ControlId::None;
 };
 
 struct WindowDesign {
@@ -109,6 +117,9 @@ struct DesignRect {
 [[nodiscard]] ControlId EditOf(MeasureField field);
 
 [[nodiscard]] const WindowDesign& HalvaneWindowDesign();
+// The application's name in the taskbar and the caption of the box that reports an exception; the
+// window's own caption adds the version.
+inline constexpr std::string_view kApplicationTitle = "Brevalo Free Halvane";
 // Parents come before their children; within a parent, in the design's order.
 [[nodiscard]] std::span<const ControlDesign> HalvaneControls();
 [[nodiscard]] const ControlDesign& DesignOf(ControlId id);
@@ -116,14 +127,38 @@ struct DesignRect {
 // The chart's title, axis labels and legend: the charting defaults the design keeps.
 [[nodiscard]] const FontDesign& ChartFontDesign();
 
-// Entries, radio buttons, buttons and the chart; labels and group boxes do not (the link aside).
+// Entries, radio buttons, buttons, the link and the chart; labels and group boxes do not.
 [[nodiscard]] bool TakesFocus(ControlKind kind);
 
 // The controls that can take focus, in the order Tab visits them: each parent's children by their
-// tab order, a group box standing for its children. The link is the one label that takes focus:
-// it ends its group box's turn. The chart is listed at its place; a window that gives it no focus
+// tab order, a group box standing for its children. The link, which has no tab order of its own,
+// ends its group box's turn. The chart is listed at its place; a window that gives it no focus
 // skips it.
 //   chartBMI, editWeight, editHeight, editInches, radioFemale, radioMale, radioKgCm, ...
 [[nodiscard]] std::vector<const ControlDesign*> FocusOrder();
+
+// The order a window creates its controls in, where creation order is the order of the dialog's
+// navigation and of the stacking: the focusable controls in focus order, each entry right after
+// the label that names it (accessibility tools name an unnamed entry after the static just before
+// it), then the other labels, then the group boxes innermost first, so that every box lies under
+// what it holds.
+//   chartBMI, Label1, editWeight, Label2, editHeight, lblInches, editInches, radioFemale, ...
+[[nodiscard]] std::vector<const ControlDesign*> CreationOrder();
+
+// The radio buttons that exclude each other with `radio`: those of the same parent, `radio`
+// included, in the design's order.
+[[nodiscard]] std::vector<ControlId> RadioGroupOf(ControlId radio);
+
+// Whether Tab and Shift+Tab stop at a control. Within a radio group only the checked button is a
+// stop, so Tab enters a group on its choice and the arrow keys move within it.
+//   radioMale checked -> radioMale stops, radioFemale does not;   editWeight -> stops
+[[nodiscard]] bool IsTabStop(const ControlDesign& control, bool checked);
+
+// Whether a radio button's click is a choice the handlers hear: a click on the button that was
+// already checked changes nothing, as the system's own radio buttons report it anyway.
+//   was unchecked, now checked -> true;   was checked, still checked -> false
+[[nodiscard]] constexpr bool IsNewChoice(bool wasChecked, bool nowChecked) {
+    return nowChecked && !wasChecked;
+}
 
 }  // namespace halvane

@@ -2,33 +2,45 @@
 
 #include <QValidator>
 
+#include "TypingLimit.h"
+
 namespace halvane {
 namespace {
 
+// Applies the typing limit to what the user typed or pasted. QLineEdit hands the validator the
+// text as it would be; a changed text that is not Invalid is taken as it comes back.
 class TypedLengthLimit final : public QValidator {
 public:
-    TypedLengthLimit(int limit, QObject* parent) : QValidator(parent), limit(limit) {}
+    TypedLengthLimit(int limit, const QString& before, QObject* parent)
+        : QValidator(parent), limit(limit), before(before) {}
 
-    State validate(QString& input, int&) const override {
-        return input.size() <= limit ? Acceptable : Invalid;
+    State validate(QString& input, int& position) const override {
+        const auto edited =
+            LimitTyping(before.toStdU16String(), input.toStdU16String(),
+                        static_cast<std::size_t>(position), static_cast<std::size_t>(limit));
+        if (!edited) return Invalid;
+        input = QString::fromStdU16String(edited->text);
+        position = static_cast<int>(edited->cursor);
+        return Acceptable;
     }
 
 private:
     int limit;
+    const QString& before;
 };
 
 }  // namespace
 
 EntryEdit::EntryEdit(int maxTypedLength, QWidget* parent)
     : QLineEdit(parent), maxTypedLength(maxTypedLength) {
-    if (maxTypedLength > 0) setValidator(new TypedLengthLimit(maxTypedLength, this));
+    if (maxTypedLength > 0) setValidator(new TypedLengthLimit(maxTypedLength, shownText, this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { shownText = text; });
 }
 
 void EntryEdit::SetProgramText(const QString& text) {
     if (text == this->text()) return;
-    // Without a validator the new text counts as valid input, so the next typed character is
-    // checked against the limit again; set with the validator on, a text over the limit would
-    // count as invalid and let every later keystroke through.
+    // The program's own text may be longer than typing may make it (154.32): it goes in with the
+    // limit off for this one call, and the limit then counts from it.
     const QValidator* limit = validator();
     setValidator(nullptr);
     setText(text);

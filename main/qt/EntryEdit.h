@@ -5,10 +5,10 @@
 
 namespace halvane {
 
-// An entry whose length limit binds typing only. QLineEdit::setMaxLength would also cut what the
-// program sets (154.32 would become 154.3), so a validator refuses typed text past the limit and
-// the program's own text goes in with the validator taken off for that one call.
+// An entry whose length limit binds typing only, as LimitTyping says: a paste is cut to what fits.
+// QLineEdit::setMaxLength would also cut what the program sets (154.32 would become 154.3).
 //   limit 5, program sets "154.32" -> "154.32"; typing one more character -> still "154.32"
+//   limit 5, "" and a paste of "123456789" -> "12345"
 class EntryEdit final : public QLineEdit {
 public:
     // maxTypedLength 0: no limit.
@@ -20,6 +20,7 @@ public:
 
 private:
     int maxTypedLength;
+    QString shownText;  // the text before an edit, which the limit compares with
 };
 
 }  // namespace halvane

@@ -21,18 +21,13 @@ namespace halvane {
 HalvaneApplication::HalvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool HalvaneApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowException(error.what());
-    } catch (...) {
-        ShowException("");
-    }
-    return false;
+    bool handled = false;
+    Guarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }
 
 void ShowException(const std::string& message) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), ToQString(message),
+    QMessageBox box(QMessageBox::Critical, ToQString(kApplicationTitle), ToQString(message),
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -41,7 +36,7 @@ void ShowException(const std::string& message) {
 void SetApplicationNames() {
     InitHalvaneResources();
     // The name only, not a display name: Qt would append that to the window's caption.
-    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    QApplication::setApplicationName(ToQString(kApplicationTitle));
     QApplication::setOrganizationName(QString::fromUtf8(kOrganisation));
     QApplication::setApplicationVersion(QString::fromUtf8(kVersion));
     QApplication::setDesktopFileName(QString::fromUtf8(kDesktopFileName));
@@ -85,7 +80,7 @@ std::unique_ptr<THalvaneForm> CreateMainWindow(RegistryStoreFactory makeStore,
 }
 
 int RunHalvane() {
-    try {
+    Guarded([] {
         SetApplicationNames();
         // Decoding the icon's seven PNGs was a ninth of start-up's instructions; a second core
         // does it while this one builds the window. The icon is set before anything is shown,
@@ -99,11 +94,7 @@ int RunHalvane() {
         const std::unique_ptr<THalvaneForm> window =
             CreateMainWindow(QSettingsStoreFactory(), [&icon] { SetApplicationIcon(icon.get()); });
         (void)QApplication::exec();
-    } catch (const std::exception& error) {
-        ShowException(error.what());
-    } catch (...) {
-        ShowException("");
-    }
+    });
     return 0;
 }
 

@@ -1,21 +1,22 @@
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
 #include <QImage>
 
+#include "CatchAndShow.h"
+#include "FormDesign.h"
 #include "RegistryStore.h"
 
 namespace halvane {
 
 class THalvaneForm;
 
-inline constexpr const char* kApplicationTitle = "Brevalo Free Halvane";
 inline constexpr const char* kOrganisation = "Brevalo";
 inline constexpr const char* kVersion = "1.0.0.0";
 inline constexpr const char* kDesktopFileName = "org.brevalo.Halvane";
@@ -36,13 +37,7 @@ void ShowException(const std::string& message);
 // Runs `handler`; an exception it throws is shown and goes no further.
 template <typename Handler>
 void Guarded(Handler&& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ShowException(error.what());
-    } catch (...) {
-        ShowException("");
-    }
+    CatchAndShow(std::forward<Handler>(handler), ShowException);
 }
 
 // Title, organisation, version and icon of the application object.

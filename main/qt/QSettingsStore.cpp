@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -74,6 +75,10 @@ bool QSettingsStore::OpenKey(const std::string& key, bool canCreate) {
     const QString folder = QFileInfo(file).absolutePath();
     if (canCreate) QDir().mkpath(folder);
     if (!QFileInfo(folder).isDir()) return false;
+    // Reading a FIFO or a device would block the window for good: only a regular file, or none
+    // yet, is a store.
+    const QFileInfo existing(file);
+    if (existing.exists() && !existing.isFile()) return false;
     settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
     if (!place.group.isEmpty()) settings->beginGroup(place.group);
     return true;
@@ -88,7 +93,8 @@ bool QSettingsStore::ReadBool(const std::string& name) {
     QSettings& open = Open("ReadBool");
     const QString key = ToQString(name);
     if (open.status() != QSettings::NoError) {
-        throw StoreError(ToStdString(open.fileName() + QLatin1Char(' ') + StatusText(open.status())));
+        throw StoreError(
+            ToStdString(open.fileName() + QLatin1Char(' ') + StatusText(open.status())));
     }
     if (!open.contains(key)) throw StoreError(name + " is missing");
     // toInt() would wrap text out of range silently (99999999999 reads as 1215752191): parse the
@@ -105,12 +111,24 @@ bool QSettingsStore::ReadBool(const std::string& name) {
 
 void QSettingsStore::WriteBool(const std::string& name, bool value) {
     QSettings& open = Open("WriteBool");
+    // QSettings waits for its lock file without a bound, and takes a lock left behind by a killed
+    // save as stale only after 30 s, all on the GUI thread. Taken here first with short limits, a
+    // lock older than kStaleLockAge goes at once and a younger one costs at most that long;
+    // QSettings then finds the lock free.
+    {
+        QLockFile lock(open.fileName() + QStringLiteral(".lock"));
+        lock.setStaleLockTime(kStaleLockAge);
+        if (!lock.tryLock(kLockWait)) {
+            throw StoreError(ToStdString(open.fileName()) + " is locked");
+        }
+    }
     open.setValue(ToQString(name), value ? 1 : 0);
     // QSettings writes through a temporary file and renames it: the old file stays whole if the
     // write fails.
     open.sync();
     if (open.status() != QSettings::NoError) {
-        throw StoreError(ToStdString(open.fileName() + QLatin1Char(' ') + StatusText(open.status())));
+        throw StoreError(
+            ToStdString(open.fileName() + QLatin1Char(' ') + StatusText(open.status())));
     }
 }
 

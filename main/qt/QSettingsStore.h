@@ -21,17 +21,23 @@ namespace halvane {
 class QSettingsStore final : public RegistryStore {
 public:
     void SetRootKey(RootKey root) override;
-    // False for a key of another shape, or when the folder cannot be made (a file in its way).
+    // False for a key of another shape, when the folder cannot be made (a file in its way), or when
+    // the file is there but is no regular file (a FIFO, a device, a folder).
     [[nodiscard]] bool OpenKey(const std::string& key, bool canCreate) override;
     // Any integer in 32 bits other than 0 reads as true (DWORD values, and -1 written by hand).
     //   "0" -> false   "5" -> true   "-1" -> true   "abc", "99999999999", missing -> StoreError
     [[nodiscard]] bool ReadBool(const std::string& name) override;
-    // Writes 0 or 1 and syncs; StoreError when the file cannot be written.
+    // Writes 0 or 1 and syncs; StoreError when the file cannot be written or its lock cannot be
+    // had within kLockWait.
     void WriteBool(const std::string& name, bool value) override;
     void CloseKey() override;
 
     // The file a key maps to, or empty for a key of another shape.
     [[nodiscard]] static QString FileForKey(const std::string& key);
+
+    // A save holds the lock for milliseconds: one older than kStaleLockAge was left behind.
+    static constexpr int kStaleLockAge = 1000;
+    static constexpr int kLockWait = 2000;
 
 private:
     [[nodiscard]] QSettings& Open(const char* operation);

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QString>
 
+#include "DecimalSeparator.h"
 #include "TColor.h"
 
 namespace halvane {
@@ -20,15 +21,9 @@ namespace halvane {
 
 [[nodiscard]] inline QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
-// The core formats with one ASCII character; a locale whose decimal point is anything else
-// (several characters, or a non-ASCII sign such as the Arabic one) gets a full stop.
-//   German -> ','   English -> '.'   Arabic (Egypt) -> '.'
+// The user's decimal separator as the core formats with it.
 [[nodiscard]] inline char DecimalSeparatorOf(const QLocale& locale) {
-    const QString point = locale.decimalPoint();
-    if (point.size() == 1 && point.front().unicode() > 0x20 && point.front().unicode() < 0x7F) {
-        return static_cast<char>(point.front().unicode());
-    }
-    return '.';
+    return DecimalSeparatorFrom(locale.decimalPoint().toStdU16String());
 }
 
 }  // namespace halvane

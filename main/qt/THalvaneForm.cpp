@@ -23,8 +23,6 @@
 namespace halvane {
 namespace {
 
-std::size_t Slot(ControlId id) { return static_cast<std::size_t>(id); }
-
 // Design font heights are negative character heights in pixels at 96 dpi: -11 -> 8 points.
 int PointSizeOf(int fontHeight) {
     const int pixels = fontHeight < 0 ? -fontHeight : fontHeight;
@@ -34,12 +32,12 @@ int PointSizeOf(int fontHeight) {
 }  // namespace
 
 THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
-    : QWidget(parent), form(*this, std::move(makeStore)) {
+    : QWidget(parent), behaviour(*this, std::move(makeStore)) {
     const WindowDesign& window = HalvaneWindowDesign();
     setObjectName(QStringLiteral("HalvaneForm"));
     setWindowTitle(ToQString(window.caption));
     setFont(DesignFont());
-    scale = logicalDpiY() / 96.0;
+    dpi = logicalDpiY();
 
     // Texts and checked states go in before any handler is bound, so nothing runs while the
     // design is read.
@@ -47,11 +45,10 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
     BindHandlers();
     SetTabOrder();
 
-    const QSize frame(window.outerWidth - window.clientWidth,
-                      window.outerHeight - window.clientHeight);
-    setMinimumSize(Scaled(window.minOuterWidth - frame.width()),
-                   Scaled(window.minOuterHeight - frame.height()));
-    resize(Scaled(window.clientWidth), Scaled(window.clientHeight));
+    const DesignRect minimum = MinimumClientSize(dpi);
+    setMinimumSize(minimum.width, minimum.height);
+    const DesignRect client = DesignClientSize(dpi);
+    resize(client.width, client.height);
     LayoutControls();
 }
 
@@ -67,10 +64,6 @@ QFont THalvaneForm::DesignFont() {
     return font;
 }
 
-int THalvaneForm::Scaled(int designPixels) const {
-    return static_cast<int>(designPixels * scale + (designPixels < 0 ? -0.5 : 0.5));
-}
-
 void THalvaneForm::BuildControls() {
     for (const ControlDesign& design : HalvaneControls()) {
         QWidget* parent = design.parent == ControlId::None ? this : Control(design.parent);
@@ -81,11 +74,10 @@ void THalvaneForm::BuildControls() {
                 control = new GroupPanel(text, parent);
                 break;
             case ControlKind::Label:
-                if (design.id == ControlId::lblLink) {
-                    control = new LinkLabel(text, parent);
-                } else {
-                    control = new QLabel(text, parent);
-                }
+                control = new QLabel(text, parent);
+                break;
+            case ControlKind::Link:
+                control = new LinkLabel(text, parent);
                 break;
             case ControlKind::Edit: {
                 auto* entry = new EntryEdit(design.maxTypedLength, parent);
@@ -104,7 +96,7 @@ void THalvaneForm::BuildControls() {
                 control = new QPushButton(text, parent);
                 break;
             case ControlKind::Chart:
-                chartBMI = new ChartWidget(form.Chart(), parent);
+                chartBMI = new ChartWidget(behaviour.Chart(), parent);
                 control = chartBMI;
                 break;
         }
@@ -113,7 +105,13 @@ void THalvaneForm::BuildControls() {
             control->setAccessibleName(ToQString(design.accessibleName));
         }
         if (!design.visible) control->setVisible(false);
-        controls[Slot(design.id)] = control;
+        controls[SlotOf(design.id)] = control;
+    }
+    // Labels come before the entries they name in the design, so every entry exists by now.
+    for (const ControlDesign& design : HalvaneControls()) {
+        if (design.label != ControlId::None) {
+            static_cast<QLabel*>(Control(design.label))->setBuddy(Control(design.id));
+        }
     }
 }
 
@@ -122,14 +120,15 @@ void THalvaneForm::BindHandlers() {
     for (const ControlId id :
          {ControlId::editWeight, ControlId::editHeight, ControlId::editInches}) {
         connect(EntryEditOf(id), &QLineEdit::textChanged, this,
-                [this] { Guarded([this] { form.editWeightChange(); }); });
+                [this] { Guarded([this] { behaviour.editWeightChange(); }); });
     }
-    // toggled(true): a click on the checked button changes nothing, and a screen reader's or
-    // the arrow keys' check of a button counts as much as a click.
+    // toggled(true) is Qt's report of a new choice: a click on the checked button toggles
+    // nothing, and a screen reader's or the arrow keys' check counts as much as a click.
     const auto bindRadio = [this](ControlId id, void (FormBehaviour::*handler)()) {
         connect(static_cast<QRadioButton*>(Control(id)), &QRadioButton::toggled, this,
                 [this, handler](bool checked) {
-                    if (checked) Guarded([this, handler] { (form.*handler)(); });
+                    SetRadioTabStops();
+                    if (checked) Guarded([this, handler] { (behaviour.*handler)(); });
                 });
     };
     bindRadio(ControlId::radioMale, &FormBehaviour::radioMaleClick);
@@ -137,9 +136,9 @@ void THalvaneForm::BindHandlers() {
     bindRadio(ControlId::radioKgCm, &FormBehaviour::radioKgCmClick);
     bindRadio(ControlId::radioFeetInches, &FormBehaviour::radioFeetInchesClick);
     connect(static_cast<QPushButton*>(Control(ControlId::btnCalculate)), &QPushButton::clicked,
-            this, [this] { Guarded([this] { form.btnCalculateClick(); }); });
+            this, [this] { Guarded([this] { behaviour.btnCalculateClick(); }); });
     connect(static_cast<LinkLabel*>(Control(ControlId::lblLink)), &LinkLabel::clicked, this,
-            [this] { Guarded([this] { form.lblLinkClick(); }); });
+            [this] { Guarded([this] { behaviour.lblLinkClick(); }); });
 }
 
 void THalvaneForm::SetTabOrder() {
@@ -149,53 +148,46 @@ void THalvaneForm::SetTabOrder() {
         if (design->kind != ControlKind::Chart) chain.push_back(Control(design->id));
     }
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    SetRadioTabStops();
+}
+
+void THalvaneForm::SetRadioTabStops() {
+    // A button that is no tab stop still takes focus from a click and from the arrow keys, which
+    // move between the auto-exclusive buttons of a group whatever their tab policy.
+    for (const ControlDesign& design : HalvaneControls()) {
+        if (design.kind != ControlKind::RadioButton) continue;
+        auto* radio = static_cast<QRadioButton*>(Control(design.id));
+        radio->setFocusPolicy(IsTabStop(design, radio->isChecked()) ? Qt::StrongFocus
+                                                                    : Qt::ClickFocus);
+    }
 }
 
 void THalvaneForm::LayoutControls() {
-    for (const ControlDesign& design : HalvaneControls()) PlaceControl(design);
+    const auto places = LayOutControls(width(), height(), dpi, [this](const ControlDesign& design) {
+        return CaptionSizeOf(design);
+    });
+    for (const ControlDesign& design : HalvaneControls()) {
+        const DesignRect& place = places[SlotOf(design.id)].inParent;
+        Control(design.id)->setGeometry(place.left, place.top, place.width, place.height);
+    }
 }
 
-void THalvaneForm::PlaceControl(const ControlDesign& design) {
-    QWidget* control = Control(design.id);
-    QSize designParent;
-    if (design.parent == ControlId::None) {
-        const WindowDesign& window = HalvaneWindowDesign();
-        designParent = QSize(Scaled(window.clientWidth), Scaled(window.clientHeight));
-    } else {
-        const ControlDesign& parent = DesignOf(design.parent);
-        designParent = QSize(Scaled(parent.width), Scaled(parent.height));
-    }
-    const QSize growth = control->parentWidget()->size() - designParent;
-
-    const DesignRect place = Anchored(
-        {Scaled(design.left), Scaled(design.top), Scaled(design.width), Scaled(design.height)},
-        design.anchors, growth.width(), growth.height());
-    int left = place.left;
-    const int top = place.top;
-    int width = place.width;
-    int height = place.height;
-    const QSize hint = control->sizeHint();
-    if (design.kind == ControlKind::Label && design.autoSize) {
-        // The label grows with its text, as "You are: Overweight" needs.
-        width = hint.width();
-        height = std::max(height, hint.height());
-    } else if (design.kind == ControlKind::Label || design.kind == ControlKind::RadioButton) {
-        // The design's widths fit its own font; where the desktop's font is wider, a caption
-        // widens its control rather than being cut. A centred caption stays centred.
-        const int wider = std::max(0, hint.width() - width);
-        if (design.id == ControlId::lblLink && HalvaneLinkStyle().centred) left -= wider / 2;
-        width += wider;
-    }
-    control->setGeometry(left, top, std::max(0, width), std::max(0, height));
+CaptionSize THalvaneForm::CaptionSizeOf(const ControlDesign& design) const {
+    // A label's and a radio button's size hint is its caption with the font it shows, its frame
+    // and, for a radio button, the indicator.
+    const QSize hint = Control(design.id)->sizeHint();
+    return {hint.width(), hint.height()};
 }
 
-QWidget* THalvaneForm::Control(ControlId id) const { return controls[Slot(id)]; }
+QWidget* THalvaneForm::Control(ControlId id) const { return controls[SlotOf(id)]; }
 
-EntryEdit* THalvaneForm::EntryEditOf(ControlId id) const { return static_cast<EntryEdit*>(Control(id)); }
+EntryEdit* THalvaneForm::EntryEditOf(ControlId id) const {
+    return static_cast<EntryEdit*>(Control(id));
+}
 
 const ChartWidget& THalvaneForm::Chart() const { return *chartBMI; }
 
-void THalvaneForm::FormCreate() { form.FormCreate(); }
+void THalvaneForm::FormCreate() { behaviour.FormCreate(); }
 
 std::string THalvaneForm::Text(ControlId id) const { return ToStdString(EntryEditOf(id)->text()); }
 
@@ -208,7 +200,7 @@ void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
     const QString text = ToQString(caption);
     if (label->text() == text) return;
     label->setText(text);
-    PlaceControl(DesignOf(id));
+    LayoutControls();
 }
 
 void THalvaneForm::SetVisible(ControlId id, bool visible) { Control(id)->setVisible(visible); }
@@ -239,7 +231,7 @@ void THalvaneForm::resizeEvent(QResizeEvent* event) {
 }
 
 void THalvaneForm::closeEvent(QCloseEvent* event) {
-    Guarded([this] { form.FormClose(); });
+    Guarded([this] { behaviour.FormClose(); });
     event->accept();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <exception>
-
 #include <windows.h>
 
+#include "CatchAndShow.h"
 #include "ShowException.h"
 
 namespace halvane {
@@ -29,13 +28,7 @@ public:
         if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
 
         LRESULT result = 0;
-        try {
-            result = self->HandleMessage(message, wParam, lParam);
-        } catch (const std::exception& error) {
-            ShowException(error.what());
-        } catch (...) {
-            ShowException("");
-        }
+        CatchAndShow([&] { result = self->HandleMessage(message, wParam, lParam); }, ShowException);
         if (message == WM_NCDESTROY) {
             SetWindowLongPtrA(window, GWLP_USERDATA, 0);
             self->hwnd = nullptr;

@@ -2,9 +2,6 @@
 
 namespace halvane {
 
-// The application's title: the caption of the box that reports an exception.
-inline constexpr const char* kApplicationTitle = "Brevalo Free Halvane";
-
 // Reports an exception that reached the window procedure or WinMain, in a message box with the
 // exception's message (empty for an exception that is not a std::exception).
 void ShowException(const char* message);

@@ -1,65 +1,20 @@
 #include "THalvaneForm.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
-#include <string_view>
 #include <vector>
 
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "ControlLayout.h"
+#include "DecimalSeparator.h"
 #include "LinkLabel.h"
 #include "TextInk.h"
 #include "WebLinks.h"
-#include "WindowLayout.h"
 
 namespace halvane {
 namespace {
-
-// The label a screen reader names `entry` after: in the same parent, its caption is the entry's
-// accessible name with a colon, in any case. "Your weight:" names editWeight ("Your weight"),
-// "inches" names editInches ("Inches").
-const ControlDesign* LabelNaming(const ControlDesign& entry) {
-    if (entry.kind != ControlKind::Edit || entry.accessibleName.empty()) return nullptr;
-    const auto sameLetters = [](std::string_view a, std::string_view b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return std::tolower(static_cast<unsigned char>(x)) ==
-                   std::tolower(static_cast<unsigned char>(y));
-        });
-    };
-    for (const ControlDesign& control : HalvaneControls()) {
-        if (control.kind != ControlKind::Label || control.parent != entry.parent) continue;
-        std::string_view caption = control.text;
-        if (caption.ends_with(':')) caption.remove_suffix(1);
-        if (sameLetters(caption, entry.accessibleName)) return &control;
-    }
-    return nullptr;
-}
-
-// Creation order is the Z order and the dialog navigation order: the focusable controls in tab
-// order, each entry right after the label that names it (accessibility tools name an unnamed edit
-// after the static just before it), then the other labels, then the group boxes innermost first,
-// so every box lies under what it holds.
-std::vector<const ControlDesign*> CreationOrder() {
-    const std::vector<const ControlDesign*> focusable = FocusOrder();
-    std::vector<const ControlDesign*> order;
-    for (const ControlDesign* control : focusable) {
-        if (const ControlDesign* label = LabelNaming(*control)) order.push_back(label);
-        order.push_back(control);
-    }
-    for (const ControlDesign& control : HalvaneControls()) {
-        if (control.kind == ControlKind::Label &&
-            std::find(order.begin(), order.end(), &control) == order.end()) {
-            order.push_back(&control);
-        }
-    }
-    const auto controls = HalvaneControls();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        if (it->kind == ControlKind::GroupBox) order.push_back(&*it);
-    }
-    return order;
-}
 
 [[nodiscard]] std::string WindowText(HWND window) {
     if (window == nullptr) return {};
@@ -112,8 +67,8 @@ LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
                               DWORD_PTR) {
     if (message == WM_ERASEBKGND) {
         const auto dc = reinterpret_cast<HDC>(wParam);
-        auto brush = reinterpret_cast<HBRUSH>(SendMessageA(
-            GetParent(box), WM_CTLCOLORSTATIC, wParam, reinterpret_cast<LPARAM>(box)));
+        auto brush = reinterpret_cast<HBRUSH>(
+            SendMessageA(GetParent(box), WM_CTLCOLORSTATIC, wParam, reinterpret_cast<LPARAM>(box)));
         if (brush == nullptr) brush = GetSysColorBrush(COLOR_BTNFACE);
         RECT client;
         GetClientRect(box, &client);
@@ -129,7 +84,7 @@ constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 }  // namespace
 
 THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore)
-    : form(*this, std::move(makeStore)), chart(form.Chart()) {}
+    : behaviour(*this, std::move(makeStore)), chart(behaviour.Chart()) {}
 
 THalvaneForm::~THalvaneForm() {
     if (hwnd != nullptr) {
@@ -162,7 +117,7 @@ void THalvaneForm::Create(HINSTANCE instance) {
     }
     // The design is read; from here on the controls' events reach the handlers.
     handlersBound = true;
-    form.FormCreate();
+    behaviour.FormCreate();
 }
 
 LRESULT THalvaneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -200,7 +155,7 @@ bool THalvaneForm::OnCreate() {
     linkFont.Reset(DesignFont(dpi, HalvaneLinkStyle().underline));
     for (const ControlDesign* control : CreationOrder()) CreateControl(*control);
     for (const ControlDesign& control : HalvaneControls()) {
-        if (controls[Index(control.id)] == nullptr) return false;
+        if (controls[SlotOf(control.id)] == nullptr) return false;
     }
     CreateLinkHint();
     OnSize();
@@ -208,16 +163,21 @@ bool THalvaneForm::OnCreate() {
 }
 
 void THalvaneForm::CreateControl(const ControlDesign& control) {
-    const std::string text = control.id == ControlId::lblLink ? std::string(kWebHost)
-                                                              : std::string(control.text);
+    const std::string text(control.text);
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (control.visible ? WS_VISIBLE : 0);
     DWORD extended = 0;
     const char* windowClass = "STATIC";
     // Every control that starts a new group ends the one before, so each pair of radio buttons
     // forms its own group.
-    const bool secondRadio =
-        control.kind == ControlKind::RadioButton && control.tabOrder > 0;
-    if (TakesFocus(control.kind) && !secondRadio) style |= WS_GROUP;
+    bool startsGroup = TakesFocus(control.kind);
+    for (const ControlId radio : RadioGroupOf(control.id)) {
+        if (DesignOf(radio).tabOrder < control.tabOrder) startsGroup = false;
+    }
+    if (startsGroup) style |= WS_GROUP;
+    // The chart is no stop: it has nothing to operate from the keyboard.
+    if (control.kind != ControlKind::Chart && IsTabStop(control, control.checked)) {
+        style |= WS_TABSTOP;
+    }
 
     switch (control.kind) {
         case ControlKind::GroupBox:
@@ -226,26 +186,24 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
             break;
         case ControlKind::Label:
             // As in a dialog template: a label ends the radio group before it.
-            style |= SS_NOPREFIX | WS_GROUP;
-            if (control.id == ControlId::lblLink) {
-                style |= SS_NOTIFY | WS_TABSTOP |
-                         (HalvaneLinkStyle().centred ? SS_CENTER : SS_LEFT);
-            } else {
-                style |= SS_LEFT;
-            }
+            style |= SS_NOPREFIX | WS_GROUP | SS_LEFT;
+            break;
+        case ControlKind::Link:
+            style |= SS_NOPREFIX | WS_GROUP | SS_NOTIFY |
+                     (HalvaneLinkStyle().centred ? SS_CENTER : SS_LEFT);
             break;
         case ControlKind::Edit:
             windowClass = "EDIT";
             extended |= WS_EX_CLIENTEDGE;
-            style |= WS_TABSTOP | ES_AUTOHSCROLL | (control.readOnly ? ES_READONLY : 0);
+            style |= ES_AUTOHSCROLL | (control.readOnly ? ES_READONLY : 0);
             break;
         case ControlKind::RadioButton:
             windowClass = "BUTTON";
-            style |= BS_AUTORADIOBUTTON | (control.checked ? WS_TABSTOP : 0);
+            style |= BS_AUTORADIOBUTTON;
             break;
         case ControlKind::Button:
             windowClass = "BUTTON";
-            style |= BS_PUSHBUTTON | WS_TABSTOP;
+            style |= BS_PUSHBUTTON;
             break;
         case ControlKind::Chart:
             break;
@@ -257,41 +215,43 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
         window = chart.Create(hwnd, id, style, dpi);
     } else {
         const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE));
-        window = CreateWindowExA(extended, windowClass, text.c_str(), style, 0, 0, 0, 0, hwnd,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
-                                 nullptr);
+        window =
+            CreateWindowExA(extended, windowClass, text.c_str(), style, 0, 0, 0, 0, hwnd,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     }
     if (window == nullptr) return;
-    controls[Index(control.id)] = window;
-    const HGDIOBJ controlFont = control.id == ControlId::lblLink ? linkFont.Get() : font.Get();
-    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), FALSE);
+    controls[SlotOf(control.id)] = window;
+    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.kind)), FALSE);
 
     if (control.kind == ControlKind::GroupBox) SetWindowSubclass(window, GroupBoxProc, 0, 0);
-    if (control.id == ControlId::lblLink) MakeKeyboardLink(window);
+    if (control.kind == ControlKind::Link) MakeKeyboardLink(window);
     if (control.kind == ControlKind::Edit) {
-        entryTexts[Index(control.id)] = text;
+        entryTexts[SlotOf(control.id)] = text;
         if (control.maxTypedLength > 0) {
             SendMessageA(window, EM_LIMITTEXT, static_cast<WPARAM>(control.maxTypedLength), 0);
         }
     }
     if (control.kind == ControlKind::RadioButton && control.checked) {
         SendMessageA(window, BM_SETCHECK, BST_CHECKED, 0);
-        radioChecked[Index(control.id)] = true;
+        radioChecked[SlotOf(control.id)] = true;
     }
     if (control.kind == ControlKind::Chart) {
         // A custom control's window text is the name accessibility tools read out.
         SetWindowTextA(window, std::string(control.accessibleName).c_str());
     }
-    if (control.kind == ControlKind::Label) FitLabel(control.id);
+    MeasureCaption(control);
+}
+
+HGDIOBJ THalvaneForm::FontOf(ControlKind kind) const {
+    return kind == ControlKind::Link ? linkFont.Get() : font.Get();
 }
 
 void THalvaneForm::CreateLinkHint() {
     const HWND link = Control(ControlId::lblLink);
-    linkHint = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
-                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
-                               reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE)),
-                               nullptr);
+    linkHint = CreateWindowExA(
+        WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE)), nullptr);
     if (linkHint == nullptr) return;
     std::string hint = LinkHint();
     TOOLINFOA tool{};
@@ -304,37 +264,39 @@ void THalvaneForm::CreateLinkHint() {
     SendMessageA(linkHint, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void THalvaneForm::FitLabel(ControlId id) {
-    const HWND label = Control(id);
-    if (label == nullptr) return;
-    const std::string text = WindowText(label);
-    const HDC dc = GetDC(label);
+void THalvaneForm::MeasureCaption(const ControlDesign& control) {
+    const bool radio = control.kind == ControlKind::RadioButton;
+    if (control.kind != ControlKind::Label && control.kind != ControlKind::Link && !radio) return;
+    const HWND window = Control(control.id);
+    if (window == nullptr) return;
+    const std::string text = WindowText(window);
+    const HDC dc = GetDC(window);
+    CaptionSize size;
     {
-        const bool link = id == ControlId::lblLink;
-        const SelectedObject useFont(dc, link ? linkFont.Get() : font.Get());
+        const SelectedObject useFont(dc, FontOf(control.kind));
         // Sized by the ink, not the extent alone, so the last glyph is never clipped.
-        fittedWidths[Index(id)] =
-            WidthToShow(MeasureTextInk(dc, text), link && HalvaneLinkStyle().centred);
+        const bool centred = control.kind == ControlKind::Link && HalvaneLinkStyle().centred;
+        size.width = WidthToShow(MeasureTextInk(dc, text), centred);
+        TEXTMETRICA metrics{};
+        if (GetTextMetricsA(dc, &metrics)) size.height = metrics.tmHeight;
+        // A radio button's caption follows its check circle and a gap of half a character.
+        if (radio) size.width += GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth / 2 + 1;
     }
-    ReleaseDC(label, dc);
+    ReleaseDC(window, dc);
+    captionSizes[SlotOf(control.id)] = size;
 }
 
 void THalvaneForm::OnSize() {
     RECT client;
     GetClientRect(hwnd, &client);
-    HDWP positions = BeginDeferWindowPos(static_cast<int>(kControlCount));
+    const auto places = LayOutControls(
+        client.right, client.bottom, dpi,
+        [this](const ControlDesign& control) { return captionSizes[SlotOf(control.id)]; });
+    HDWP positions = BeginDeferWindowPos(static_cast<int>(kControlSlots));
     for (const ControlDesign& control : HalvaneControls()) {
         const HWND window = Control(control.id);
         if (window == nullptr) continue;
-        PixelRect place = PlaceControl(control, client.right, client.bottom, dpi);
-        const int fitted = fittedWidths[Index(control.id)];
-        if (control.kind == ControlKind::Label && control.autoSize) {
-            place.width = fitted;
-        } else if (control.id == ControlId::lblLink && fitted > place.width) {
-            // The host comes from the build: a longer one widens the link about its centre.
-            place.left -= (fitted - place.width) / 2;
-            place.width = fitted;
-        }
+        const DesignRect& place = places[SlotOf(control.id)].inClient;
         const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
         if (positions != nullptr) {
             positions = DeferWindowPos(positions, window, nullptr, place.left, place.top,
@@ -355,7 +317,7 @@ void THalvaneForm::OnGetMinMaxInfo(MINMAXINFO& info) const {
 void THalvaneForm::OnCommand(int controlId, int notification) {
     if (!handlersBound) return;
     const int index = controlId - ControlIdOf(ControlId::None);
-    if (index <= 0 || index >= static_cast<int>(kControlCount)) return;
+    if (index <= 0 || index >= static_cast<int>(kControlSlots)) return;
     const auto id = static_cast<ControlId>(index);
     switch (id) {
         case ControlId::editWeight:
@@ -370,10 +332,10 @@ void THalvaneForm::OnCommand(int controlId, int notification) {
             if (notification == BN_CLICKED) OnRadioClicked(id);
             break;
         case ControlId::btnCalculate:
-            if (notification == BN_CLICKED) form.btnCalculateClick();
+            if (notification == BN_CLICKED) behaviour.btnCalculateClick();
             break;
         case ControlId::lblLink:
-            if (notification == STN_CLICKED) form.lblLinkClick();
+            if (notification == STN_CLICKED) behaviour.lblLinkClick();
             break;
         default:
             break;
@@ -383,34 +345,36 @@ void THalvaneForm::OnCommand(int controlId, int notification) {
 void THalvaneForm::OnEntryChanged(ControlId id) {
     // The system reports a change for every WM_SETTEXT, the same text included.
     std::string text = WindowText(Control(id));
-    if (text == entryTexts[Index(id)]) return;
-    entryTexts[Index(id)] = std::move(text);
-    form.editWeightChange();
+    if (text == entryTexts[SlotOf(id)]) return;
+    entryTexts[SlotOf(id)] = std::move(text);
+    behaviour.editWeightChange();
 }
 
 void THalvaneForm::OnRadioClicked(ControlId id) {
-    const bool checked = SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    const bool wasChecked = radioChecked[Index(id)];
-    for (const ControlDesign& control : HalvaneControls()) {
-        if (control.kind == ControlKind::RadioButton) {
-            radioChecked[Index(control.id)] =
-                SendMessageA(Control(control.id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-        }
+    const bool wasChecked = radioChecked[SlotOf(id)];
+    for (const ControlId radio : RadioGroupOf(id)) {
+        const HWND window = Control(radio);
+        const bool checked = SendMessageA(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        radioChecked[SlotOf(radio)] = checked;
+        // Tab enters the group on its checked button.
+        const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+        const LONG_PTR wanted = IsTabStop(DesignOf(radio), checked) ? style | WS_TABSTOP
+                                                                    : style & ~LONG_PTR{WS_TABSTOP};
+        if (wanted != style) SetWindowLongPtrA(window, GWL_STYLE, wanted);
     }
-    // A click on the button that is already checked is no click for the handlers.
-    if (!checked || wasChecked) return;
+    if (!IsNewChoice(wasChecked, radioChecked[SlotOf(id)])) return;
     switch (id) {
         case ControlId::radioMale:
-            form.radioMaleClick();
+            behaviour.radioMaleClick();
             break;
         case ControlId::radioFemale:
-            form.radioFemaleClick();
+            behaviour.radioFemaleClick();
             break;
         case ControlId::radioKgCm:
-            form.radioKgCmClick();
+            behaviour.radioKgCmClick();
             break;
         case ControlId::radioFeetInches:
-            form.radioFeetInchesClick();
+            behaviour.radioFeetInchesClick();
             break;
         default:
             break;
@@ -428,7 +392,8 @@ LRESULT THalvaneForm::OnCtlColorStatic(HDC dc, HWND control) {
 }
 
 bool THalvaneForm::OnSetCursor(HWND under) {
-    if (under == nullptr || under != Control(ControlId::lblLink) || !HalvaneLinkStyle().handCursor) {
+    if (under == nullptr || under != Control(ControlId::lblLink) ||
+        !HalvaneLinkStyle().handCursor) {
         return false;
     }
     SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)));
@@ -436,7 +401,7 @@ bool THalvaneForm::OnSetCursor(HWND under) {
 }
 
 void THalvaneForm::OnClose() {
-    if (handlersBound) form.FormClose();
+    if (handlersBound) behaviour.FormClose();
     handlersBound = false;
     DestroyWindow(hwnd);
 }
@@ -460,15 +425,20 @@ void THalvaneForm::SetText(ControlId id, const std::string& text) {
 void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
     const HWND window = Control(id);
     if (window == nullptr || WindowText(window) == caption) return;
+    RECT before;
+    GetWindowRect(window, &before);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&before), 2);
     SetWindowTextA(window, caption.c_str());
-    const ControlDesign& design = DesignOf(id);
-    if (design.kind == ControlKind::Label && design.autoSize) {
-        FitLabel(id);
-        RECT place;
-        GetWindowRect(window, &place);
-        SetWindowPos(window, nullptr, 0, 0, fittedWidths[Index(id)], place.bottom - place.top,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    MeasureCaption(DesignOf(id));
+    OnSize();
+    // The label's old text may reach past its new place, and a static control repaints only what
+    // it is told to: the window repaints the old and the new place whole, labels and boxes alike.
+    RECT after;
+    GetWindowRect(window, &after);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&after), 2);
+    RECT both;
+    UnionRect(&both, &before, &after);
+    RedrawWindow(hwnd, &both, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void THalvaneForm::SetVisible(ControlId id, bool visible) {
@@ -488,12 +458,11 @@ void THalvaneForm::OpenUrl(const std::string& url) {
 }
 
 char THalvaneForm::DecimalSeparator() const {
-    char separator[8] = {};
-    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator) > 0 &&
-        separator[0] != '\0') {
-        return separator[0];
-    }
-    return '.';
+    wchar_t separator[8] = {};
+    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+    if (length <= 1) return '.';
+    const std::u16string text(separator, separator + length - 1);
+    return DecimalSeparatorFrom(text);
 }
 
 int RunMessageLoop(HWND mainWindow) {

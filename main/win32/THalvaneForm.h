@@ -7,10 +7,11 @@
 
 #include "BaseWindow.h"
 #include "ChartControl.h"
+#include "ControlLayout.h"
+#include "FormBehaviour.h"
 #include "FormDesign.h"
 #include "FormView.h"
 #include "GdiObjects.h"
-#include "FormBehaviour.h"
 #include "RegistryStore.h"
 #include "TMyWinXP.h"
 
@@ -39,8 +40,8 @@ public:
     // FormCreate (which may show the first-run message). Throws std::runtime_error when the system
     // refuses the window.
     void Create(HINSTANCE instance);
-    [[nodiscard]] HWND Control(ControlId id) const { return controls[Index(id)]; }
-    [[nodiscard]] FormBehaviour& Form() { return form; }
+    [[nodiscard]] HWND Control(ControlId id) const { return controls[SlotOf(id)]; }
+    [[nodiscard]] FormBehaviour& Behaviour() { return behaviour; }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -55,11 +56,6 @@ public:
     [[nodiscard]] char DecimalSeparator() const override;
 
 private:
-    static constexpr std::size_t kControlCount = static_cast<std::size_t>(ControlId::btnCalculate) + 1;
-    [[nodiscard]] static constexpr std::size_t Index(ControlId id) {
-        return static_cast<std::size_t>(id);
-    }
-
     bool OnCreate();
     void OnSize();
     void OnGetMinMaxInfo(MINMAXINFO& info) const;
@@ -73,17 +69,19 @@ private:
     void CreateLinkHint();
     void OnEntryChanged(ControlId id);
     void OnRadioClicked(ControlId id);
-    void FitLabel(ControlId id);
+    // Measures what a label's, the link's or a radio button's caption needs with its own font.
+    void MeasureCaption(const ControlDesign& control);
+    [[nodiscard]] HGDIOBJ FontOf(ControlKind kind) const;
 
-    FormBehaviour form;
+    FormBehaviour behaviour;
     TMyWinXP MyWinXP1;
     ChartControl chart;
-    std::array<HWND, kControlCount> controls{};
+    std::array<HWND, kControlSlots> controls{};
     // The last text each entry reported, so that a message that sets the same text again does
     // not recalculate.
-    std::array<std::string, kControlCount> entryTexts;
-    std::array<bool, kControlCount> radioChecked{};
-    std::array<int, kControlCount> fittedWidths{};
+    std::array<std::string, kControlSlots> entryTexts;
+    std::array<bool, kControlSlots> radioChecked{};
+    std::array<CaptionSize, kControlSlots> captionSizes{};
     UniqueGdiObject font;
     UniqueGdiObject linkFont;
     HWND linkHint = nullptr;

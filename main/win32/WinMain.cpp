@@ -1,7 +1,6 @@
-#include <exception>
-
 #include <windows.h>
 
+#include "CatchAndShow.h"
 #include "ShowException.h"
 #include "THalvaneForm.h"
 #include "WinRegistryStore.h"
@@ -9,17 +8,15 @@
 // The arguments are not read: the program has no command line.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     using namespace halvane;
-    try {
-        THalvaneForm HalvaneForm(WinRegistryStoreFactory());
-        HalvaneForm.Create(instance);
-        ShowWindow(HalvaneForm.Window(), SW_SHOWNORMAL);
-        UpdateWindow(HalvaneForm.Window());
-        SetFocus(GetNextDlgTabItem(HalvaneForm.Window(), nullptr, FALSE));
-        RunMessageLoop(HalvaneForm.Window());
-    } catch (const std::exception& error) {
-        ShowException(error.what());
-    } catch (...) {
-        ShowException("");
-    }
+    CatchAndShow(
+        [instance] {
+            THalvaneForm HalvaneForm(WinRegistryStoreFactory());
+            HalvaneForm.Create(instance);
+            ShowWindow(HalvaneForm.Window(), SW_SHOWNORMAL);
+            UpdateWindow(HalvaneForm.Window());
+            SetFocus(GetNextDlgTabItem(HalvaneForm.Window(), nullptr, FALSE));
+            RunMessageLoop(HalvaneForm.Window());
+        },
+        ShowException);
     return 0;
 }

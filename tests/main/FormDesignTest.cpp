@@ -64,5 +64,72 @@ TEST(FormDesign, FocusOrderWalksGroupBoxesInTheirPlace) {
     EXPECT_EQ(names, expected);
 }
 
+std::vector<std::string_view> NamesOf(const std::vector<const ControlDesign*>& controls) {
+    std::vector<std::string_view> names;
+    for (const ControlDesign* control : controls) names.push_back(control->name);
+    return names;
+}
+
+// Creation order is the dialog's navigation order and the stacking order on Windows: each entry
+// right after the label that names it, every group box under what it holds.
+TEST(FormDesign, CreationOrderPutsLabelsBeforeTheirEntriesAndBoxesLast) {
+    const std::vector<std::string_view> expected = {
+        "chartBMI",        "Label1",         "editWeight",  "Label2",    "editHeight",
+        "lblInches",       "editInches",     "radioFemale", "radioMale", "radioKgCm",
+        "radioFeetInches", "btnCalculate",   "Label4",      "editBMI",   "Label5",
+        "editIdealWeight", "lblLink",        "lblWeight",   "lblHeight", "Label3",
+        "lblYouAre",       "lblIdealWeight", "Label6",      "GroupBox1", "groupSex",
+        "groupSystem",     "groupInfo"};
+    EXPECT_EQ(NamesOf(CreationOrder()), expected);
+}
+
+TEST(FormDesign, EveryEntryIsNamedByALabelOfItsOwnGroup) {
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (control.kind != ControlKind::Edit) {
+            EXPECT_EQ(control.label, ControlId::None) << control.name;
+            continue;
+        }
+        ASSERT_NE(control.label, ControlId::None) << control.name;
+        const ControlDesign& label = DesignOf(control.label);
+        EXPECT_EQ(label.kind, ControlKind::Label) << control.name;
+        EXPECT_EQ(label.parent, control.parent) << control.name;
+    }
+}
+
+TEST(FormDesign, RadioGroupsAreTheButtonsOfOneBox) {
+    using enum ControlId;
+    struct Case {
+        ControlId radio;
+        std::vector<ControlId> expected;
+    };
+    const Case cases[] = {
+        {radioMale, {radioMale, radioFemale}},
+        {radioFemale, {radioMale, radioFemale}},
+        {radioKgCm, {radioKgCm, radioFeetInches}},
+        {editWeight, {}},  // no radio button, no group
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RadioGroupOf(c.radio), c.expected) << DesignOf(c.radio).name;
+    }
+}
+
+TEST(FormDesign, TabStopsAtTheCheckedRadioButtonOnly) {
+    using enum ControlId;
+    struct Case {
+        ControlId id;
+        bool checked;
+        bool expected;
+    };
+    const Case cases[] = {
+        {radioMale, true, true},     {radioMale, false, false}, {radioFemale, true, true},
+        {radioFemale, false, false}, {editWeight, false, true}, {lblLink, false, true},
+        {Label1, false, false},      {groupSex, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsTabStop(DesignOf(c.id), c.checked), c.expected)
+            << DesignOf(c.id).name << (c.checked ? " checked" : " unchecked");
+    }
+}
+
 }  // namespace
 }  // namespace halvane

@@ -1,11 +1,19 @@
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QtTest>
+#include <sys/stat.h>
 
+#include "HalvaneApplication.h"
 #include "IsolatedUser.h"
 #include "QSettingsStore.h"
 #include "SOptions.h"
+#include "SRegistry.h"
 
 using namespace halvane;
 
@@ -26,6 +34,9 @@ private slots:
     void openingCreatesTheFolder();
     void fileInTheFolderPlaceDoesNotOpen();
     void failedWriteThrows();
+    void noRegularFileReadsAsMissing_data();
+    void noRegularFileReadsAsMissing();
+    void leftoverLockDoesNotHoldTheSave();
 
 private:
     const testing::IsolatedUser& user;
@@ -44,7 +55,8 @@ void QSettingsStoreTest::keysOfAnotherShapeDoNotOpen() {
         QVERIFY2(!store.OpenKey(key, true), key);
         QVERIFY_THROWS_EXCEPTION(StoreError, (void)store.ReadBool("RunFirst"));
     }
-    QVERIFY(!QFileInfo::exists(user.ConfigHome() + QStringLiteral("/..")+ QStringLiteral("/Halvane.conf")));
+    QVERIFY(!QFileInfo::exists(user.ConfigHome() + QStringLiteral("/..") +
+                               QStringLiteral("/Halvane.conf")));
 }
 
 void QSettingsStoreTest::readBool_data() {
@@ -57,14 +69,16 @@ void QSettingsStoreTest::readBool_data() {
     QTest::newRow("negative") << QByteArray("[Options]\nRunFirst=-1\n") << 1;
     QTest::newRow("largest DWORD") << QByteArray("[Options]\nRunFirst=4294967295\n") << 1;
     QTest::newRow("text") << QByteArray("[Options]\nRunFirst=abc\n") << -1;
-    QTest::newRow("would wrap to non-zero") << QByteArray("[Options]\nRunFirst=99999999999\n") << -1;
+    QTest::newRow("would wrap to non-zero")
+        << QByteArray("[Options]\nRunFirst=99999999999\n") << -1;
     QTest::newRow("would wrap to zero") << QByteArray("[Options]\nRunFirst=4294967296\n") << -1;
     QTest::newRow("fraction") << QByteArray("[Options]\nRunFirst=0.5\n") << -1;
     QTest::newRow("empty") << QByteArray("[Options]\nRunFirst=\n") << -1;
     QTest::newRow("a list") << QByteArray("[Options]\nRunFirst=0, 1\n") << -1;
     QTest::newRow("in another group") << QByteArray("[General]\nRunFirst=0\n") << -1;
     QTest::newRow("empty file") << QByteArray() << -1;
-    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[Opt\x01ions\n\x80RunFirst", 22) << -1;
+    QTest::newRow("binary garbage")
+        << QByteArray("\x00\xff\xfe[Opt\x01ions\n\x80RunFirst", 22) << -1;
 }
 
 void QSettingsStoreTest::readBool() {
@@ -115,11 +129,74 @@ void QSettingsStoreTest::fileInTheFolderPlaceDoesNotOpen() {
 }
 
 void QSettingsStoreTest::failedWriteThrows() {
-    // A folder where the file should be: the folder opens, the write cannot land.
+    // A folder where the file should be: only a regular file is a store, so nothing opens and the
+    // write throws; the folder stays.
     QVERIFY(QDir().mkpath(user.SettingsFile()));
     QSettingsStore store;
-    QVERIFY(store.OpenKey(kOptionsKey, true));
+    QVERIFY(!store.OpenKey(kOptionsKey, true));
     QVERIFY_THROWS_EXCEPTION(StoreError, store.WriteBool(kRunFirstName, false));
+    QVERIFY(QFileInfo(user.SettingsFile()).isDir());
+}
+
+namespace {
+
+// Runs `work` on a thread of its own and tells whether it ended within `limit` ms. It guards
+// against a hang (a FIFO blocks a reader forever, a lock held a whole 30 s), not a speed: a
+// hung thread is left behind and dies with the test program.
+bool EndsWithin(std::function<void()> work, int limit) {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread([work = std::move(work), done] {
+        work();
+        *done = true;
+    }).detach();
+    QTest::qWaitFor([&] { return done->load(); }, limit);
+    return done->load();
+}
+
+}  // namespace
+
+void QSettingsStoreTest::noRegularFileReadsAsMissing_data() {
+    QTest::addColumn<bool>("fifo");  // else a folder
+    QTest::newRow("a FIFO, which blocks whoever reads it") << true;
+    QTest::newRow("a folder") << false;
+}
+
+void QSettingsStoreTest::noRegularFileReadsAsMissing() {
+    QFETCH(bool, fifo);
+    QVERIFY(QDir().mkpath(QFileInfo(user.SettingsFile()).absolutePath()));
+    if (fifo) {
+        QCOMPARE(mkfifo(QFile::encodeName(user.SettingsFile()).constData(), 0600), 0);
+    } else {
+        QVERIFY(QDir().mkpath(user.SettingsFile()));
+    }
+    auto runFirst = std::make_shared<std::atomic<int>>(-1);
+    auto saved = std::make_shared<std::atomic<int>>(-1);
+    QVERIFY(EndsWithin(
+        [runFirst, saved] {
+            SOptions options(QSettingsStoreFactory());
+            options.Load();
+            *runFirst = options.IsRunFirst() ? 1 : 0;
+            *saved =
+                SRegistry(QSettingsStoreFactory()).WriteBool(kOptionsKey, kRunFirstName, false);
+        },
+        10000));
+    QCOMPARE(runFirst->load(), 1);
+    QCOMPARE(saved->load(), 1);  // nothing is written, and nothing reports it
+    struct stat status {};
+    QCOMPARE(stat(QFile::encodeName(user.SettingsFile()).constData(), &status), 0);
+    QCOMPARE(S_ISFIFO(status.st_mode), fifo);
+}
+
+void QSettingsStoreTest::leftoverLockDoesNotHoldTheSave() {
+    // An empty lock, as a save killed by a file-size limit leaves it: QSettings alone waited 30 s
+    // for it on the GUI thread.
+    user.WriteSettings("[Options]\nRunFirst=1\n");
+    QFile lock(user.SettingsFile() + QStringLiteral(".lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    QVERIFY(EndsWithin([] { SOptions(QSettingsStoreFactory()).Save(); }, 10000));
+    QCOMPARE(user.ReadSettings(), QByteArray("[Options]\nRunFirst=0\n"));
+    QVERIFY(!lock.exists());
 }
 
 HALVANE_QT_TEST_MAIN(QSettingsStoreTest)

@@ -1,13 +1,14 @@
 #include <memory>
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QRadioButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "ChartWidget.h"
@@ -96,11 +97,15 @@ private slots:
     void typingLimit_data();
     void typingLimit();
     void typingLimitAfterUnitSwitch();
+    void pasteKeepsWhatFits_data();
+    void pasteKeepsWhatFits();
     void sameTextRaisesNoChange();
     void commaLocale();
     void windowCases_data();
     void windowCases();
     void keyboardReachesEveryControl();
+    void tabEntersARadioGroupOnItsChoice_data();
+    void tabEntersARadioGroupOnItsChoice();
     void resizingGrowsGroupAndChart();
     void screenshotShowsBandsAndMarker();
 
@@ -119,15 +124,20 @@ void THalvaneFormTest::controlsFollowTheDesign() {
         QCOMPARE(control->isVisibleTo(window.get()), design.visible);
         const QRect place(window->Scaled(design.left), window->Scaled(design.top),
                           window->Scaled(design.width), window->Scaled(design.height));
-        if (design.kind == ControlKind::Label || design.kind == ControlKind::RadioButton) {
-            // Captions may widen their control where the font is wider than the design's.
+        if (design.kind == ControlKind::Label || design.kind == ControlKind::Link ||
+            design.kind == ControlKind::RadioButton) {
+            // Captions may widen their control where the font is wider than the design's, and
+            // move left rather than pass their box's inner edge.
             QCOMPARE(control->y(), place.y());
             QVERIFY2(control->width() >= (design.autoSize ? 0 : place.width()), qPrintable(name));
-            if (design.id == ControlId::lblLink) {
+            const int innerRight = control->parentWidget()->width() - window->Scaled(8);
+            const bool movedIn = control->geometry().right() + 1 == innerRight;
+            if (design.kind == ControlKind::Link && !movedIn) {
                 QVERIFY(qAbs(control->geometry().center().x() - place.center().x()) <= 1);
-            } else {
+            } else if (!movedIn) {
                 QCOMPARE(control->x(), place.x());
             }
+            QVERIFY2(control->geometry().right() < innerRight || movedIn, qPrintable(name));
         } else {
             QCOMPARE(control->geometry(), place);
         }
@@ -149,6 +159,7 @@ void THalvaneFormTest::controlsFollowTheDesign() {
             case ControlKind::Button:
                 QCOMPARE(qobject_cast<QPushButton*>(control)->text(), ToQString(design.text));
                 break;
+            case ControlKind::Link:
             case ControlKind::Label:
                 // lblYouAre shows the category from the start; its own text is its name.
                 if (design.id != ControlId::lblYouAre) {
@@ -159,9 +170,10 @@ void THalvaneFormTest::controlsFollowTheDesign() {
             case ControlKind::Chart:
                 break;
         }
-        // Every caption fits: nothing is cut off in the design font.
-        if (design.visible && (design.kind == ControlKind::Label ||
-                               design.kind == ControlKind::RadioButton)) {
+        // Every caption fits: nothing is cut off in the control's own font.
+        if (design.visible &&
+            (design.kind == ControlKind::Label || design.kind == ControlKind::Link ||
+             design.kind == ControlKind::RadioButton)) {
             QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
         }
     }
@@ -220,9 +232,9 @@ void THalvaneFormTest::chartOnScreenAfterTypingIsAFreshChart() {
     auto* weight = Find<QLineEdit>(*typed, "editWeight");
     weight->setFocus();
     QTest::keyClick(weight, Qt::Key_End);
-    for (const Qt::Key key : {Qt::Key_0, Qt::Key_Backspace, Qt::Key_8, Qt::Key_Backspace,
-                              Qt::Key_Backspace, Qt::Key_9, Qt::Key_5, Qt::Key_1,
-                              Qt::Key_Backspace, Qt::Key_Period, Qt::Key_5}) {
+    for (const Qt::Key key :
+         {Qt::Key_0, Qt::Key_Backspace, Qt::Key_8, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_9,
+          Qt::Key_5, Qt::Key_1, Qt::Key_Backspace, Qt::Key_Period, Qt::Key_5}) {
         QTest::keyClick(weight, key);
         (void)ChartOnScreen(*typed);
     }
@@ -275,12 +287,24 @@ void THalvaneFormTest::typingLimit_data() {
     QTest::addColumn<QString>("typed");        // after moving to the end
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("typing stops at five") << "" << "012345" << "70012";
-    QTest::newRow("program sets six, typing adds none") << "154.32" << "9" << "154.32";
-    QTest::newRow("program sets seven, typing adds none") << "1234567" << "8" << "1234567";
-    QTest::newRow("at the limit after one deletion") << "154.32" << "\b1" << "154.3";
-    QTest::newRow("below the limit, typing resumes") << "154.32" << "\b\b1" << "154.1";
-    QTest::newRow("program sets five, typing adds none") << "12345" << "6" << "12345";
+    QTest::newRow("typing stops at five") << ""
+                                          << "012345"
+                                          << "70012";
+    QTest::newRow("program sets six, typing adds none") << "154.32"
+                                                        << "9"
+                                                        << "154.32";
+    QTest::newRow("program sets seven, typing adds none") << "1234567"
+                                                          << "8"
+                                                          << "1234567";
+    QTest::newRow("at the limit after one deletion") << "154.32"
+                                                     << "\b1"
+                                                     << "154.3";
+    QTest::newRow("below the limit, typing resumes") << "154.32"
+                                                     << "\b\b1"
+                                                     << "154.1";
+    QTest::newRow("program sets five, typing adds none") << "12345"
+                                                         << "6"
+                                                         << "12345";
 }
 
 void THalvaneFormTest::typingLimit() {
@@ -311,6 +335,48 @@ void THalvaneFormTest::typingLimitAfterUnitSwitch() {
     QTest::keyClicks(weight, QStringLiteral("1"));
     QCOMPARE(weight->text(), QStringLiteral("154.32"));
     QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22.9"));
+}
+
+void THalvaneFormTest::pasteKeepsWhatFits_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("selectAll");  // else the cursor at the end
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("bmi");
+
+    QTest::newRow("over everything, the first five") << "70" << true << "123456789"
+                                                     << "12345"
+                                                     << "4031.0";
+    QTest::newRow("after 70, what fits") << "70" << false << "1234"
+                                         << "70123"
+                                         << "22897.3";
+    QTest::newRow("within the limit, all of it") << "70" << true << "80"
+                                                 << "80"
+                                                 << "26.1";
+    QTest::newRow("into a full entry, nothing") << "70000" << false << "9"
+                                                << "70000"
+                                                << "22857.1";
+}
+
+void THalvaneFormTest::pasteKeepsWhatFits() {
+    QFETCH(QString, start);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    QFETCH(QString, bmi);
+    const auto window = StartedWindow(user);
+    auto* weight = Find<QLineEdit>(*window, "editWeight");
+    window->SetText(ControlId::editWeight, ToStdString(start));
+    QGuiApplication::clipboard()->setText(pasted);
+    weight->setFocus();
+    if (selectAll) {
+        QTest::keyClick(weight, Qt::Key_A, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(weight, Qt::Key_End);
+    }
+    QTest::keyClick(weight, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(weight->text(), expected);
+    QCOMPARE(TextOf(*window, "editBMI"), bmi);
 }
 
 void THalvaneFormTest::sameTextRaisesNoChange() {
@@ -374,8 +440,8 @@ void THalvaneFormTest::keyboardReachesEveryControl() {
 
     // Tab walks the design's order; the hidden inches entry and Calculate button are skipped,
     // and each group of choices is one stop, its buttons reached with the arrow keys.
-    const QStringList expected{"editHeight", "radioFemale", "radioKgCm", "editBMI",
-                               "editIdealWeight", "lblLink", "editWeight"};
+    const QStringList expected{"editHeight",      "radioMale", "radioKgCm", "editBMI",
+                               "editIdealWeight", "lblLink",   "editWeight"};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -400,6 +466,43 @@ void THalvaneFormTest::keyboardReachesEveryControl() {
     Find(*window, "lblLink")->setFocus();
     QTest::keyClick(Find(*window, "lblLink"), Qt::Key_Return);
     QTRY_COMPARE(user.OpenedUrls(), QStringList{ToQString(MainPageUrl())});
+}
+
+void THalvaneFormTest::tabEntersARadioGroupOnItsChoice_data() {
+    QTest::addColumn<QString>("before");  // the stop Tab or Shift+Tab leaves
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("choice");  // checked first, by a click
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Tab into sex, male checked") << "editHeight" << false << "radioMale"
+                                                << "radioMale";
+    QTest::newRow("Tab into sex, female checked") << "editHeight" << false << "radioFemale"
+                                                  << "radioFemale";
+    QTest::newRow("Shift+Tab into sex, male checked") << "radioKgCm" << true << "radioMale"
+                                                      << "radioMale";
+    QTest::newRow("Shift+Tab into sex, female checked") << "radioKgCm" << true << "radioFemale"
+                                                        << "radioFemale";
+    QTest::newRow("Tab into units, kg/cm checked") << "radioMale" << false << "radioKgCm"
+                                                   << "radioKgCm";
+    QTest::newRow("Tab into units, lbs checked") << "radioMale" << false << "radioFeetInches"
+                                                 << "radioFeetInches";
+    QTest::newRow("Shift+Tab into units, lbs checked") << "editBMI" << true << "radioFeetInches"
+                                                       << "radioFeetInches";
+}
+
+void THalvaneFormTest::tabEntersARadioGroupOnItsChoice() {
+    QFETCH(QString, before);
+    QFETCH(bool, backwards);
+    QFETCH(QString, choice);
+    QFETCH(QString, expected);
+    const auto window = StartedWindow(user);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Click(Find(*window, choice.toLatin1().constData()));
+    Find(*window, before.toLatin1().constData())->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected);
 }
 
 void THalvaneFormTest::resizingGrowsGroupAndChart() {
@@ -432,10 +535,10 @@ void THalvaneFormTest::screenshotShowsBandsAndMarker() {
     const double columnX =
         scene.plot.x + (20 - scene.xMin) / (scene.xMax - scene.xMin) * scene.plot.width;
     const auto pixelAtWeight = [&](double kg) {
-        const double y = scene.plot.y + scene.plot.height * (scene.axisMax - kg) /
-                                            (scene.axisMax - scene.axisMin);
-        return image.pixelColor(QPoint(int((chartOrigin.x() + columnX) * scaleX),
-                                       int((chartOrigin.y() + y) * scaleX)));
+        const double y = scene.plot.y +
+                         scene.plot.height * (scene.axisMax - kg) / (scene.axisMax - scene.axisMin);
+        return image.pixelColor(
+            QPoint(int((chartOrigin.x() + columnX) * scaleX), int((chartOrigin.y() + y) * scaleX)));
     };
     // Column 20 is the person's 175 cm: the class limits there are 56.7, 76.6 and 91.9 kg, the
     // median line 66.6 kg and the marker 69 to 71 kg. From the bottom up:

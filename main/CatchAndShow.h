@@ -1,0 +1,24 @@
+#pragma once
+
+#include <exception>
+#include <utility>
+
+namespace halvane {
+
+// Runs `handler`; an exception it throws goes no further and its message is given to `show`,
+// "" for one that is no std::exception. Every entry point of a window goes through this, so an
+// exception is reported one way and the program goes on.
+//   handler throws std::runtime_error("disk full") -> show("disk full")
+//   handler throws 42                              -> show("")
+template <typename Handler, typename Show>
+void CatchAndShow(Handler&& handler, Show&& show) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        show(error.what());
+    } catch (...) {
+        show("");
+    }
+}
+
+}  // namespace halvane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "FormDesign.h"
+
+namespace halvane {
+
+// The design's 96-dpi length at `dpi`, rounded half away from zero as MulDiv rounds:
+//   Scaled(11, 144) -> 17 (16.5);   Scaled(-11, 144) -> -17;   Scaled(2, 120) -> 3 (2.5)
+[[nodiscard]] int Scaled(int designPixels, int dpi);
+
+// What a caption needs to show whole, measured by the toolkit with the control's own font: the
+// text's ink for a label or link, the text and its indicator for a radio button.
+struct CaptionSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The one label-sizing rule. A label that sizes itself takes the width its caption needs; any
+// other captioned control keeps its design width unless the caption needs more, and then widens,
+// a centred one about its centre. Then it moves left where it would reach past its parent's
+// inner edge (`margin` inside the parent's width), but never left of that margin. Heights grow to
+// the caption's height, never shrink. Only labels, links and radio buttons are sized.
+//   "More free software at:" needing 130 at {26, 12, 103, 13} in a box 153 wide, margin 8
+//       -> {15, 12, 130, 13}: widened, then moved left to end 8 inside the box
+//   link needing 101 at {24, 28, 97, 13} -> {22, 28, 101, 13}: widened about its centre
+//   lblYouAre needing 104 at {160, 184, 40, 13} -> {160, 184, 104, 13}
+[[nodiscard]] DesignRect FitCaption(const ControlDesign& control, DesignRect place,
+                                    CaptionSize needed, int parentWidth, int margin);
+
+// Where one control goes.
+struct ControlPlace {
+    DesignRect inParent;  // relative to its parent's client area, for toolkits that nest controls
+    DesignRect inClient;  // relative to the window's client area, for toolkits that do not
+};
+
+// The size a captioned control needs for its current caption; {0, 0} for a control the caption
+// rule leaves alone.
+using CaptionMeasure = std::function<CaptionSize(const ControlDesign&)>;
+
+// Every control's place for the window's client size and the screen's dots per inch. Each control
+// keeps its distance to the edges it is anchored to, scaled from the 96-dpi design, never at a
+// negative size; captions are fitted by FitCaption with a margin of 8 design pixels.
+// At 96 dpi and the design's client size 405 x 495:
+//   editWeight -> in its group {96, 64, 57, 21}, in the client {104, 72, 57, 21}
+//   chartBMI   -> {8, 256, 390, 233};   with a client 505 x 595 -> {8, 256, 490, 333}
+//   at 144 dpi and client 608 x 743 the same places are 1.5 times as large
+[[nodiscard]] std::array<ControlPlace, kControlSlots> LayOutControls(int clientWidth,
+                                                                     int clientHeight, int dpi,
+                                                                     const CaptionMeasure& measure);
+
+// The window's client size at the screen's dpi: the design's, and the least the window can be
+// made, which is the design's minimum outer size less the frame the design assumes (413 x 529
+// outer around 405 x 495): 392 x 483 at 96 dpi. A toolkit that sizes windows by their outer frame
+// takes the design's outer minimum instead.
+[[nodiscard]] DesignRect DesignClientSize(int dpi);
+[[nodiscard]] DesignRect MinimumClientSize(int dpi);
+
+}  // namespace halvane

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "ControlLayout.h"
+
+namespace halvane {
+namespace {
+
+// Captions measured as nothing: every place is the design's, scaled and anchored.
+CaptionSize NoCaption(const ControlDesign&) { return {}; }
+
+TEST(ControlLayout, PlacesControlsByDesignAnchorsAndDpi) {
+    struct Case {
+        const char* name;
+        ControlId id;
+        int clientWidth;
+        int clientHeight;
+        int dpi;
+        DesignRect inClient;
+        DesignRect inParent;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"window child at design size",            ControlId::chartBMI,    405, 495, 96,  {8, 256, 390, 233},  {8, 256, 390, 233}},
+        {"group child adds the group's place",     ControlId::editWeight,  405, 495, 96,  {104, 72, 57, 21},   {96, 64, 57, 21}},
+        {"nested group child adds both groups",    ControlId::radioFemale, 405, 495, 96,  {112, 152, 73, 17},  {8, 24, 73, 17}},
+        {"link inside the web box",                ControlId::lblLink,     405, 495, 96,  {248, 156, 97, 13},  {24, 28, 97, 13}},
+        {"chart grows right and down",             ControlId::chartBMI,    505, 595, 96,  {8, 256, 490, 333},  {8, 256, 490, 333}},
+        {"information box widens only",            ControlId::groupInfo,   505, 595, 96,  {8, 8, 490, 241},    {8, 8, 490, 241}},
+        {"left-top control in a widened box stays", ControlId::GroupBox1,  505, 595, 96,  {224, 128, 153, 49}, {216, 120, 153, 49}},
+        {"smaller than the design: no negative size", ControlId::chartBMI, 10,  10,  96,  {8, 256, 0, 0},      {8, 256, 0, 0}},
+        {"144 dpi scales everything by 1.5",       ControlId::editWeight,  608, 743, 144, {156, 108, 86, 32},  {144, 96, 86, 32}},
+        {"144 dpi chart at the scaled design size", ControlId::chartBMI,   608, 743, 144, {12, 384, 585, 350}, {12, 384, 585, 350}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto places = LayOutControls(c.clientWidth, c.clientHeight, c.dpi, NoCaption);
+        EXPECT_EQ(places[SlotOf(c.id)].inClient, c.inClient);
+        EXPECT_EQ(places[SlotOf(c.id)].inParent, c.inParent);
+    }
+}
+
+TEST(ControlLayout, ScaledRoundsHalfAwayFromZero) {
+    struct Case {
+        int designPixels;
+        int dpi;
+        int expected;
+    };
+    const Case cases[] = {
+        {11, 144, 17},          {-11, 144, -17},       {405, 96, 405},
+        {1, 120, 1} /* 1.25 */, {2, 120, 3} /* 2.5 */,
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Scaled(c.designPixels, c.dpi), c.expected) << c.designPixels << " at " << c.dpi;
+    }
+}
+
+// The one rule every window sizes its captions by.
+TEST(ControlLayout, FitCaption) {
+    struct Case {
+        const char* name;
+        ControlId id;
+        DesignRect place;
+        CaptionSize needed;
+        int parentWidth;
+        DesignRect expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a label that sizes itself takes its caption's width", ControlId::lblYouAre, {160, 184, 40, 13}, {104, 13}, 390, {160, 184, 104, 13}},
+        {"and shrinks to it",                                   ControlId::lblYouAre, {160, 184, 40, 13}, {30, 13},  390, {160, 184, 30, 13}},
+        {"a taller caption makes the label taller",             ControlId::Label1,    {24, 72, 59, 13},   {62, 16},  390, {24, 72, 62, 16}},
+        {"never shorter than the design",                       ControlId::Label1,    {24, 72, 59, 13},   {62, 9},   390, {24, 72, 62, 13}},
+        {"moves left rather than pass the box's inner edge",    ControlId::Label6,    {26, 12, 103, 13},  {130, 13}, 153, {15, 12, 130, 13}},
+        {"ending exactly at the inner edge stays",              ControlId::Label6,    {26, 12, 103, 13},  {119, 13}, 153, {26, 12, 119, 13}},
+        {"but never left of the margin",                        ControlId::Label6,    {26, 12, 103, 13},  {150, 13}, 153, {8, 12, 150, 13}},
+        {"the link keeps its width where the host fits",        ControlId::lblLink,   {24, 28, 97, 13},   {92, 13},  153, {24, 28, 97, 13}},
+        {"and widens about its centre where it does not",       ControlId::lblLink,   {24, 28, 97, 13},   {101, 13}, 153, {22, 28, 101, 13}},
+        {"a radio button widens, and moves to stay inside",       ControlId::radioFeetInches, {96, 16, 105, 17}, {108, 17}, 209, {93, 16, 108, 17}},
+        {"a radio button keeps a wider design width",           ControlId::radioKgCm, {16, 16, 73, 17},   {50, 17},  209, {16, 16, 73, 17}},
+        {"an entry is not sized by a caption",                  ControlId::editWeight, {96, 64, 57, 21},  {300, 40}, 390, {96, 64, 57, 21}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitCaption(DesignOf(c.id), c.place, c.needed, c.parentWidth, 8), c.expected)
+            << c.name;
+    }
+}
+
+// A caption fitted in a box is placed inside that box's current place.
+TEST(ControlLayout, FittedCaptionsFollowTheirBox) {
+    const auto places = LayOutControls(405, 495, 96, [](const ControlDesign& control) {
+        return control.id == ControlId::Label6 ? CaptionSize{130, 13} : CaptionSize{};
+    });
+    EXPECT_EQ(places[SlotOf(ControlId::Label6)].inParent, (DesignRect{15, 12, 130, 13}));
+    EXPECT_EQ(places[SlotOf(ControlId::Label6)].inClient, (DesignRect{239, 140, 130, 13}));
+}
+
+TEST(ControlLayout, ClientSizes) {
+    EXPECT_EQ(DesignClientSize(96), (DesignRect{0, 0, 405, 495}));
+    EXPECT_EQ(MinimumClientSize(96), (DesignRect{0, 0, 392, 483}));
+    EXPECT_EQ(MinimumClientSize(144), (DesignRect{0, 0, 588, 725}));
+}
+
+}  // namespace
+}  // namespace halvane
