@@ -31,11 +31,10 @@ entryX=120
 entryY=82
 
 scratch=$(mktemp -d)
-xvfbPid=
 xevPid=
 programPid=
 cleanup() {
-    for pid in $programPid $xevPid $xvfbPid; do
+    for pid in $programPid $xevPid $(cat "$scratch/xvfb.pid" 2>/dev/null); do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -44,20 +43,11 @@ cleanup() {
 trap cleanup EXIT
 
 # A settled second run: no first-run box, and a browser that never opens.
-mkdir -p "$scratch/config/Brevalo" "$scratch/bin"
+mkdir -p "$scratch/config/Brevalo"
 printf '[Options]\nRunFirst=0\n' >"$scratch/config/Brevalo/Halvane.conf"
-printf '#!/bin/sh\nexit 0\n' >"$scratch/bin/xdg-open"
-chmod +x "$scratch/bin/xdg-open"
-
-# Xvfb picks a free display number itself and writes it to the descriptor it is given.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfbPid=$!
-for _ in $(seq 100); do
-    [[ -s "$scratch/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$scratch/display" ]] || { echo "bench-process: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$scratch/display")"
+source scripts/lib/desktop.sh
+use_stand_in_browser "$scratch/bin"
+start_virtual_display 1280x1024 "$scratch"
 
 # The map time is the moment the server reports the window mapped. xdotool's search --sync polls
 # every half second, far too coarse for a start-up of about 100 ms.
@@ -108,7 +98,7 @@ MeasureOnce() {
     local name=$1 window mappedAt launchedAt
     while read -r -t 0 -u "$maps"; do read -r -u "$maps" || break; done
     launchedAt=$EPOCHREALTIME
-    XDG_CONFIG_HOME="$scratch/config" PATH="$scratch/bin:$PATH" QT_QPA_PLATFORM=xcb \
+    XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=xcb \
         "${binary[$name]}" >/dev/null 2>&1 &
     programPid=$!
     if ! read -r -t 20 -u "$maps" mappedAt window; then

@@ -20,10 +20,9 @@ echo "No display found: showing Halvane on a virtual display (Xvfb) and saving a
     "$screenshot."
 
 scratch=$(mktemp -d)
-xvfbPid=
 programPid=
 cleanup() {
-    for pid in $programPid $xvfbPid; do
+    for pid in $programPid $(cat "$scratch/xvfb.pid" 2>/dev/null); do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -31,24 +30,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number itself and writes it to the descriptor it is given.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfbPid=$!
-for _ in $(seq 100); do
-    [[ -s "$scratch/display" ]] && break
-    sleep 0.1
-done
-if [[ ! -s "$scratch/display" ]]; then
-    echo "run.sh: the virtual display did not start within 10 s." >&2
-    exit 1
-fi
-export DISPLAY=":$(cat "$scratch/display")"
-
+source scripts/lib/desktop.sh
+start_virtual_display 1280x1024 "$scratch"
 # A browser started for the first-run page would outlive this script on a display nobody sees.
-mkdir -p "$scratch/bin"
-printf '#!/bin/sh\nexit 0\n' >"$scratch/bin/xdg-open"
-chmod +x "$scratch/bin/xdg-open"
-PATH="$scratch/bin:$PATH" "$program" >"$scratch/program.log" 2>&1 &
+use_stand_in_browser "$scratch/bin"
+"$program" >"$scratch/program.log" 2>&1 &
 programPid=$!
 
 # Prints the id of the visible window whose name is exactly $1, or nothing.

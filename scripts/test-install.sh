@@ -26,11 +26,11 @@ else
     # It must start from where it is installed: alive after two seconds is a start. A scratch
     # config makes this a first run, so its message box keeps it waiting on the offscreen
     # platform; a fake xdg-open keeps the first-run page from reaching a real browser.
-    mkdir -p "$prefix/scratch/bin" "$prefix/scratch/config"
-    printf '#!/bin/sh\nexit 0\n' >"$prefix/scratch/bin/xdg-open"
-    chmod +x "$prefix/scratch/bin/xdg-open"
-    PATH="$prefix/scratch/bin:$PATH" XDG_CONFIG_HOME="$prefix/scratch/config" \
-        QT_QPA_PLATFORM=offscreen timeout 2 "$program" >/dev/null 2>&1
+    mkdir -p "$prefix/scratch/config"
+    source scripts/lib/desktop.sh
+    use_stand_in_browser "$prefix/scratch/bin"
+    XDG_CONFIG_HOME="$prefix/scratch/config" QT_QPA_PLATFORM=offscreen timeout 2 "$program" \
+        >/dev/null 2>&1
     status=$?
     [[ $status -eq 124 ]] || fail "bin/halvane exited with status $status within two seconds"
 fi

@@ -19,10 +19,11 @@ export WINEDEBUG=-all
 # No Mono or Gecko installer prompts in a fresh prefix, no desktop menu entries.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-xvfbPid=""
+scratch=$(mktemp -d)
 cleanup() {
     timeout 30 "$wineserver" -k >/dev/null 2>&1 || true
-    [[ -n $xvfbPid ]] && kill "$xvfbPid" 2>/dev/null || true
+    kill "$(cat "$scratch/xvfb.pid" 2>/dev/null)" 2>/dev/null || true
+    rm -rf "$scratch"
 }
 trap cleanup EXIT
 
@@ -45,13 +46,8 @@ timeout 60 "$wineserver" -w
 
 # Background processes that Wine starts for the first GUI program inherit its output; started
 # here, once, they cannot hold ctest's pipes open.
-displayFile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayFile" >/dev/null 2>&1 &
-xvfbPid=$!
-for _ in $(seq 50); do [[ -s $displayFile ]] && break; sleep 0.1; done
-[[ -s $displayFile ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$displayFile")"
-rm -f "$displayFile"
+source scripts/lib/desktop.sh
+start_virtual_display 1024x768 "$scratch"
 "$wineserver" -p
 timeout 120 "$wine64" wineboot </dev/null >/dev/null 2>&1
 
@@ -67,11 +63,12 @@ grep -Eq 'RunFirst[[:space:]]+REG_DWORD[[:space:]]+0x0$' <<<"$runFirst" || {
     exit 1
 }
 
-# A screenshot of the window for the README; no first-run box, as the option is set.
+# A screenshot of the window as it opens, no first-run box as the option is set. It goes to the
+# build folder: the README's picture is refreshed by hand, never by a test run.
 timeout 30 "$wine64" build/win64/main/win32/Halvane.exe </dev/null >/dev/null 2>&1 &
 halvanePid=$!
 sleep 3
-import -display "$DISPLAY" -window "Brevalo Free Halvane 1.0" docs/screenshot-windows.png ||
+import -display "$DISPLAY" -window "Brevalo Free Halvane 1.0" build/screenshot-windows.png ||
     echo "no screenshot taken" >&2
 kill "$halvanePid" 2>/dev/null || true
 

@@ -11,9 +11,9 @@ passed=0
 failed=0
 failures=()
 for stage in "${stages[@]}"; do
-    [[ -f "scripts/$stage.sh" ]] || continue
     echo "=== $stage"
-    if bash "scripts/$stage.sh"; then
+    # A stage whose script is missing fails: a run that skipped it would pass for less than it is.
+    if [[ -f "scripts/$stage.sh" ]] && bash "scripts/$stage.sh"; then
         passed=$((passed + 1))
     else
         failed=$((failed + 1))

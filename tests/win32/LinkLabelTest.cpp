@@ -95,7 +95,7 @@ TEST_F(LinkLabelTest, EachPressOrClickOpensTheMainPageOnce) {
         {"Space held down", Action::Key, VK_SPACE, 3},
         {"a click", Action::Click, 0, 0},
     };
-    const bool runFirst = form->Form().options.IsRunFirst();
+    const bool runFirst = form->Behaviour().options.IsRunFirst();
     std::size_t opened = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +115,7 @@ TEST_F(LinkLabelTest, EachPressOrClickOpensTheMainPageOnce) {
         ASSERT_EQ(pages.size(), opened);
         EXPECT_EQ(pages.back(), MainPageUrl());
     }
-    EXPECT_EQ(form->Form().options.IsRunFirst(), runFirst) << "opening the page is no option";
+    EXPECT_EQ(form->Behaviour().options.IsRunFirst(), runFirst) << "opening the page is no option";
 }
 
 TEST_F(LinkLabelTest, FocusRectangleOnlyWhileFocused) {

@@ -1,15 +1,17 @@
-#include "THalvaneForm.h"
-
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <commctrl.h>
+#include <gtest/gtest.h>
 #include <oleacc.h>
 #include <windows.h>
 
+#include "THalvaneForm.h"
 #include "WebLinks.h"
 #include "WindowCases.h"
 #include "WindowDriver.h"
@@ -70,12 +72,18 @@ struct ShownText {
 
 TEST_F(THalvaneFormTest, OpensWithTheDesignAndTheDefaultResults) {
     const ShownText shown[] = {
-        {ControlId::editWeight, "70"},          {ControlId::editHeight, "175"},
-        {ControlId::editInches, "0"},           {ControlId::editBMI, "22.9"},
-        {ControlId::editIdealWeight, "70.5"},   {ControlId::lblYouAre, "You are: Normal"},
-        {ControlId::lblWeight, "kg"},           {ControlId::lblHeight, "cm"},
-        {ControlId::lblIdealWeight, "kg"},      {ControlId::groupInfo, "Your information"},
-        {ControlId::groupSystem, "System"},     {ControlId::radioFeetInches, "lbs/feet/inches"},
+        {ControlId::editWeight, "70"},
+        {ControlId::editHeight, "175"},
+        {ControlId::editInches, "0"},
+        {ControlId::editBMI, "22.9"},
+        {ControlId::editIdealWeight, "70.5"},
+        {ControlId::lblYouAre, "You are: Normal"},
+        {ControlId::lblWeight, "kg"},
+        {ControlId::lblHeight, "cm"},
+        {ControlId::lblIdealWeight, "kg"},
+        {ControlId::groupInfo, "Your information"},
+        {ControlId::groupSystem, "System"},
+        {ControlId::radioFeetInches, "lbs/feet/inches"},
         {ControlId::Label6, "More free software at:"},
         {ControlId::btnCalculate, "Calculate"},
     };
@@ -206,8 +214,10 @@ TEST_F(THalvaneFormTest, SharedWindowCases) {
         SetUp();
         if (!c.metric) Click(window, ControlId::radioFeetInches);
         // What the entry lets through is typed; a longer weight is set as the program sets it.
-        if (std::string(c.weight).size() <= 5) Type(window, ControlId::editWeight, c.weight);
-        else SetTextOf(window, ControlId::editWeight, c.weight);
+        if (std::string(c.weight).size() <= 5)
+            Type(window, ControlId::editWeight, c.weight);
+        else
+            SetTextOf(window, ControlId::editWeight, c.weight);
         Type(window, ControlId::editHeight, c.height);
         if (!c.metric) Type(window, ControlId::editInches, c.inches);
         if (!c.male) Click(window, ControlId::radioFemale);
@@ -382,6 +392,12 @@ public:
         return ink;
     }
 
+    [[nodiscard]] std::vector<DWORD> Pixels() const {
+        GdiFlush();
+        const auto* pixels = static_cast<const DWORD*>(bits);
+        return {pixels, pixels + static_cast<std::ptrdiff_t>(width) * height};
+    }
+
     HDC dc = nullptr;
 
 private:
@@ -459,7 +475,8 @@ void ExpectEveryTextFits(HWND window) {
         int room = client.right;
         switch (control.kind) {
             case ControlKind::Label:
-                ExpectLabelShowsWholeText(item, text, control.id == ControlId::lblLink);
+            case ControlKind::Link:
+                ExpectLabelShowsWholeText(item, text, control.kind == ControlKind::Link);
                 break;
             case ControlKind::RadioButton:
                 room -= GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth;
@@ -477,6 +494,13 @@ void ExpectEveryTextFits(HWND window) {
                 break;
         }
         EXPECT_LE(extent.cx, room) << "width " << client.right;
+        // Nothing reaches past the box it sits in: the box's frame would run through it.
+        if (control.parent != ControlId::None && control.kind != ControlKind::GroupBox) {
+            const RECT place = PlaceInClient(window, control.id);
+            const RECT box = PlaceInClient(window, control.parent);
+            EXPECT_GE(place.left, box.left) << "left of its box";
+            EXPECT_LE(place.right, box.right) << "right of its box";
+        }
     }
 }
 
@@ -567,6 +591,144 @@ TEST_F(THalvaneFormTest, ArrowKeysMoveWithinEachPairOfRadioButtons) {
     // The keys chose lbs/feet/inches last and Male: the window shows what the buttons say.
     EXPECT_EQ(Text(ControlId::lblWeight), "lbs");
     EXPECT_EQ(Text(ControlId::editIdealWeight), "155.4");
+}
+
+// Tab and Shift+Tab enter each pair of radio buttons on the one that is checked, whichever it is.
+TEST_F(THalvaneFormTest, TabEntersEachRadioGroupOnItsCheckedButton) {
+    using enum ControlId;
+    struct Case {
+        const char* name;
+        ControlId choice;  // clicked first
+        ControlId from;
+        bool backwards;
+        ControlId expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Tab into sex, male checked",         radioMale,       editHeight, false, radioMale},
+        {"Tab into sex, female checked",       radioFemale,     editHeight, false, radioFemale},
+        {"Shift+Tab into sex, male checked",   radioMale,       radioKgCm,  true,  radioMale},
+        {"Shift+Tab into sex, female checked", radioFemale,     radioKgCm,  true,  radioFemale},
+        {"Tab into units, kg/cm checked",      radioKgCm,       radioMale,  false, radioKgCm},
+        {"Tab into units, lbs checked",        radioFeetInches, radioMale,  false, radioFeetInches},
+        {"Shift+Tab into units, lbs checked",  radioFeetInches, editBMI,    true,  radioFeetInches},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Click(window, c.choice);
+        EXPECT_EQ(GetNextDlgTabItem(window, Item(window, c.from), c.backwards),
+                  Item(window, c.expected));
+    }
+}
+
+// Pasting goes through the edit control's own limit: what fits of the text goes in.
+TEST_F(THalvaneFormTest, PastingIntoTheWeightKeepsWhatFits) {
+    struct Case {
+        const char* name;
+        bool selectAll;  // else the cursor at the end
+        const char* pasted;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"over everything, the first five", true, "123456789", "12345"},
+        {"after 70, what fits", false, "1234", "70123"},
+        {"within the limit, all of it", true, "80", "80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetTextOf(window, ControlId::editWeight, "70");
+        ASSERT_TRUE(OpenClipboard(window));
+        EmptyClipboard();
+        const std::size_t size = std::string_view(c.pasted).size() + 1;
+        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+        std::memcpy(GlobalLock(memory), c.pasted, size);
+        GlobalUnlock(memory);
+        SetClipboardData(CF_TEXT, memory);
+        CloseClipboard();
+        const HWND weight = Item(window, ControlId::editWeight);
+        SendMessageA(weight, EM_SETSEL, c.selectAll ? 0 : 2, c.selectAll ? -1 : 2);
+        SendMessageA(weight, WM_PASTE, 0, 0);
+        EXPECT_EQ(Text(ControlId::editWeight), c.expected);
+    }
+}
+
+// Lets every pending message and paint through, as the program's loop does between two keys, so
+// that the screen shows each state a user would see.
+void Settle(HWND window) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+}
+
+// The client area as the screen shows it, pixel by pixel, once every pending paint is done.
+[[nodiscard]] std::vector<DWORD> ClientOnScreen(HWND window, RECT& client) {
+    Settle(window);
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    const HDC screen = GetDC(nullptr);
+    Canvas canvas(screen, client.right, client.bottom);
+    BitBlt(canvas.dc, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    return canvas.Pixels();
+}
+
+// What a user's path through the window leaves on screen is what a new window brought straight to
+// the same state paints: no label keeps pixels of an earlier, longer text, no control is left
+// half drawn.
+TEST_F(THalvaneFormTest, ScreenAfterAUsersPathIsAFreshWindowsScreen) {
+    // Key by key from the end, the screen updated after each, as a user types.
+    const HWND entry = Item(window, ControlId::editWeight);
+    for (const std::string_view weight : {"40", "90", "120", "70", "50"}) {
+        SendMessageA(entry, EM_SETSEL, 5, 5);
+        while (!Text(ControlId::editWeight).empty()) {
+            SendMessageA(entry, WM_CHAR, VK_BACK, 0);
+            Settle(window);
+        }
+        for (const char digit : weight) {
+            SendMessageA(entry, WM_CHAR, static_cast<unsigned char>(digit), 0);
+            Settle(window);
+        }
+    }
+    for (const ControlId choice :
+         {ControlId::radioFemale, ControlId::radioFeetInches, ControlId::radioKgCm,
+          ControlId::radioMale, ControlId::radioFemale}) {
+        Click(window, choice);
+        Settle(window);
+    }
+    ASSERT_EQ(Text(ControlId::editWeight), "50.00");
+    ASSERT_EQ(Text(ControlId::lblYouAre), "You are: Underweight");
+    SetFocus(Item(window, ControlId::radioKgCm));
+    RECT travelledClient;
+    const std::vector<DWORD> travelled = ClientOnScreen(window, travelledClient);
+    form.reset();
+
+    form = testing::OpenRanBeforeWindow();
+    window = form->Window();
+    SetTextOf(window, ControlId::editWeight, "50.00");
+    SetTextOf(window, ControlId::editHeight, "175.0");
+    Click(window, ControlId::radioFemale);
+    SetFocus(Item(window, ControlId::radioKgCm));
+    RECT freshClient;
+    const std::vector<DWORD> fresh = ClientOnScreen(window, freshClient);
+
+    ASSERT_EQ(travelledClient.right, freshClient.right);
+    ASSERT_EQ(travelledClient.bottom, freshClient.bottom);
+    ASSERT_EQ(travelled.size(), fresh.size());
+    int differing = 0;
+    RECT where{freshClient.right, freshClient.bottom, -1, -1};
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        if ((fresh[i] & 0xFFFFFF) == (travelled[i] & 0xFFFFFF)) continue;
+        ++differing;
+        const int x = static_cast<int>(i % static_cast<std::size_t>(freshClient.right));
+        const int y = static_cast<int>(i / static_cast<std::size_t>(freshClient.right));
+        where = {std::min<LONG>(where.left, x), std::min<LONG>(where.top, y),
+                 std::max<LONG>(where.right, x), std::max<LONG>(where.bottom, y)};
+    }
+    EXPECT_EQ(differing, 0) << "differing pixels between (" << where.left << ", " << where.top
+                            << ") and (" << where.right << ", " << where.bottom << ")";
 }
 
 }  // namespace
