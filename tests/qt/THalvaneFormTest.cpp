@@ -92,6 +92,7 @@ private slots:
     void defaultsAtStart();
     void typingRecalculatesAndMovesTheMarker();
     void chartOnScreenAfterTypingIsAFreshChart();
+    void windowOnScreenAfterAUsersPathIsAFreshWindow();
     void femaleChangesTheIdealWeight();
     void unitSwitchesConvertAndRelabel();
     void typingLimit_data();
@@ -241,6 +242,57 @@ void THalvaneFormTest::chartOnScreenAfterTypingIsAFreshChart() {
     QCOMPARE(weight->text(), QStringLiteral("95.5"));
     const auto fresh = shownWith(QStringLiteral("95.5"));
     QVERIFY(ChartOnScreen(*typed) == ChartOnScreen(*fresh));
+}
+
+void THalvaneFormTest::windowOnScreenAfterAUsersPathIsAFreshWindow() {
+    // Several class changes (the category label grows and shrinks), a sex change and a unit
+    // switch there and back, each shown before the next, must leave on screen what a new window
+    // brought straight to the same state paints.
+    user.Reset();
+    user.WriteSettings("[Options]\nRunFirst=0\n");
+    const auto shown = [](const THalvaneForm& window) {
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    const auto travelled = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
+    travelled->FormCreate();
+    travelled->show();
+    QVERIFY(QTest::qWaitForWindowExposed(travelled.get()));
+    auto* weight = Find<QLineEdit>(*travelled, "editWeight");
+    weight->setFocus();
+    for (const QString& typed : {"40", "90", "120", "70", "50"}) {
+        QTest::keyClick(weight, Qt::Key_End);
+        while (!weight->text().isEmpty()) {
+            QTest::keyClick(weight, Qt::Key_Backspace);
+            (void)shown(*travelled);
+        }
+        for (const QChar digit : typed) {
+            QTest::keyClicks(weight, QString(digit));
+            (void)shown(*travelled);
+        }
+    }
+    for (const char* choice :
+         {"radioFemale", "radioFeetInches", "radioKgCm", "radioMale", "radioFemale"}) {
+        Click(Find(*travelled, choice));
+        (void)shown(*travelled);
+    }
+    QCOMPARE(weight->text(), QStringLiteral("50.00"));
+    QCOMPARE(CaptionOf(*travelled, "lblYouAre"), QStringLiteral("You are: Underweight"));
+
+    const auto fresh = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
+    fresh->FormCreate();
+    fresh->SetText(ControlId::editWeight, "50.00");
+    fresh->SetText(ControlId::editHeight, "175.0");
+    fresh->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+    Click(Find(*fresh, "radioFemale"));
+    for (THalvaneForm* window : {travelled.get(), fresh.get()}) {
+        if (QWidget* focused = window->focusWidget()) focused->clearFocus();
+    }
+    const QImage before = shown(*travelled);
+    const QImage after = shown(*fresh);
+    QCOMPARE(before.size(), after.size());
+    QVERIFY(before == after);
 }
 
 void THalvaneFormTest::femaleChangesTheIdealWeight() {
