@@ -1,6 +1,7 @@
 #include "THalvaneForm.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -9,36 +10,15 @@
 
 #include "ControlLayout.h"
 #include "DecimalSeparator.h"
+#include "DesignFonts.h"
+#include "GroupBoxBackground.h"
 #include "LinkLabel.h"
 #include "TextInk.h"
 #include "WebLinks.h"
+#include "WindowText.h"
 
 namespace halvane {
 namespace {
-
-[[nodiscard]] std::string WindowText(HWND window) {
-    if (window == nullptr) return {};
-    const int length = GetWindowTextLengthA(window);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    const int copied = GetWindowTextA(window, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return text;
-}
-
-[[nodiscard]] int ScreenDpi() {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
-}
-
-[[nodiscard]] HFONT DesignFont(int dpi, bool underline) {
-    const WindowDesign& design = HalvaneWindowDesign();
-    const std::string face(design.fontName);
-    return CreateFontA(Scaled(design.fontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
-}
 
 void RegisterFormClass(HINSTANCE instance) {
     WNDCLASSEXA existing{};
@@ -58,25 +38,6 @@ void RegisterFormClass(HINSTANCE instance) {
     if (RegisterClassExA(&windowClass) == 0) {
         throw std::runtime_error("cannot register the window class");
     }
-}
-
-// A group box draws only its frame and caption. The window clips its children, so the inside of a
-// box is painted by nobody unless the box erases it; the controls in the box lie above it and are
-// clipped out.
-LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                              DWORD_PTR) {
-    if (message == WM_ERASEBKGND) {
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        auto brush = reinterpret_cast<HBRUSH>(
-            SendMessageA(GetParent(box), WM_CTLCOLORSTATIC, wParam, reinterpret_cast<LPARAM>(box)));
-        if (brush == nullptr) brush = GetSysColorBrush(COLOR_BTNFACE);
-        RECT client;
-        GetClientRect(box, &client);
-        FillRect(dc, &client, brush);
-        return 1;
-    }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(box, GroupBoxProc, 0);
-    return DefSubclassProc(box, message, wParam, lParam);
 }
 
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -151,8 +112,8 @@ LRESULT THalvaneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 bool THalvaneForm::OnCreate() {
-    font.Reset(DesignFont(dpi, false));
-    linkFont.Reset(DesignFont(dpi, HalvaneLinkStyle().underline));
+    font.Reset(CreateDesignFont(WindowFontDesign(), dpi, false));
+    linkFont.Reset(CreateDesignFont(WindowFontDesign(), dpi, HalvaneLinkStyle().underline));
     for (const ControlDesign* control : CreationOrder()) CreateControl(*control);
     for (const ControlDesign& control : HalvaneControls()) {
         if (controls[SlotOf(control.id)] == nullptr) return false;
@@ -223,7 +184,7 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
     controls[SlotOf(control.id)] = window;
     SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.kind)), FALSE);
 
-    if (control.kind == ControlKind::GroupBox) SetWindowSubclass(window, GroupBoxProc, 0, 0);
+    if (control.kind == ControlKind::GroupBox) EraseGroupBoxInside(window);
     if (control.kind == ControlKind::Link) MakeKeyboardLink(window);
     if (control.kind == ControlKind::Edit) {
         entryTexts[SlotOf(control.id)] = text;
@@ -246,8 +207,19 @@ HGDIOBJ THalvaneForm::FontOf(ControlKind kind) const {
     return kind == ControlKind::Link ? linkFont.Get() : font.Get();
 }
 
+std::optional<ControlKind> THalvaneForm::KindOf(HWND control) const {
+    if (control == nullptr || GetParent(control) != hwnd) return std::nullopt;
+    const int index = GetDlgCtrlID(control) - ControlIdOf(ControlId::None);
+    if (index <= 0 || index >= static_cast<int>(kControlSlots)) return std::nullopt;
+    return DesignOf(static_cast<ControlId>(index)).kind;
+}
+
 void THalvaneForm::CreateLinkHint() {
-    const HWND link = Control(ControlId::lblLink);
+    HWND link = nullptr;
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (control.kind == ControlKind::Link) link = Control(control.id);
+    }
+    if (link == nullptr) return;
     linkHint = CreateWindowExA(
         WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
@@ -384,7 +356,7 @@ void THalvaneForm::OnRadioClicked(ControlId id) {
 LRESULT THalvaneForm::OnCtlColorStatic(HDC dc, HWND control) {
     const LRESULT brush = DefWindowProcA(hwnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                                          reinterpret_cast<LPARAM>(control));
-    if (control == Control(ControlId::lblLink)) {
+    if (KindOf(control) == ControlKind::Link) {
         const Rgb colour = ToRgb(HalvaneLinkStyle().colour);
         SetTextColor(dc, RGB(colour.r, colour.g, colour.b));
     }
@@ -392,10 +364,7 @@ LRESULT THalvaneForm::OnCtlColorStatic(HDC dc, HWND control) {
 }
 
 bool THalvaneForm::OnSetCursor(HWND under) {
-    if (under == nullptr || under != Control(ControlId::lblLink) ||
-        !HalvaneLinkStyle().handCursor) {
-        return false;
-    }
+    if (KindOf(under) != ControlKind::Link || !HalvaneLinkStyle().handCursor) return false;
     SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)));
     return true;
 }
@@ -463,16 +432,6 @@ char THalvaneForm::DecimalSeparator() const {
     if (length <= 1) return '.';
     const std::u16string text(separator, separator + length - 1);
     return DecimalSeparatorFrom(text);
-}
-
-int RunMessageLoop(HWND mainWindow) {
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (IsWindow(mainWindow) && IsDialogMessageA(mainWindow, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return static_cast<int>(message.wParam);
 }
 
 }  // namespace halvane

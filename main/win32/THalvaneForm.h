@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include <windows.h>
@@ -72,6 +73,8 @@ private:
     // Measures what a label's, the link's or a radio button's caption needs with its own font.
     void MeasureCaption(const ControlDesign& control);
     [[nodiscard]] HGDIOBJ FontOf(ControlKind kind) const;
+    // The design's kind of one of our controls; nothing for any other window.
+    [[nodiscard]] std::optional<ControlKind> KindOf(HWND control) const;
 
     FormBehaviour behaviour;
     TMyWinXP MyWinXP1;
@@ -88,9 +91,5 @@ private:
     int dpi = 96;
     bool handlersBound = false;
 };
-
-// Runs the message loop until the main window is gone; Tab and the arrow keys move between the
-// controls as in a dialog.
-int RunMessageLoop(HWND mainWindow);
 
 }  // namespace halvane

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "CatchAndShow.h"
+#include "MessageLoop.h"
 #include "ShowException.h"
 #include "THalvaneForm.h"
 #include "WinRegistryStore.h"

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <oleacc.h>
-#include <windows.h>
 
 #include "THalvaneForm.h"
 #include "WebLinks.h"
