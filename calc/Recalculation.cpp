@@ -25,12 +25,26 @@ float GetHeightCm(const CalculatorInput& input) {
                               EntryToFloat(input.inches) * kCentimetresPerInch);
 }
 
-std::string_view WeightClassText(float bmi) {
+WeightClass WeightClassOf(float bmi) {
     // Negated tests: a NaN fails the first and lands in the lowest class.
-    if (!(bmi >= 18.5f)) return "You are: Underweight";
-    if (!(bmi >= 25.0f)) return "You are: Normal";
-    if (bmi >= 30.0f) return "You are: Obese";
-    return "You are: Overweight";
+    if (!(bmi >= 18.5f)) return WeightClass::Underweight;
+    if (!(bmi >= 25.0f)) return WeightClass::Normal;
+    if (bmi >= 30.0f) return WeightClass::Obese;
+    return WeightClass::Overweight;
+}
+
+std::string_view WeightClassText(float bmi) {
+    switch (WeightClassOf(bmi)) {
+        case WeightClass::Underweight:
+            break;
+        case WeightClass::Normal:
+            return "You are: Normal";
+        case WeightClass::Overweight:
+            return "You are: Overweight";
+        case WeightClass::Obese:
+            return "You are: Obese";
+    }
+    return "You are: Underweight";
 }
 
 CalculatorResults Recalculate(const CalculatorInput& input, const SBmi& calculator,
@@ -51,7 +65,7 @@ CalculatorResults Recalculate(const CalculatorInput& input, const SBmi& calculat
                                    kPoundsPerKilogram);
     }
     return {FormatFloat("0.0", bmi, decimalSeparator), FormatFloat("0.0", ideal, decimalSeparator),
-            std::string(WeightClassText(bmi))};
+            std::string(WeightClassText(bmi)), WeightClassOf(bmi)};
 }
 
 ChartArguments ChartArgumentsFor(const CalculatorInput& input) {

@@ -21,11 +21,15 @@ struct CalculatorInput {
     bool bMale = true;
 };
 
-// The three texts the window shows, exactly as shown.
+// The four classes a BMI falls in, from the lowest.
+enum class WeightClass { Underweight, Normal, Overweight, Obese };
+
+// The three texts the window shows, exactly as shown, and the class the last of them names.
 struct CalculatorResults {
     std::string bmi;          // editBMI
     std::string idealWeight;  // editIdealWeight, in the current weight unit
     std::string youAre;       // lblYouAre
+    WeightClass weightClass = WeightClass::Underweight;
 };
 
 // The arguments of one chart rebuild, every one a float as the chart takes them.
@@ -48,8 +52,9 @@ struct ChartArguments {
 
 // The class of a BMI, chosen from the float and not from its rounded text. A limit belongs to the
 // upper class; a NaN compares with nothing and so is underweight.
-//   18.49 -> "You are: Underweight"   18.5 -> "You are: Normal"   25 -> "You are: Overweight"
-//   30    -> "You are: Obese"          NaN  -> "You are: Underweight"
+//   18.49 -> Underweight   18.5 -> Normal   25 -> Overweight   30 -> Obese   NaN -> Underweight
+[[nodiscard]] WeightClass WeightClassOf(float bmi);
+// What lblYouAre says of a BMI: 18.5 -> "You are: Normal".
 [[nodiscard]] std::string_view WeightClassText(float bmi);
 
 // The whole recalculation of one keystroke, short of the chart.

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "ChartDescription.h"
 #include "UnitSwitch.h"
 #include "WebLinks.h"
 
@@ -13,6 +14,12 @@ FormBehaviour::FormBehaviour(FormView& view, RegistryStoreFactory makeStore)
 
 void FormBehaviour::FormCreate() {
     options.Load();
+    // The fields' units as the design shows them; each later change comes with its caption.
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (control.valueLabel != ControlId::None) {
+            view.SetDescription(control.id, std::string(DesignOf(control.valueLabel).text));
+        }
+    }
     btnCalculateClick();
     if (options.IsRunFirst()) {
         view.ShowFirstRunMessage(FirstRunMessage(), std::string(kFirstRunCaption));
@@ -33,10 +40,12 @@ void FormBehaviour::btnCalculateClick() {
     const CalculatorResults results = Recalculate(input, calculator, view.DecimalSeparator());
     view.SetText(ControlId::editIdealWeight, results.idealWeight);
     view.SetText(ControlId::editBMI, results.bmi);
-    view.SetCaption(ControlId::lblYouAre, results.youAre);
+    ShowCaption(ControlId::lblYouAre, results.youAre);
     const ChartArguments a = ChartArgumentsFor(input);
     FillChart(a.weightKg, a.heightCm, a.fromCm, a.toCm, a.underBmi, a.normalBmi, a.overBmi,
               a.medianBmi, a.metric);
+    view.SetDescription(ControlId::chartBMI, DescribeChart(chart, a.metric, results.weightClass,
+                                                           view.DecimalSeparator()));
 }
 
 void FormBehaviour::editWeightChange() { btnCalculateClick(); }
@@ -73,9 +82,9 @@ void FormBehaviour::SwitchUnits(bool metric) {
         const UnitLabels labels = UnitLabelsFor(metric);
         view.SetVisible(ControlId::editInches, labels.inchesVisible);
         view.SetVisible(ControlId::lblInches, labels.inchesVisible);
-        view.SetCaption(ControlId::lblWeight, std::string(labels.weight));
-        view.SetCaption(ControlId::lblHeight, std::string(labels.height));
-        view.SetCaption(ControlId::lblIdealWeight, std::string(labels.idealWeight));
+        ShowCaption(ControlId::lblWeight, std::string(labels.weight));
+        ShowCaption(ControlId::lblHeight, std::string(labels.height));
+        ShowCaption(ControlId::lblIdealWeight, std::string(labels.idealWeight));
 
         const auto rewrites = metric ? RewritesToMetric(before, view.DecimalSeparator())
                                      : RewritesToImperial(before, view.DecimalSeparator());
@@ -89,6 +98,13 @@ void FormBehaviour::SwitchUnits(bool metric) {
         if (recalculations == recalculationsBefore) btnCalculateClick();
     }
     bMetric = metric;
+}
+
+void FormBehaviour::ShowCaption(ControlId label, const std::string& caption) {
+    view.SetCaption(label, caption);
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (control.valueLabel == label) view.SetDescription(control.id, caption);
+    }
 }
 
 }  // namespace halvane

@@ -42,6 +42,8 @@ public:
 
 private:
     void SwitchUnits(bool metric);
+    // Sets a label's caption and the description of every field it completes.
+    void ShowCaption(ControlId label, const std::string& caption);
 
     FormView& view;
     BmiChart chart;

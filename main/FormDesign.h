@@ -70,6 +70,10 @@ struct ControlDesign {
     bool autoSize = true;             // labels grow with their text
     // Edits: the label that names the entry, for a screen reader and for a dialog's mnemonics.
     ControlId label = ControlId::None;
+    // Edits: the label after the field that completes what its value says, its unit ("kg") or,
+    // for the BMI, its class ("You are: Normal"). A screen reader says that label's caption as the
+    // field's description, and it follows the caption as the units switch.
+    ControlId valueLabel = ControlId::None;
 };
 
 struct WindowDesign {
@@ -126,6 +130,35 @@ inline constexpr std::string_view kApplicationTitle = "Brevalo Free Halvane";
 [[nodiscard]] const LinkStyle& HalvaneLinkStyle();
 // The chart's title, axis labels and legend: the charting defaults the design keeps.
 [[nodiscard]] const FontDesign& ChartFontDesign();
+
+// The name a window gives a control for a screen reader: the design's accessible name, and for a
+// group box without one its own caption, since toolkits otherwise name a box inside another after
+// the outer box. "" where the control's changing text names it (labels, radio buttons, the link).
+//   groupSystem -> "System";   groupSex -> "Sex";   editWeight -> "Your weight";   lblYouAre -> ""
+[[nodiscard]] std::string_view AccessibleNameOf(const ControlDesign& control);
+
+// What a screen reader says a control is; each window maps it to its toolkit's role.
+enum class AccessibleRole {
+    Frame,
+    Grouping,
+    StaticText,
+    Link,
+    Text,
+    RadioButton,
+    PushButton,
+    Chart
+};
+
+// The role of a control of each kind; the main window itself is a Frame.
+//   GroupBox -> Grouping;   Link -> Link (not StaticText: it can be activated);   Chart -> Chart
+[[nodiscard]] AccessibleRole RoleOf(ControlKind kind);
+
+// The name of the link's one action, which opens the page as a click does.
+inline constexpr std::string_view kLinkActionName = "Jump";
+
+// The keys that close the window as its close button does, the option saved, in the portable
+// form Qt reads ("Ctrl+Q"). Windows closes a window with Alt+F4 by itself.
+inline constexpr std::string_view kCloseKeys[] = {"Ctrl+Q", "Ctrl+W"};
 
 // Entries, radio buttons, buttons, the link and the chart; labels and group boxes do not.
 [[nodiscard]] bool TakesFocus(ControlKind kind);

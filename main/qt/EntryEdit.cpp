@@ -1,5 +1,6 @@
 #include "EntryEdit.h"
 
+#include <QEvent>
 #include <QValidator>
 
 #include "TypingLimit.h"
@@ -45,6 +46,24 @@ void EntryEdit::SetProgramText(const QString& text) {
     setValidator(nullptr);
     setText(text);
     setValidator(limit);
+}
+
+void EntryEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ReadOnlyChange) {
+        FollowReadOnlyLook();
+    }
+}
+
+void EntryEdit::FollowReadOnlyLook() {
+    if (!isReadOnly()) return;
+    const QPalette colours = palette();
+    const QBrush& window = colours.brush(QPalette::Window);
+    // Setting the background raises another palette change: it stops here.
+    if (colours.brush(QPalette::Base) == window) return;
+    QPalette own = colours;
+    own.setBrush(QPalette::Base, window);
+    setPalette(own);
 }
 
 }  // namespace halvane

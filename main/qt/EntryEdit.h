@@ -18,7 +18,14 @@ public:
     // exactly as for typing.
     void SetProgramText(const QString& text);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // A read-only entry shows a result: it takes the window's background, as the design shows
+    // results on Windows, so it does not look like a field to type into. Follows theme changes.
+    void FollowReadOnlyLook();
+
     int maxTypedLength;
     QString shownText;  // the text before an edit, which the limit compares with
 };

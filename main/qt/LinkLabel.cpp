@@ -7,6 +7,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "FormDesign.h"
+#include "LinkColour.h"
 #include "QtText.h"
 #include "WebLinks.h"
 
@@ -14,9 +15,7 @@ namespace halvane {
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     const LinkStyle& style = HalvaneLinkStyle();
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, ToQColor(ToRgb(style.colour)));
-    setPalette(colours);
+    FollowTheme();
     QFont underlined = font();
     underlined.setUnderline(style.underline);
     setFont(underlined);
@@ -46,11 +45,38 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            emit clicked();
+            Activate();
             return;
         default:
             QLabel::keyPressEvent(event);
     }
+}
+
+void LinkLabel::FollowTheme() {
+    // The window's background and the theme's link colour come from the inherited palette, which
+    // follows the application's; only the text colour is this label's own.
+    const QPalette colours = palette();
+    const QColor background = colours.color(QPalette::Window);
+    const QColor themeLink = colours.color(QPalette::Link);
+    const auto toRgb = [](const QColor& c) {
+        return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                   static_cast<std::uint8_t>(c.blue())};
+    };
+    const QColor wanted = ToQColor(
+        LinkColourOn(toRgb(background), ToRgb(HalvaneLinkStyle().colour), toRgb(themeLink)));
+    // Setting the colour raises another palette change: it stops here, the colour being right.
+    if (colours.color(QPalette::WindowText) == wanted &&
+        colours.isBrushSet(QPalette::Active, QPalette::WindowText)) {
+        return;
+    }
+    QPalette own = colours;
+    own.setColor(QPalette::WindowText, wanted);
+    setPalette(own);
+}
+
+void LinkLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) FollowTheme();
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event) {

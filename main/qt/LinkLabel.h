@@ -5,12 +5,17 @@
 namespace halvane {
 
 // The web link: a label that looks and acts like a link, by mouse and by keyboard. It takes focus
-// with Tab and opens on Enter or Space, so the window works without a mouse.
+// with Tab and opens on Enter or Space, so the window works without a mouse. Its colour is the
+// design's where that reads on the window's background (LinkColourOn), so a dark theme keeps it
+// readable.
 class LinkLabel final : public QLabel {
     Q_OBJECT
 
 public:
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+
+    // Opens the link as a click does: for Enter, Space and a screen reader's press action.
+    void Activate() { emit clicked(); }
 
 signals:
     void clicked();
@@ -20,8 +25,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The design's blue where it reads on the window, else the theme's link colour.
+    void FollowTheme();
+
     bool pressed = false;
 };
 

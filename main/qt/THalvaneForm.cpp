@@ -4,6 +4,9 @@
 #include <vector>
 
 #include <QCloseEvent>
+#include <QHelpEvent>
+#include <QShortcut>
+#include <QToolTip>
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QLabel>
@@ -13,6 +16,8 @@
 #include <QRadioButton>
 #include <QUrl>
 
+#include "AccessibleControls.h"
+#include "ChartDescription.h"
 #include "ChartWidget.h"
 #include "EntryEdit.h"
 #include "GroupPanel.h"
@@ -36,6 +41,7 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
     const WindowDesign& window = HalvaneWindowDesign();
     setObjectName(QStringLiteral("HalvaneForm"));
     setWindowTitle(ToQString(window.caption));
+    InstallAccessibleControls();
     setFont(DesignFont());
     dpi = logicalDpiY();
 
@@ -43,6 +49,7 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
     // design is read.
     BuildControls();
     BindHandlers();
+    BindCloseKeys();
     SetTabOrder();
 
     const DesignRect minimum = MinimumClientSize(dpi);
@@ -97,12 +104,13 @@ void THalvaneForm::BuildControls() {
                 break;
             case ControlKind::Chart:
                 chartBMI = new ChartWidget(behaviour.Chart(), parent);
+                chartBMI->installEventFilter(this);
                 control = chartBMI;
                 break;
         }
         control->setObjectName(ToQString(design.name));
-        if (!design.accessibleName.empty()) {
-            control->setAccessibleName(ToQString(design.accessibleName));
+        if (const std::string_view name = AccessibleNameOf(design); !name.empty()) {
+            control->setAccessibleName(ToQString(name));
         }
         if (!design.visible) control->setVisible(false);
         controls[SlotOf(design.id)] = control;
@@ -139,6 +147,13 @@ void THalvaneForm::BindHandlers() {
             this, [this] { Guarded([this] { behaviour.btnCalculateClick(); }); });
     connect(static_cast<LinkLabel*>(Control(ControlId::lblLink)), &LinkLabel::clicked, this,
             [this] { Guarded([this] { behaviour.lblLinkClick(); }); });
+}
+
+void THalvaneForm::BindCloseKeys() {
+    for (const std::string_view keys : kCloseKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(ToQString(keys)), this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 void THalvaneForm::SetTabOrder() {
@@ -206,6 +221,29 @@ void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
 void THalvaneForm::SetVisible(ControlId id, bool visible) { Control(id)->setVisible(visible); }
 
 void THalvaneForm::ChartChanged() { chartBMI->ChartChanged(); }
+
+void THalvaneForm::SetDescription(ControlId id, const std::string& description) {
+    const QString text = ToQString(description);
+    QWidget* control = Control(id);
+    if (control->accessibleDescription() != text) control->setAccessibleDescription(text);
+    if (id == ControlId::chartBMI) chartDescription = text;
+}
+
+bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != chartBMI || event->type() != QEvent::ToolTip) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const ChartScene& scene = chartBMI->Scene();
+    const int column =
+        ColumnAt(help->pos().x(), scene.plot.x, scene.plot.width, scene.xMin, scene.xMax);
+    const std::string words =
+        DescribeColumn(behaviour.Chart(), column, behaviour.bMetric, DecimalSeparator());
+    // Off the columns the tooltip is the whole chart in words.
+    QToolTip::showText(help->globalPos(), words.empty() ? chartDescription : ToQString(words),
+                       chartBMI);
+    return true;
+}
 
 void THalvaneForm::ShowFirstRunMessage(const std::string& text, const std::string& caption) {
     // No parent: the window is not shown yet. Application-modal, so nothing else takes input.

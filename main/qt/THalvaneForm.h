@@ -46,6 +46,7 @@ public:
     void SetCaption(ControlId id, const std::string& caption) override;
     void SetVisible(ControlId id, bool visible) override;
     void ChartChanged() override;
+    void SetDescription(ControlId id, const std::string& description) override;
     void ShowFirstRunMessage(const std::string& text, const std::string& caption) override;
     void OpenUrl(const std::string& url) override;
     [[nodiscard]] char DecimalSeparator() const override;
@@ -53,8 +54,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The chart's tooltip: the column under the mouse in words.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Ctrl+Q and Ctrl+W close the window as its close button does.
+    void BindCloseKeys();
     void BuildControls();
     void BindHandlers();
     void SetTabOrder();
@@ -68,6 +73,7 @@ private:
     int dpi = 96;
     std::array<QWidget*, kControlSlots> controls{};
     ChartWidget* chartBMI = nullptr;
+    QString chartDescription;
     FormBehaviour behaviour;
     TMyWinXP MyWinXP1;
 };

@@ -417,6 +417,10 @@ void THalvaneForm::SetVisible(ControlId id, bool visible) {
 
 void THalvaneForm::ChartChanged() { chart.Invalidate(); }
 
+void THalvaneForm::SetDescription(ControlId id, const std::string& description) {
+    descriptions[SlotOf(id)] = description;
+}
+
 void THalvaneForm::ShowFirstRunMessage(const std::string& text, const std::string& caption) {
     // No owner: the window is not shown yet. 0x2040 is OK, the information icon, task-modal.
     MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);

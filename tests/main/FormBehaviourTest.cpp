@@ -47,6 +47,9 @@ public:
                       (isVisible ? " true" : " false"));
     }
     void ChartChanged() override { ++chartRebuilds; }
+    void SetDescription(ControlId id, const std::string& description) override {
+        described[id] = description;
+    }
     void ShowFirstRunMessage(const std::string& text, const std::string& caption) override {
         messages.push_back(text);
         log.push_back("Message " + caption);
@@ -68,6 +71,7 @@ public:
     FormBehaviour* form = nullptr;
     std::map<ControlId, std::string> shown;
     std::map<ControlId, bool> visible;
+    std::map<ControlId, std::string> described;
     std::vector<std::string> log;
     std::vector<std::string> messages;
     int chartRebuilds = 0;
@@ -303,6 +307,73 @@ TEST_F(HalvaneFormTest, SwitchEndsWithResultsInTheNewUnitsWhenNoTextChanges) {
         EXPECT_EQ(caseView.chartRebuilds - rebuildsBefore, rebuilds);
         EXPECT_EQ(caseForm.Chart().SeriesCount(), 6);
     }
+}
+
+}  // namespace
+}  // namespace halvane
+
+namespace halvane {
+namespace {
+
+// Every field's description is the caption of the label that completes it, whatever the path.
+void ExpectFieldsDescribedByTheirLabels(const FakeView& view, const char* step) {
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (control.valueLabel == ControlId::None) continue;
+        const auto described = view.described.find(control.id);
+        ASSERT_NE(described, view.described.end()) << step << ": " << control.name;
+        EXPECT_EQ(described->second, view.shown.at(control.valueLabel))
+            << step << ": " << control.name;
+    }
+}
+
+TEST_F(HalvaneFormTest, FieldsAreDescribedByTheirUnitAndTheBmiByItsClass) {
+    registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
+    Create();
+    ExpectFieldsDescribedByTheirLabels(view, "start");
+    EXPECT_EQ(view.described[ControlId::editWeight], "kg");
+    EXPECT_EQ(view.described[ControlId::editHeight], "cm");
+    EXPECT_EQ(view.described[ControlId::editBMI], "You are: Normal");
+
+    form->radioFeetInchesClick();
+    ExpectFieldsDescribedByTheirLabels(view, "imperial");
+    EXPECT_EQ(view.described[ControlId::editHeight], "feet");
+    EXPECT_EQ(view.described[ControlId::editInches], "inches");
+    EXPECT_EQ(view.described[ControlId::editIdealWeight], "lbs");
+
+    view.Type(ControlId::editWeight, "300");
+    ExpectFieldsDescribedByTheirLabels(view, "typed 300 lbs");
+    EXPECT_EQ(view.described[ControlId::editBMI], "You are: Obese");
+
+    form->radioKgCmClick();
+    ExpectFieldsDescribedByTheirLabels(view, "back to metric");
+    EXPECT_EQ(view.described[ControlId::editWeight], "kg");
+}
+
+TEST_F(HalvaneFormTest, TheChartIsDescribedAfterEveryRebuild) {
+    registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
+    view.separator = ',';
+    Create();
+    EXPECT_EQ(view.described[ControlId::chartBMI],
+              "At 175,0 cm: underweight below 56,7 kg, normal 56,7 to 76,6 kg, overweight 76,6 "
+              "to 91,9 kg, obese from 91,9 kg; you: 70,0 kg, normal.");
+
+    view.Type(ControlId::editWeight, "150");
+    EXPECT_TRUE(view.described[ControlId::chartBMI].ends_with("; you: 150,0 kg, obese."))
+        << view.described[ControlId::chartBMI];
+
+    form->radioFemaleClick();
+    view.Type(ControlId::editHeight, "160");
+    EXPECT_TRUE(
+        view.described[ControlId::chartBMI].starts_with("At 160,0 cm: underweight below "
+                                                        "47,4 kg"))
+        << view.described[ControlId::chartBMI];
+
+    // A switch describes the chart in the new units even where the rewrite changes no text.
+    form->radioFeetInchesClick();
+    EXPECT_TRUE(view.described[ControlId::chartBMI].starts_with("At 63,0 inches: "))
+        << view.described[ControlId::chartBMI];
+    EXPECT_TRUE(view.described[ControlId::chartBMI].ends_with(" lbs, obese."))
+        << view.described[ControlId::chartBMI];
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "AccessibleControls.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+#include "ChartWidget.h"
+#include "LinkLabel.h"
+#include "QtText.h"
+#include "THalvaneForm.h"
+
+namespace halvane {
+namespace {
+
+class AccessibleLink final : public QAccessibleWidget {
+public:
+    explicit AccessibleLink(LinkLabel* link)
+        : QAccessibleWidget(link, ToQtRole(AccessibleRole::Link)) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const LinkLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    [[nodiscard]] QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    [[nodiscard]] QString localizedActionName(const QString& action) const override {
+        if (action == pressAction()) return ToQString(kLinkActionName);
+        return QAccessibleWidget::localizedActionName(action);
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            static_cast<LinkLabel*>(widget())->Activate();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* HalvaneFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) return nullptr;
+    // Asked once per class of the object's hierarchy; answering for the most derived is enough.
+    if (auto* link = qobject_cast<LinkLabel*>(widget)) return new AccessibleLink(link);
+    if (dynamic_cast<ChartWidget*>(widget) != nullptr) {
+        return new QAccessibleWidget(widget, ToQtRole(AccessibleRole::Chart));
+    }
+    if (dynamic_cast<THalvaneForm*>(widget) != nullptr) {
+        return new QAccessibleWidget(widget, ToQtRole(AccessibleRole::Frame));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QAccessible::Role ToQtRole(AccessibleRole role) {
+    switch (role) {
+        case AccessibleRole::Frame:
+            return QAccessible::Window;
+        case AccessibleRole::Grouping:
+            return QAccessible::Grouping;
+        case AccessibleRole::StaticText:
+            break;
+        case AccessibleRole::Link:
+            return QAccessible::Link;
+        case AccessibleRole::Text:
+            return QAccessible::EditableText;
+        case AccessibleRole::RadioButton:
+            return QAccessible::RadioButton;
+        case AccessibleRole::PushButton:
+            return QAccessible::PushButton;
+        case AccessibleRole::Chart:
+            return QAccessible::Chart;
+    }
+    return QAccessible::StaticText;
+}
+
+void InstallAccessibleControls() {
+    static const bool installed = [] {
+        QAccessible::installFactory(HalvaneFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace halvane

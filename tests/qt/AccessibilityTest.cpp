@@ -1,0 +1,361 @@
+#include <memory>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPalette>
+#include <QRadioButton>
+#include <QSettings>
+#include <QToolTip>
+#include <QtTest>
+
+#include "ChartWidget.h"
+#include "FormDesign.h"
+#include "HalvaneApplication.h"
+#include "IsolatedUser.h"
+#include "LinkColour.h"
+#include "QtText.h"
+#include "THalvaneForm.h"
+#include "WebLinks.h"
+
+using namespace halvane;
+
+namespace {
+
+std::unique_ptr<THalvaneForm> StartedWindow(const testing::IsolatedUser& user) {
+    user.Reset();
+    user.WriteSettings("[Options]\nRunFirst=0\n");
+    auto window = CreateMainWindow(QSettingsStoreFactory());
+    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window was never exposed");
+    return window;
+}
+
+QWidget* Find(const THalvaneForm& window, const QString& name) {
+    if (name == window.objectName()) return const_cast<THalvaneForm*>(&window);
+    auto* control = window.findChild<QWidget*>(name);
+    if (control == nullptr) qFatal("no control %s", qPrintable(name));
+    return control;
+}
+
+// What assistive technology reads of a control.
+QAccessibleInterface* Accessible(const THalvaneForm& window, const QString& name) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Find(window, name));
+    if (face == nullptr) qFatal("%s is not accessible", qPrintable(name));
+    return face;
+}
+
+QString Description(const THalvaneForm& window, const QString& name) {
+    return Accessible(window, name)->text(QAccessible::Description);
+}
+
+void TypeInto(QLineEdit* entry, const QString& text) {
+    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(entry, text);
+}
+
+void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+QColor LinkColour(const THalvaneForm& window) {
+    return Find(window, QStringLiteral("lblLink"))->palette().color(QPalette::WindowText);
+}
+
+Rgb ToRgbOf(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+// A dark theme as desktops ship it: dark grey windows, light text, a lighter blue for links.
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(42, 130, 218));
+    return dark;
+}
+
+// The tooltip the chart shows with the mouse at x, half way down.
+QString ChartTooltipAt(const THalvaneForm& window, double x) {
+    QWidget* chart = Find(window, QStringLiteral("chartBMI"));
+    const QPoint at(int(x), chart->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, at, chart->mapToGlobal(at));
+    QApplication::sendEvent(chart, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// The horizontal centre of a column of the chart, in the chart's pixels.
+double ColumnX(const THalvaneForm& window, int column) {
+    const ChartScene& scene = window.Chart().Scene();
+    return scene.plot.x + (column - scene.xMin) / (scene.xMax - scene.xMin) * scene.plot.width;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AccessibilityTest(const testing::IsolatedUser& user) : user(user) {}
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QApplication::setPalette(QPalette());
+    }
+
+    void namesRolesAndDescriptions_data();
+    void namesRolesAndDescriptions();
+    void descriptionsFollowTheUnits();
+    void linkActionOpensThePage();
+    void chartInWords_data();
+    void chartInWords();
+    void chartTooltipFollowsTheColumn();
+    void linkReadsOnADarkWindow();
+    void resultsLookReadOnly();
+    void closeKeysCloseAndSave_data();
+    void closeKeysCloseAndSave();
+
+private:
+    const testing::IsolatedUser& user;
+};
+
+void AccessibilityTest::namesRolesAndDescriptions_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("role");
+
+    const QString chart = QStringLiteral(
+        "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to "
+        "91.9 kg, obese from 91.9 kg; you: 70.0 kg, normal.");
+    QTest::newRow("window") << "HalvaneForm"
+                            << "Brevalo Free Halvane 1.0"
+                            << "" << int(QAccessible::Window);
+    QTest::newRow("outer group") << "groupInfo"
+                                 << "Your information"
+                                 << "" << int(QAccessible::Grouping);
+    QTest::newRow("unit group, by its own caption") << "groupSystem"
+                                                    << "System"
+                                                    << "" << int(QAccessible::Grouping);
+    QTest::newRow("sex group, no caption") << "groupSex"
+                                           << "Sex"
+                                           << "" << int(QAccessible::Grouping);
+    QTest::newRow("link group, no caption") << "GroupBox1"
+                                            << "Web link"
+                                            << "" << int(QAccessible::Grouping);
+    QTest::newRow("weight") << "editWeight"
+                            << "Your weight"
+                            << "kg" << int(QAccessible::EditableText);
+    QTest::newRow("height") << "editHeight"
+                            << "Your height"
+                            << "cm" << int(QAccessible::EditableText);
+    QTest::newRow("BMI, with its class") << "editBMI"
+                                         << "Your BMI is"
+                                         << "You are: Normal" << int(QAccessible::EditableText);
+    QTest::newRow("ideal weight") << "editIdealWeight"
+                                  << "Ideal weight"
+                                  << "kg" << int(QAccessible::EditableText);
+    QTest::newRow("kg/cm") << "radioKgCm"
+                           << "kg/cm"
+                           << "" << int(QAccessible::RadioButton);
+    QTest::newRow("lbs/feet/inches") << "radioFeetInches"
+                                     << "lbs/feet/inches"
+                                     << "" << int(QAccessible::RadioButton);
+    QTest::newRow("male") << "radioMale"
+                          << "Male"
+                          << "" << int(QAccessible::RadioButton);
+    QTest::newRow("female") << "radioFemale"
+                            << "Female"
+                            << "" << int(QAccessible::RadioButton);
+    QTest::newRow("link") << "lblLink" << ToQString(kWebHost) << ToQString(LinkHint())
+                          << int(QAccessible::Link);
+    QTest::newRow("chart, in words") << "chartBMI"
+                                     << "BMI Chart" << chart << int(QAccessible::Chart);
+}
+
+void AccessibilityTest::namesRolesAndDescriptions() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(int, role);
+    const auto window = StartedWindow(user);
+    QAccessibleInterface* face = Accessible(*window, control);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(face->text(QAccessible::Description), description);
+    QCOMPARE(int(face->role()), role);
+}
+
+void AccessibilityTest::descriptionsFollowTheUnits() {
+    const auto window = StartedWindow(user);
+    Click(Find(*window, QStringLiteral("radioFeetInches")));
+    QCOMPARE(Description(*window, QStringLiteral("editWeight")), QStringLiteral("lbs"));
+    QCOMPARE(Description(*window, QStringLiteral("editHeight")), QStringLiteral("feet"));
+    QCOMPARE(Accessible(*window, QStringLiteral("editInches"))->text(QAccessible::Name),
+             QStringLiteral("Inches"));
+    QCOMPARE(Description(*window, QStringLiteral("editInches")), QStringLiteral("inches"));
+    QCOMPARE(Description(*window, QStringLiteral("editIdealWeight")), QStringLiteral("lbs"));
+    QVERIFY(Description(*window, QStringLiteral("chartBMI")).startsWith("At 68.9 inches: "));
+
+    TypeInto(static_cast<QLineEdit*>(Find(*window, QStringLiteral("editWeight"))), "300");
+    QCOMPARE(Description(*window, QStringLiteral("editBMI")), QStringLiteral("You are: Obese"));
+
+    Click(Find(*window, QStringLiteral("radioKgCm")));
+    QCOMPARE(Description(*window, QStringLiteral("editWeight")), QStringLiteral("kg"));
+    QCOMPARE(Description(*window, QStringLiteral("editHeight")), QStringLiteral("cm"));
+    QVERIFY(Description(*window, QStringLiteral("chartBMI")).startsWith("At 175.0 cm: "));
+}
+
+void AccessibilityTest::linkActionOpensThePage() {
+    const auto window = StartedWindow(user);
+    QAccessibleActionInterface* actions =
+        Accessible(*window, QStringLiteral("lblLink"))->actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(actions->localizedActionName(QAccessibleActionInterface::pressAction()),
+             ToQString(kLinkActionName));
+    user.Reset();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(user.OpenedUrls(), QStringList{ToQString(MainPageUrl())});
+    // Its focus action is still there, and focuses without opening anything.
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    QTest::qWait(100);
+    QCOMPARE(user.OpenedUrls(), QStringList{ToQString(MainPageUrl())});
+}
+
+void AccessibilityTest::chartInWords_data() {
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("inches");  // typed only in lbs/feet/inches
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("metric, normal")
+        << "70"
+        << "175"
+        << "" << true << false
+        << "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to "
+           "91.9 kg, obese from 91.9 kg; you: 70.0 kg, normal.";
+    QTest::newRow("metric, underweight")
+        << "40"
+        << "160"
+        << "" << true << false
+        << "At 160.0 cm: underweight below 47.4 kg, normal 47.4 to 64.0 kg, overweight 64.0 to "
+           "76.8 kg, obese from 76.8 kg; you: 40.0 kg, underweight.";
+    QTest::newRow("metric, comma, overweight")
+        << "80,5"
+        << "175"
+        << "" << true << true
+        << "At 175,0 cm: underweight below 56,7 kg, normal 56,7 to 76,6 kg, overweight 76,6 to "
+           "91,9 kg, obese from 91,9 kg; you: 80,5 kg, overweight.";
+    QTest::newRow("imperial, normal")
+        << "154.32"
+        << "5"
+        << "8.9" << false << false
+        << "At 68.9 inches: underweight below 124.9 lbs, normal 124.9 to 168.8 lbs, overweight "
+           "168.8 to 202.5 lbs, obese from 202.5 lbs; you: 154.3 lbs, normal.";
+    QTest::newRow("imperial, comma, obese")
+        << "300"
+        << "5"
+        << "8,9" << false << true
+        << "At 68,9 inches: underweight below 124,9 lbs, normal 124,9 to 168,8 lbs, overweight "
+           "168,8 to 202,5 lbs, obese from 202,5 lbs; you: 300,0 lbs, obese.";
+}
+
+void AccessibilityTest::chartInWords() {
+    QFETCH(QString, weight);
+    QFETCH(QString, height);
+    QFETCH(QString, inches);
+    QFETCH(bool, metric);
+    QFETCH(bool, comma);
+    QFETCH(QString, expected);
+    if (comma) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto window = StartedWindow(user);
+    if (!metric) Click(Find(*window, QStringLiteral("radioFeetInches")));
+    TypeInto(static_cast<QLineEdit*>(Find(*window, QStringLiteral("editWeight"))), weight);
+    TypeInto(static_cast<QLineEdit*>(Find(*window, QStringLiteral("editHeight"))), height);
+    if (!metric) {
+        TypeInto(static_cast<QLineEdit*>(Find(*window, QStringLiteral("editInches"))), inches);
+    }
+    QCOMPARE(Description(*window, QStringLiteral("chartBMI")), expected);
+}
+
+void AccessibilityTest::chartTooltipFollowsTheColumn() {
+    const auto window = StartedWindow(user);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(ChartTooltipAt(*window, ColumnX(*window, 20)),
+             QStringLiteral("At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, "
+                            "overweight 76.6 to 91.9 kg, obese from 91.9 kg."));
+    QCOMPARE(ChartTooltipAt(*window, ColumnX(*window, 5)),
+             QStringLiteral("At 160.0 cm: underweight below 47.4 kg, normal 47.4 to 64.0 kg, "
+                            "overweight 64.0 to 76.8 kg, obese from 76.8 kg."));
+    // Off the plot, over the title or the legend, the whole chart in words.
+    QCOMPARE(ChartTooltipAt(*window, 2), Description(*window, QStringLiteral("chartBMI")));
+}
+
+void AccessibilityTest::linkReadsOnADarkWindow() {
+    const auto window = StartedWindow(user);
+    const QColor designBlue = ToQColor(ToRgb(HalvaneLinkStyle().colour));
+    QCOMPARE(LinkColour(*window), designBlue);
+
+    QApplication::setPalette(DarkPalette());
+    QCoreApplication::processEvents();
+    const QColor background =
+        Find(*window, QStringLiteral("lblLink"))->palette().color(QPalette::Window);
+    QCOMPARE(background, QColor(53, 53, 53));
+    QCOMPARE(LinkColour(*window), QColor(42, 130, 218));
+    QVERIFY(ContrastRatio(ToRgbOf(LinkColour(*window)), ToRgbOf(background)) >
+            2 * ContrastRatio(ToRgbOf(designBlue), ToRgbOf(background)));
+
+    // Back to a light theme, back to the design's blue.
+    QApplication::setPalette(QPalette());
+    QCoreApplication::processEvents();
+    QCOMPARE(LinkColour(*window), designBlue);
+}
+
+void AccessibilityTest::resultsLookReadOnly() {
+    const auto window = StartedWindow(user);
+    for (const QPalette& theme : {QPalette(), DarkPalette()}) {
+        QApplication::setPalette(theme);
+        QCoreApplication::processEvents();
+        for (const char* name : {"editBMI", "editIdealWeight"}) {
+            const QPalette colours = Find(*window, QString::fromLatin1(name))->palette();
+            QCOMPARE(colours.color(QPalette::Base), theme.color(QPalette::Window));
+        }
+        // The entries keep the theme's field colour.
+        QCOMPARE(Find(*window, QStringLiteral("editWeight"))->palette().color(QPalette::Base),
+                 theme.color(QPalette::Base));
+    }
+}
+
+void AccessibilityTest::closeKeysCloseAndSave_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W);
+}
+
+void AccessibilityTest::closeKeysCloseAndSave() {
+    QFETCH(int, key);
+    user.Reset();
+    testing::BoxAccepter accepter;  // a first run: the option is saved only by the close
+    auto window = CreateMainWindow(QSettingsStoreFactory());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(accepter.Seen().count, 1);
+    QTest::keyClick(Find(*window, QStringLiteral("editWeight")), Qt::Key(key), Qt::ControlModifier);
+    // Closed as by its close button: the program ends with its last window, the option saved.
+    QVERIFY(!window->isVisible());
+    QSettings saved(user.SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(saved.value(QStringLiteral("Options/RunFirst")).toString(), QStringLiteral("0"));
+}
+
+HALVANE_QT_TEST_MAIN(AccessibilityTest)
+
+#include "AccessibilityTest.moc"
