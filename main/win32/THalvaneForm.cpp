@@ -12,6 +12,7 @@
 #include "DecimalSeparator.h"
 #include "DesignFonts.h"
 #include "GroupBoxBackground.h"
+#include "LinkColour.h"
 #include "LinkLabel.h"
 #include "TextInk.h"
 #include "WebLinks.h"
@@ -94,6 +95,12 @@ LRESULT THalvaneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_COMMAND:
             OnCommand(LOWORD(wParam), HIWORD(wParam));
             return 0;
+        case kGetAccessibleFacts:
+            return OnGetAccessibleFacts(reinterpret_cast<HWND>(wParam),
+                                        *reinterpret_cast<AccessibleFacts*>(lParam));
+        case WM_NOTIFY:
+            OnNotify(*reinterpret_cast<NMHDR*>(lParam));
+            break;
         case WM_CTLCOLORSTATIC:
             return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
         case WM_SETCURSOR:
@@ -119,6 +126,8 @@ bool THalvaneForm::OnCreate() {
         if (controls[SlotOf(control.id)] == nullptr) return false;
     }
     CreateLinkHint();
+    CreateChartHint();
+    MakeAccessible(hwnd, OBJID_WINDOW);
     OnSize();
     return true;
 }
@@ -184,6 +193,7 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
     controls[SlotOf(control.id)] = window;
     SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.kind)), FALSE);
 
+    MakeAccessible(window);
     if (control.kind == ControlKind::GroupBox) EraseGroupBoxInside(window);
     if (control.kind == ControlKind::Link) MakeKeyboardLink(window);
     if (control.kind == ControlKind::Edit) {
@@ -220,12 +230,13 @@ void THalvaneForm::CreateLinkHint() {
         if (control.kind == ControlKind::Link) link = Control(control.id);
     }
     if (link == nullptr) return;
-    linkHint = CreateWindowExA(
+    hints = CreateWindowExA(
         WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE)), nullptr);
-    if (linkHint == nullptr) return;
+    if (hints == nullptr) return;
     std::string hint = LinkHint();
+    descriptions[SlotOf(ControlId::lblLink)] = hint;
     TOOLINFOA tool{};
     // The size of the first tool record every common-controls version accepts.
     tool.cbSize = TTTOOLINFOA_V1_SIZE;
@@ -233,7 +244,52 @@ void THalvaneForm::CreateLinkHint() {
     tool.hwnd = hwnd;
     tool.uId = reinterpret_cast<UINT_PTR>(link);
     tool.lpszText = hint.data();
-    SendMessageA(linkHint, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageA(hints, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void THalvaneForm::CreateChartHint() {
+    const HWND chartWindow = Control(ControlId::chartBMI);
+    if (chartWindow == nullptr || hints == nullptr) return;
+    TOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = hwnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(chartWindow);
+    // Asked for when shown (TTN_GETDISPINFO), so it is always the latest description.
+    tool.lpszText = LPSTR_TEXTCALLBACKA;
+    SendMessageA(hints, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    // Wrapped into lines rather than one line across the screen, and shown long enough to read.
+    SendMessageA(hints, TTM_SETMAXTIPWIDTH, 0, Scaled(320, dpi));
+    SendMessageA(hints, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
+}
+
+void THalvaneForm::OnNotify(NMHDR& header) {
+    if (header.hwndFrom != hints || header.code != TTN_GETDISPINFOA ||
+        header.idFrom != reinterpret_cast<UINT_PTR>(Control(ControlId::chartBMI))) {
+        return;
+    }
+    auto& info = reinterpret_cast<NMTTDISPINFOA&>(header);
+    info.lpszText = descriptions[SlotOf(ControlId::chartBMI)].data();
+}
+
+bool THalvaneForm::OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) const {
+    if (control == hwnd) {
+        facts.name = WindowText(hwnd);
+        facts.role = AccessibleRole::Frame;
+        facts.ownRole = true;
+        return true;
+    }
+    const std::optional<ControlKind> kind = KindOf(control);
+    if (!kind) return false;
+    const ControlDesign& design = DesignOf(static_cast<ControlId>(GetDlgCtrlID(control) -
+                                                                  ControlIdOf(ControlId::None)));
+    facts.name = std::string(AccessibleNameOf(design));
+    facts.description = descriptions[SlotOf(design.id)];
+    facts.role = RoleOf(design.kind);
+    // The system takes the link for static text and the chart for a plain client area, and Wine
+    // calls every control a client area: the design says what each is.
+    facts.ownRole = true;
+    return true;
 }
 
 void THalvaneForm::MeasureCaption(const ControlDesign& control) {
@@ -357,7 +413,11 @@ LRESULT THalvaneForm::OnCtlColorStatic(HDC dc, HWND control) {
     const LRESULT brush = DefWindowProcA(hwnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                                          reinterpret_cast<LPARAM>(control));
     if (KindOf(control) == ControlKind::Link) {
-        const Rgb colour = ToRgb(HalvaneLinkStyle().colour);
+        // GetSysColor's COLORREF is laid out as a TColor. A dark or high-contrast scheme gets its
+        // own link colour where the design's blue would not read.
+        const Rgb colour = LinkColourOn(ToRgb(GetSysColor(COLOR_BTNFACE)),
+                                        ToRgb(HalvaneLinkStyle().colour),
+                                        ToRgb(GetSysColor(COLOR_HOTLIGHT)));
         SetTextColor(dc, RGB(colour.r, colour.g, colour.b));
     }
     return brush;
@@ -377,8 +437,8 @@ void THalvaneForm::OnClose() {
 
 void THalvaneForm::OnDestroy() {
     handlersBound = false;
-    if (linkHint != nullptr) DestroyWindow(linkHint);
-    linkHint = nullptr;
+    if (hints != nullptr) DestroyWindow(hints);
+    hints = nullptr;
     controls.fill(nullptr);
     PostQuitMessage(0);
 }
@@ -418,7 +478,12 @@ void THalvaneForm::SetVisible(ControlId id, bool visible) {
 void THalvaneForm::ChartChanged() { chart.Invalidate(); }
 
 void THalvaneForm::SetDescription(ControlId id, const std::string& description) {
+    if (descriptions[SlotOf(id)] == description) return;
     descriptions[SlotOf(id)] = description;
+    // A screen reader that shows the control asks again.
+    if (const HWND window = Control(id)) {
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+    }
 }
 
 void THalvaneForm::ShowFirstRunMessage(const std::string& text, const std::string& caption) {

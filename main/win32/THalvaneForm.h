@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "AccessibleControl.h"
 #include "BaseWindow.h"
 #include "ChartControl.h"
 #include "ControlLayout.h"
@@ -63,12 +64,17 @@ private:
     void OnGetMinMaxInfo(MINMAXINFO& info) const;
     void OnCommand(int controlId, int notification);
     LRESULT OnCtlColorStatic(HDC dc, HWND control);
+    // A control asks what a screen reader should hear of it (AccessibleControl).
+    bool OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) const;
+    void OnNotify(NMHDR& header);
     bool OnSetCursor(HWND under);
     void OnClose();
     void OnDestroy();
 
     void CreateControl(const ControlDesign& control);
     void CreateLinkHint();
+    // The chart's tooltip, the chart in words, on the link's tooltip control.
+    void CreateChartHint();
     void OnEntryChanged(ControlId id);
     void OnRadioClicked(ControlId id);
     // Measures what a label's, the link's or a radio button's caption needs with its own font.
@@ -90,7 +96,8 @@ private:
     std::array<std::string, kControlSlots> descriptions;
     UniqueGdiObject font;
     UniqueGdiObject linkFont;
-    HWND linkHint = nullptr;
+    // The link's hint and the chart's words, one tooltip control for both.
+    HWND hints = nullptr;
     int dpi = 96;
     bool handlersBound = false;
 };

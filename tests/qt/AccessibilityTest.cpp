@@ -77,6 +77,15 @@ QPalette DarkPalette() {
     dark.setColor(QPalette::Button, QColor(53, 53, 53));
     dark.setColor(QPalette::ButtonText, Qt::white);
     dark.setColor(QPalette::Link, QColor(42, 130, 218));
+    dark.setColor(QPalette::Light, QColor(90, 90, 90));
+    dark.setColor(QPalette::Midlight, QColor(70, 70, 70));
+    dark.setColor(QPalette::Mid, QColor(40, 40, 40));
+    dark.setColor(QPalette::Dark, QColor(25, 25, 25));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::ToolTipBase, QColor(25, 25, 25));
+    dark.setColor(QPalette::ToolTipText, Qt::white);
     return dark;
 }
 
@@ -119,6 +128,7 @@ private slots:
     void chartTooltipFollowsTheColumn();
     void linkReadsOnADarkWindow();
     void resultsLookReadOnly();
+    void darkScreenshot();
     void closeKeysCloseAndSave_data();
     void closeKeysCloseAndSave();
 
@@ -334,6 +344,12 @@ void AccessibilityTest::resultsLookReadOnly() {
         QCOMPARE(Find(*window, QStringLiteral("editWeight"))->palette().color(QPalette::Base),
                  theme.color(QPalette::Base));
     }
+}
+
+void AccessibilityTest::darkScreenshot() {
+    QApplication::setPalette(DarkPalette());
+    const auto window = StartedWindow(user);
+    QVERIFY(window->grab().toImage().save(QStringLiteral(HALVANE_DARK_SCREENSHOT)));
 }
 
 void AccessibilityTest::closeKeysCloseAndSave_data() {

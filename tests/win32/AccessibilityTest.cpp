@@ -1,0 +1,281 @@
+#include <memory>
+#include <string>
+
+#include <windows.h>
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <oleacc.h>
+
+#include "LinkColour.h"
+#include "RecordingBrowser.h"
+#include "THalvaneForm.h"
+#include "WebLinks.h"
+#include "WindowDriver.h"
+
+// What a screen reader learns of the window through MSAA, asked as one asks:
+// AccessibleObjectFromWindow on each control, then its name, description, role and action.
+namespace halvane {
+namespace {
+
+using testing::Click;
+using testing::Item;
+using testing::Type;
+
+// One control's accessible object, released when done.
+class Accessible {
+public:
+    Accessible(HWND window, LONG object) {
+        const HRESULT got =
+            AccessibleObjectFromWindow(window, static_cast<DWORD>(object), __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&accessible));
+        // mingw's IID_IAccessible is not the interface's id under Wine's oleacc: __uuidof is.
+        if (FAILED(got)) accessible = nullptr;
+    }
+    ~Accessible() {
+        if (accessible != nullptr) accessible->Release();
+    }
+    Accessible(const Accessible&) = delete;
+    Accessible& operator=(const Accessible&) = delete;
+
+    [[nodiscard]] bool Exists() const { return accessible != nullptr; }
+    [[nodiscard]] std::string Name() const { return Text(&IAccessible::get_accName); }
+    [[nodiscard]] std::string Description() const { return Text(&IAccessible::get_accDescription); }
+    [[nodiscard]] std::string DefaultAction() const {
+        return Text(&IAccessible::get_accDefaultAction);
+    }
+    [[nodiscard]] long Role() const {
+        VARIANT role;
+        VariantInit(&role);
+        if (accessible == nullptr || accessible->get_accRole(Self(), &role) != S_OK ||
+            role.vt != VT_I4) {
+            return -1;
+        }
+        return role.lVal;
+    }
+    [[nodiscard]] HRESULT DoDefaultAction() const {
+        return accessible == nullptr ? E_FAIL : accessible->accDoDefaultAction(Self());
+    }
+
+private:
+    static VARIANT Self() {
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        return self;
+    }
+    [[nodiscard]] std::string Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT,
+                                                                                 BSTR*)) const {
+        if (accessible == nullptr) return "(no accessible object)";
+        BSTR text = nullptr;
+        if ((accessible->*get)(Self(), &text) != S_OK || text == nullptr) return "(none)";
+        char buffer[1024] = {};
+        WideCharToMultiByte(CP_UTF8, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
+        SysFreeString(text);
+        return buffer;
+    }
+
+    IAccessible* accessible = nullptr;
+};
+
+class AccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+        form = testing::OpenRanBeforeWindow();
+        window = form->Window();
+    }
+    void TearDown() override {
+        form.reset();
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        CoUninitialize();
+    }
+
+    [[nodiscard]] std::string DescriptionOf(ControlId id) const {
+        return Accessible(Item(window, id), OBJID_CLIENT).Description();
+    }
+
+    std::unique_ptr<THalvaneForm> form;
+    HWND window = nullptr;
+};
+
+const char* const kChartInWords =
+    "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to 91.9 kg, "
+    "obese from 91.9 kg; you: 70.0 kg, normal.";
+
+TEST_F(AccessibilityTest, NamesDescriptionsAndRolesFromTheDesign) {
+    struct Case {
+        ControlId id;
+        const char* name;
+        const char* description;  // "(none)" where the system has none
+        long role;
+    };
+    const std::string hint = LinkHint();
+    const std::string host(kWebHost);
+    const Case cases[] = {
+        {ControlId::groupInfo, "Your information", "(none)", ROLE_SYSTEM_GROUPING},
+        {ControlId::groupSystem, "System", "(none)", ROLE_SYSTEM_GROUPING},
+        {ControlId::groupSex, "Sex", "(none)", ROLE_SYSTEM_GROUPING},
+        {ControlId::GroupBox1, "Web link", "(none)", ROLE_SYSTEM_GROUPING},
+        {ControlId::editWeight, "Your weight", "kg", ROLE_SYSTEM_TEXT},
+        {ControlId::editHeight, "Your height", "cm", ROLE_SYSTEM_TEXT},
+        {ControlId::editBMI, "Your BMI is", "You are: Normal", ROLE_SYSTEM_TEXT},
+        {ControlId::editIdealWeight, "Ideal weight", "kg", ROLE_SYSTEM_TEXT},
+        {ControlId::radioKgCm, "kg/cm", "(none)", ROLE_SYSTEM_RADIOBUTTON},
+        {ControlId::radioFemale, "Female", "(none)", ROLE_SYSTEM_RADIOBUTTON},
+        {ControlId::lblLink, host.c_str(), hint.c_str(), ROLE_SYSTEM_LINK},
+        {ControlId::chartBMI, "BMI Chart", kChartInWords, ROLE_SYSTEM_CHART},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(DesignOf(c.id).name));
+        const Accessible control(Item(window, c.id), OBJID_CLIENT);
+        ASSERT_TRUE(control.Exists());
+        EXPECT_EQ(control.Name(), c.name);
+        EXPECT_EQ(control.Description(), c.description);
+        EXPECT_EQ(control.Role(), c.role);
+    }
+}
+
+TEST_F(AccessibilityTest, TheWindowIsNamedByItsCaption) {
+    const Accessible frame(window, OBJID_WINDOW);
+    ASSERT_TRUE(frame.Exists());
+    EXPECT_EQ(frame.Name(), HalvaneWindowDesign().caption);
+    EXPECT_EQ(frame.Role(), ROLE_SYSTEM_WINDOW);
+}
+
+TEST_F(AccessibilityTest, DescriptionsFollowTheUnitsTheClassAndTheChart) {
+    // A screen reader keeps the object it has: it must hear the new unit from it.
+    const Accessible weight(Item(window, ControlId::editWeight), OBJID_CLIENT);
+    Click(window, ControlId::radioFeetInches);
+    EXPECT_EQ(weight.Description(), "lbs");
+    EXPECT_EQ(DescriptionOf(ControlId::editHeight), "feet");
+    EXPECT_EQ(DescriptionOf(ControlId::editInches), "inches");
+    EXPECT_EQ(DescriptionOf(ControlId::editIdealWeight), "lbs");
+    EXPECT_EQ(DescriptionOf(ControlId::chartBMI).rfind("At 68.9 inches: ", 0), 0u)
+        << DescriptionOf(ControlId::chartBMI);
+
+    Type(window, ControlId::editWeight, "300");
+    EXPECT_EQ(DescriptionOf(ControlId::editBMI), "You are: Obese");
+    EXPECT_EQ(DescriptionOf(ControlId::chartBMI),
+              "At 68.9 inches: underweight below 124.9 lbs, normal 124.9 to 168.8 lbs, overweight "
+              "168.8 to 202.5 lbs, obese from 202.5 lbs; you: 300.0 lbs, obese.");
+
+    Click(window, ControlId::radioKgCm);
+    EXPECT_EQ(weight.Description(), "kg");
+    EXPECT_EQ(DescriptionOf(ControlId::editHeight), "cm");
+}
+
+TEST_F(AccessibilityTest, TheLinksActionOpensTheMainPage) {
+    testing::RecordingBrowser browser{"accessible-link-browser.log"};
+    ASSERT_NO_FATAL_FAILURE(browser.Start());
+    const Accessible link(Item(window, ControlId::lblLink), OBJID_CLIENT);
+    EXPECT_EQ(link.DefaultAction(), kLinkActionName);
+    ASSERT_EQ(link.DoDefaultAction(), S_OK);
+    // The action is posted, as a screen reader's call must return at once: the loop delivers it.
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) testing::Deliver(window, message);
+    EXPECT_EQ(browser.PagesOnceSettled(1), std::vector<std::string>{MainPageUrl()});
+}
+
+// The tooltip window that holds a tool for `control`, or null.
+[[nodiscard]] HWND TooltipOf(HWND window, HWND control) {
+    struct Search {
+        HWND window, control, found;
+    } search{window, control, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND candidate, LPARAM parameter) {
+            auto& s = *reinterpret_cast<Search*>(parameter);
+            char name[64] = {};
+            GetClassNameA(candidate, name, sizeof name);
+            if (lstrcmpiA(name, TOOLTIPS_CLASSA) != 0) return TRUE;
+            TOOLINFOA tool{};
+            tool.cbSize = TTTOOLINFOA_V1_SIZE;
+            tool.hwnd = s.window;
+            tool.uId = reinterpret_cast<UINT_PTR>(s.control);
+            if (SendMessageA(candidate, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool))) {
+                s.found = candidate;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST_F(AccessibilityTest, TheChartsTooltipIsTheChartInWords) {
+    const HWND chart = Item(window, ControlId::chartBMI);
+    const HWND tooltip = TooltipOf(window, chart);
+    ASSERT_NE(tooltip, nullptr);
+    // What the tooltip asks its owner for as it shows.
+    const auto shownText = [&] {
+        NMTTDISPINFOA info{};
+        info.hdr.hwndFrom = tooltip;
+        info.hdr.idFrom = reinterpret_cast<UINT_PTR>(chart);
+        info.hdr.code = TTN_GETDISPINFOA;
+        info.uFlags = TTF_IDISHWND;
+        SendMessageA(window, WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+        return std::string(info.lpszText != nullptr ? info.lpszText : "(none)");
+    };
+    EXPECT_EQ(shownText(), kChartInWords);
+    Type(window, ControlId::editWeight, "40");
+    EXPECT_EQ(shownText(),
+              "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to "
+              "91.9 kg, obese from 91.9 kg; you: 40.0 kg, underweight.");
+}
+
+// The system colours of a dark scheme while it lives; the old ones come back afterwards.
+class DarkScheme {
+public:
+    DarkScheme() {
+        for (int i = 0; i < 2; ++i) saved[i] = GetSysColor(kElements[i]);
+        const COLORREF dark[2] = {RGB(53, 53, 53), RGB(42, 130, 218)};
+        SetSysColors(2, kElements, dark);
+    }
+    ~DarkScheme() { SetSysColors(2, kElements, saved); }
+    DarkScheme(const DarkScheme&) = delete;
+    DarkScheme& operator=(const DarkScheme&) = delete;
+
+private:
+    static constexpr INT kElements[2] = {COLOR_BTNFACE, COLOR_HOTLIGHT};
+    COLORREF saved[2] = {};
+};
+
+// How many of the link's pixels, painted as on screen, have exactly this colour.
+[[nodiscard]] int LinkPixelsOf(HWND link, COLORREF colour) {
+    RECT client;
+    GetClientRect(link, &client);
+    const HDC screen = GetDC(link);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageA(link, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    int count = 0;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) count += GetPixel(dc, x, y) == colour ? 1 : 0;
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(link, screen);
+    return count;
+}
+
+TEST_F(AccessibilityTest, TheLinkTakesTheSchemesLinkColourWhereBlueWouldNotRead) {
+    const HWND link = Item(window, ControlId::lblLink);
+    const COLORREF blue = RGB(0, 0, 255);
+    // The underline alone is a row of the text's colour across the caption.
+    EXPECT_GT(LinkPixelsOf(link, blue), 20) << "the design's blue on a light window";
+    {
+        const DarkScheme dark;
+        ASSERT_LT(ContrastRatio(ToRgb(blue), ToRgb(GetSysColor(COLOR_BTNFACE))), kReadableContrast);
+        EXPECT_EQ(LinkPixelsOf(link, blue), 0) << "no blue on dark grey";
+        EXPECT_GT(LinkPixelsOf(link, RGB(42, 130, 218)), 20) << "the scheme's link colour";
+    }
+    EXPECT_GT(LinkPixelsOf(link, blue), 20) << "blue again once the light scheme is back";
+}
+
+}  // namespace
+}  // namespace halvane
