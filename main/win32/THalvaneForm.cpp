@@ -281,8 +281,8 @@ bool THalvaneForm::OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) co
     }
     const std::optional<ControlKind> kind = KindOf(control);
     if (!kind) return false;
-    const ControlDesign& design = DesignOf(static_cast<ControlId>(GetDlgCtrlID(control) -
-                                                                  ControlIdOf(ControlId::None)));
+    const ControlDesign& design =
+        DesignOf(static_cast<ControlId>(GetDlgCtrlID(control) - ControlIdOf(ControlId::None)));
     facts.name = std::string(AccessibleNameOf(design));
     facts.description = descriptions[SlotOf(design.id)];
     facts.role = RoleOf(design.kind);
@@ -415,9 +415,9 @@ LRESULT THalvaneForm::OnCtlColorStatic(HDC dc, HWND control) {
     if (KindOf(control) == ControlKind::Link) {
         // GetSysColor's COLORREF is laid out as a TColor. A dark or high-contrast scheme gets its
         // own link colour where the design's blue would not read.
-        const Rgb colour = LinkColourOn(ToRgb(GetSysColor(COLOR_BTNFACE)),
-                                        ToRgb(HalvaneLinkStyle().colour),
-                                        ToRgb(GetSysColor(COLOR_HOTLIGHT)));
+        const Rgb colour =
+            LinkColourOn(ToRgb(GetSysColor(COLOR_BTNFACE)), ToRgb(HalvaneLinkStyle().colour),
+                         ToRgb(GetSysColor(COLOR_HOTLIGHT)));
         SetTextColor(dc, RGB(colour.r, colour.g, colour.b));
     }
     return brush;
