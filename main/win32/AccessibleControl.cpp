@@ -8,6 +8,9 @@
 namespace halvane {
 namespace {
 
+// Set only while a control's own question is being answered, on the window's thread.
+thread_local AccessibleFacts* pendingRequest = nullptr;
+
 [[nodiscard]] BSTR ToBstr(const std::string& text) {
     const int length =
         MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
@@ -162,9 +165,12 @@ private:
     bool Facts(AccessibleFacts& facts) const {
         if (!IsWindow(control)) return false;
         const bool child = (GetWindowLongPtrA(control, GWL_STYLE) & WS_CHILD) != 0;
-        return SendMessageA(child ? GetParent(control) : control, kGetAccessibleFacts,
-                            reinterpret_cast<WPARAM>(control),
-                            reinterpret_cast<LPARAM>(&facts)) != 0;
+        pendingRequest = &facts;
+        const bool answered =
+            SendMessageA(child ? GetParent(control) : control, kGetAccessibleFacts,
+                         reinterpret_cast<WPARAM>(control), 0) != 0;
+        pendingRequest = nullptr;
+        return answered;
     }
     bool IsLink() const {
         AccessibleFacts facts;
@@ -199,6 +205,8 @@ LRESULT CALLBACK AccessibleProc(HWND control, UINT message, WPARAM wParam, LPARA
 }
 
 }  // namespace
+
+AccessibleFacts* PendingFactsRequest() { return pendingRequest; }
 
 long ToMsaaRole(AccessibleRole role) {
     switch (role) {

@@ -20,9 +20,13 @@ struct AccessibleFacts {
 };
 
 // The message a control sends its parent (a top-level window: itself) to learn its facts: wParam
-// the control's HWND, lParam an AccessibleFacts* to fill; the answer is nonzero when it filled it.
-// Asked on every question, so a screen reader that keeps the object hears the unit after a switch.
+// the control's HWND; the parent fills PendingFactsRequest() and answers nonzero. Asked on every
+// question, so a screen reader that keeps the object hears the unit after a switch.
 inline constexpr UINT kGetAccessibleFacts = WM_APP + 0x41;
+
+// The facts a control is asking for while it sends kGetAccessibleFacts, else null: the same
+// message posted by another program carries no pointer to write through.
+[[nodiscard]] AccessibleFacts* PendingFactsRequest();
 
 // Makes the control answer WM_GETOBJECT for `object` (its client area, or for a top-level window
 // the window itself) with the system's object for it, corrected by its parent's AccessibleFacts.

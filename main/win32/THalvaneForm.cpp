@@ -96,8 +96,10 @@ LRESULT THalvaneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             OnCommand(LOWORD(wParam), HIWORD(wParam));
             return 0;
         case kGetAccessibleFacts:
-            return OnGetAccessibleFacts(reinterpret_cast<HWND>(wParam),
-                                        *reinterpret_cast<AccessibleFacts*>(lParam));
+            if (AccessibleFacts* facts = PendingFactsRequest()) {
+                return OnGetAccessibleFacts(reinterpret_cast<HWND>(wParam), *facts);
+            }
+            return 0;
         case WM_NOTIFY:
             OnNotify(*reinterpret_cast<NMHDR*>(lParam));
             break;

@@ -167,6 +167,15 @@ TEST_F(AccessibilityTest, DescriptionsFollowTheUnitsTheClassAndTheChart) {
     EXPECT_EQ(DescriptionOf(ControlId::editHeight), "cm");
 }
 
+TEST_F(AccessibilityTest, TheFactsMessageFromAnotherProgramWritesNothing) {
+    // Any program may post or send the window this message with any numbers in it.
+    PostMessageA(window, kGetAccessibleFacts, 0x1234, 0x5678);
+    SendMessageA(window, kGetAccessibleFacts, reinterpret_cast<WPARAM>(window), 0x5678);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) testing::Deliver(window, message);
+    EXPECT_EQ(DescriptionOf(ControlId::editWeight), "kg") << "and it still answers its controls";
+}
+
 TEST_F(AccessibilityTest, TheLinksActionOpensTheMainPage) {
     testing::RecordingBrowser browser{"accessible-link-browser.log"};
     ASSERT_NO_FATAL_FAILURE(browser.Start());
