@@ -108,7 +108,11 @@ else
     readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "halvane lacks RELRO"
     symbols=$(readelf --dyn-syms -W "$program")
     grep -q '__stack_chk_fail' <<<"$symbols" || fail "halvane lacks the stack protector"
-    grep -Eq ' __[a-z_]+_chk(@|$)' <<<"$symbols" || fail "halvane calls no FORTIFY-checked function"
+    # FORTIFY leaves no mark in a program whose calls have no buffer size known when compiling,
+    # as here: the package's build must have asked for it. Its flags are those every compile of
+    # it used.
+    flags=$(sed -n 's/^CMAKE_CXX_FLAGS:[A-Z]*=//p' build/deb/halvane-"$version"/obj-*/CMakeCache.txt)
+    [[ $flags == *-D_FORTIFY_SOURCE=* ]] || fail "the .deb was compiled without FORTIFY: $flags"
     sections=$(readelf -SW "$program")
     grep -Eq '\.symtab|\.debug_info' <<<"$sections" && fail "halvane is not stripped"
 fi
@@ -225,9 +229,9 @@ for msi in "$msi32" "$msi64"; do
     [[ -n $(msiField Shortcut 1 StartMenuShortcut "$msi") && \
         $(msiField Shortcut 2 StartMenuShortcut "$msi") == ProgramMenuFolder ]] ||
         fail "$name: no shortcut in the Start menu"
-    listing=$(msiextract -l "$msi" 2>/dev/null | sort | tr '\n' ' ')
-    programFiles="Program Files"
-    expected="$programFiles/Brevalo/Halvane/Halvane.exe $programFiles/Brevalo/Halvane/LICENSE.txt $programFiles/Brevalo/Halvane/README.txt "
+    # msiextract names the x86 Program Files folder and leaves the x64 one out.
+    listing=$(msiextract -l "$msi" 2>/dev/null | sed 's|^Program Files/||' | sort | tr '\n' ' ')
+    expected="Brevalo/Halvane/Halvane.exe Brevalo/Halvane/LICENSE.txt Brevalo/Halvane/README.txt "
     [[ $listing == "$expected" ]] || fail "$name holds: $listing"
 done
 # The architecture each installer declares, and the program each one carries.
@@ -239,7 +243,7 @@ for pair in "$msi32:pei-i386" "$msi64:pei-x86-64"; do
     msi=${pair%:*}
     mkdir -p "$scratch/extract-${pair#*:}"
     (cd "$scratch/extract-${pair#*:}" && msiextract "$msi" >/dev/null 2>&1)
-    objdump -f "$scratch/extract-${pair#*:}/Program Files/Brevalo/Halvane/Halvane.exe" 2>/dev/null |
+    objdump -f "$(find "$scratch/extract-${pair#*:}" -name Halvane.exe)" 2>/dev/null |
         grep -q "file format ${pair#*:}" || fail "$(basename "$msi") does not carry a ${pair#*:} Halvane.exe"
 done
 
@@ -263,8 +267,9 @@ else
     python3 - "$exe" "$version.0" <<'PY' || fail "the zip's Halvane.exe has no full version record"
 import sys
 data = open(sys.argv[1], "rb").read()
+# A String: its UTF-16 key and NUL, padded to four bytes after a six-byte header, then the value.
 def entry(key, value):
-    return (key + "\0").encode("utf-16-le") + b"\0\0" * ((len(key) + 1) % 2) + (value + "\0").encode("utf-16-le")
+    return (key + "\0").encode("utf-16-le") + b"\0\0" * (len(key) % 2) + (value + "\0").encode("utf-16-le")
 wanted = {
     "FileVersion": entry("FileVersion", sys.argv[2]),
     "ProductVersion": entry("ProductVersion", sys.argv[2]),
@@ -315,11 +320,16 @@ CheckInstalled() {
     [[ $(RegValue "$entry" DisplayName) == "$productName" ]] || fail "$name: DisplayName '$(RegValue "$entry" DisplayName)'"
     [[ $(RegValue "$entry" DisplayVersion) == "$version" ]] || fail "$name: DisplayVersion '$(RegValue "$entry" DisplayVersion)'"
     [[ $(RegValue "$entry" Publisher) == "$publisher" ]] || fail "$name: Publisher '$(RegValue "$entry" Publisher)'"
-    # The entry's icon is a file the installer keeps, named by a Windows path.
-    local icon
-    icon=$(RegValue "$entry" DisplayIcon)
+    # Add/Remove Programs shows an installed product's icon from the Installer's record of the
+    # product, under its code packed: each group reversed, the last two by byte.
+    local packed icon
+    packed=$(python3 -c 'import sys
+g = sys.argv[1].strip("{}").split("-")
+pairs = lambda s: "".join(s[i + 1] + s[i] for i in range(0, len(s), 2))
+print(g[0][::-1] + g[1][::-1] + g[2][::-1] + pairs(g[3]) + pairs(g[4]))' "$code")
+    icon=$(RegValue 'HKLM\Software\Classes\Installer\Products\'"$packed" ProductIcon)
     if [[ -z $icon ]]; then
-        fail "$name: the uninstall entry has no icon"
+        fail "$name: the installed product has no icon for Add/Remove Programs"
     else
         local unixIcon
         unixIcon=$(Wine winepath -u "$icon" 2>/dev/null | tr -d '\r')
