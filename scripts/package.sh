@@ -36,6 +36,14 @@ mkdir -p "$out"
 buildDeb() {
     local work=build/deb source=build/deb/halvane-$version
     mkdir -p "$source"
+    # CMake reads the compiler flags debian/rules asks for only when it first configures: new
+    # packaging rules start the build over.
+    local rules
+    rules=$(cat debian/rules debian/control | sha256sum)
+    if [[ $rules != "$(cat "$work/rules.sha256" 2>/dev/null)" ]]; then
+        rm -rf "$source"/obj-*
+        echo "$rules" >"$work/rules.sha256"
+    fi
     # Fresh debian/ each time: debhelper's stamps would otherwise skip the build.
     rm -rf "$source/debian"
     tar -cf - --exclude=./build --exclude=./.git --exclude=./out . | tar -xf - -C "$source"
