@@ -3,7 +3,6 @@
 #include <thread>
 
 #include <QStringList>
-
 #include <fontconfig/fontconfig.h>
 
 #include "HalvaneApplication.h"

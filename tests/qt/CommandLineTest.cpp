@@ -104,8 +104,7 @@ void CommandLineTest::program_data() {
     QTest::addColumn<QString>("standardOutput");
     QTest::addColumn<QString>("standardErrorStart");
 
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << kVersionLine
-                               << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << kVersionLine << QString();
     QTest::newRow("--help") << QStringList{"--help"} << 0 << QStringLiteral("Usage: halvane")
                             << QString();
     QTest::newRow("unknown option") << QStringList{"--colour"} << 2 << QString()
