@@ -3,8 +3,9 @@
 #   the .deb     lintian (no errors), its metadata, a hardened and stripped program; installed with
 #                apt: --version, the launcher, the metainfo, the window's class; dpkg -r leaves nothing
 #   the x64 MSI  under wine64: msiexec installs the files, the Start-menu shortcut with its icon and
-#                the uninstall entry; the installed program shows its window; a later version
-#                replaces it; msiexec /x removes it all but the user's RunFirst value
+#                the uninstall entry; the installed program shows its window; msiexec /x removes
+#                it all but the user's RunFirst value; a rebuild or a later version replaces it,
+#                an earlier one refuses
 #   the x86 MSI  its tables and files, then installed under wine64 too, where it lands in
 #                Program Files (x86) as on 64-bit Windows, and removed again
 #   the zip      its listing, and the i686 program inside with its version record
@@ -77,7 +78,7 @@ WaitForWindow() {
 }
 
 # ======== the .deb
-echo "--- the .deb"
+echo "--- the .deb (at ${SECONDS} s)"
 lintian --info "$deb" >"$scratch/lintian.txt" 2>&1
 lintianStatus=$?
 cat "$scratch/lintian.txt"
@@ -216,7 +217,7 @@ Msiexec() {
     return $status
 }
 
-echo "--- the MSIs and the zip"
+echo "--- the MSIs and the zip (at ${SECONDS} s)"
 # Both MSIs: the product's identity, its upgrade code, and the three files under Brevalo\Halvane.
 for msi in "$msi32" "$msi64"; do
     name=$(basename "$msi")
@@ -283,6 +284,7 @@ PY
 fi
 
 # ---- under wine64
+echo "--- the MSIs under wine64 (at ${SECONDS} s)"
 mkdir -p "$WINEPREFIX"
 timeout 30 "$wineserver" -k >/dev/null 2>&1
 timeout 30 "$wineserver" -w
@@ -380,24 +382,42 @@ else
     fail "msiexec /i of the x64 MSI failed"
 fi
 
-# A later version replaces this one: the same upgrade code finds it. The MSI is made from the same
-# source as package.sh's, with only the version raised.
+# Upgrades, found by the fixed upgrade code: a rebuild of this version (a product code of its own)
+# and a later version each replace what is installed; an earlier version refuses to go in over it.
+# These MSIs come from the same source as package.sh's, with only the version changed.
 stage=build/win64/packaging/windows/stage
-later=$(awk -F. '{ printf "%d.%d.%d", $1, $2, $3 + 1 }' <<<"$version")
 webHost=$(sed -n 's/^HALVANE_WEB_HOST:STRING=//p' build/win64/CMakeCache.txt)
-if (cd "$stage" && wixl -a x64 -D Arch=x64 -D Version="$later" -D WebHost="$webHost" \
-    -D Program=Halvane.exe -D License=LICENSE.txt -D Readme=README.txt -D Icon=Halvane.ico \
-    -o "$scratch/later.msi" "$OLDPWD/packaging/windows/Halvane.wxs"); then
+MakeX64Msi() {
+    local next
+    next=$(awk -F. '{ printf "%d.%d.%d", $1, $2, $3 + 1 }' <<<"$1")
+    (cd "$stage" && wixl -a x64 -D Arch=x64 -D Version="$1" -D NextPatchVersion="$next" \
+        -D WebHost="$webHost" -D Program=Halvane.exe -D License=LICENSE.txt -D Readme=README.txt \
+        -D Icon=Halvane.ico -o "$2" "$OLDPWD/packaging/windows/Halvane.wxs")
+}
+# Prints the versions of Halvane that Add/Remove Programs lists, one a line.
+InstalledVersions() {
+    Wine reg query "$uninstallKey" /s 2>/dev/null | tr -d '\r' | awk -v name="$productName" '
+        /^HKEY/ { key = $0; next }
+        $1 == "DisplayName" { sub(/^[[:space:]]*DisplayName[[:space:]]+REG_SZ[[:space:]]+/, ""); n[key] = $0 }
+        $1 == "DisplayVersion" { v[key] = $3 }
+        END { for (k in n) if (n[k] == name) print v[k] }'
+}
+later=$(awk -F. '{ printf "%d.%d.%d", $1, $2, $3 + 1 }' <<<"$version")
+if MakeX64Msi "$version" "$scratch/rebuilt.msi" && MakeX64Msi "$later" "$scratch/later.msi" &&
+    MakeX64Msi 0.0.1 "$scratch/earlier.msi"; then
     Msiexec /i "$(WinPath "$msi64")" || fail "msiexec /i of the x64 MSI failed the second time"
+    Msiexec /i "$(WinPath "$scratch/rebuilt.msi")" || fail "msiexec /i of a rebuilt $version failed"
+    [[ $(InstalledVersions) == "$version" ]] ||
+        fail "after a rebuilt $version, installed: $(InstalledVersions)"
+    Msiexec /i "$(WinPath "$scratch/earlier.msi")" && fail "0.0.1 installed over $version"
+    [[ $(InstalledVersions) == "$version" ]] || fail "after 0.0.1 was refused, installed: $(InstalledVersions)"
     Msiexec /i "$(WinPath "$scratch/later.msi")" || fail "msiexec /i of version $later failed"
-    RegKeyExists "$uninstallKey\\$(msiField Property 2 ProductCode "$msi64")" &&
-        fail "version $later left version $version installed beside it"
-    [[ $(RegValue "$uninstallKey\\$(msiField Property 2 ProductCode "$scratch/later.msi")" DisplayVersion) == "$later" ]] ||
-        fail "version $later has no uninstall entry"
+    [[ $(InstalledVersions) == "$later" ]] || fail "after $later, installed: $(InstalledVersions)"
     Msiexec /x "$(WinPath "$scratch/later.msi")" || fail "msiexec /x of version $later failed"
+    [[ -z $(InstalledVersions) ]] || fail "after removing $later, installed: $(InstalledVersions)"
     [[ -e "$driveC/Program Files/Brevalo" ]] && fail "removing version $later left its files"
 else
-    fail "wixl could not make version $later"
+    fail "wixl could not make the MSIs of other versions"
 fi
 
 # The x86 package installs on 64-bit Windows as a 32-bit program: Program Files (x86), and its
@@ -414,4 +434,4 @@ if ((failures)); then
     echo "test-packages: $failures failed" >&2
     exit 1
 fi
-echo "test-packages: passed"
+echo "test-packages: passed in ${SECONDS} s"
