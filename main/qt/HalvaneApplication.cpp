@@ -55,10 +55,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     if (parser.isSet(help)) {
         // Qt writes the usage line from the application object's arguments, or with a
         // placeholder before one exists; the program's own name goes there instead.
-        const QString help = parser.helpText();
+        const QString text = parser.helpText();
         return {CommandLine::Action::Print,
                 QStringLiteral("Usage: %1 [options]").arg(program) +
-                    help.mid(help.indexOf(QLatin1Char('\n'))),
+                    text.mid(text.indexOf(QLatin1Char('\n'))),
                 0};
     }
     if (parser.isSet(version)) {
