@@ -42,12 +42,11 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 scratch=$(mktemp -d)
-xvfbPid=
 programPid=
 cleanup() {
     [[ -n $programPid ]] && kill "$programPid" 2>/dev/null
     timeout 30 "$wineserver" -k >/dev/null 2>&1
-    [[ -n $xvfbPid ]] && kill "$xvfbPid" 2>/dev/null
+    kill "$(cat "$scratch/xvfb.pid" 2>/dev/null)" 2>/dev/null
     if dpkg-query -W -f='${Status}' halvane 2>/dev/null | grep -q ' installed$'; then
         dpkg -r halvane >/dev/null 2>&1
     fi
@@ -55,12 +54,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number itself and writes it to the descriptor it is given.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-xvfbPid=$!
-for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
-[[ -s $scratch/display ]] || { echo "test-packages: Xvfb did not start" >&2; exit 1; }
-display=":$(cat "$scratch/display")"
+source scripts/lib/desktop.sh
+start_virtual_display 1024x768 "$scratch" || exit 1
+display=$DISPLAY
 
 # Prints the id of the window titled exactly $1 once it is mapped, within $2 seconds; else nothing.
 WaitForWindow() {
@@ -154,12 +150,11 @@ else
 
     # Started from the menu on X11: the window must carry the class the launcher names, or the
     # desktop shows it apart from its launcher, with no icon. A second run: no first-run box.
-    mkdir -p "$scratch/user/config/Brevalo" "$scratch/user/bin"
+    mkdir -p "$scratch/user/config/Brevalo"
     printf '[Options]\nRunFirst=0\n' >"$scratch/user/config/Brevalo/Halvane.conf"
-    printf '#!/bin/sh\nexit 0\n' >"$scratch/user/bin/xdg-open"
-    chmod +x "$scratch/user/bin/xdg-open"
+    use_stand_in_browser "$scratch/user/bin"
     DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$scratch/user/config" \
-        PATH="$scratch/user/bin:$PATH" halvane >"$scratch/halvane.log" 2>&1 &
+        halvane >"$scratch/halvane.log" 2>&1 &
     programPid=$!
     window=$(WaitForWindow "$title" 20)
     if [[ -z $window ]]; then
