@@ -26,7 +26,7 @@ public:
 constexpr float kWeights[] = {7, 70, 78, 78.5f};
 
 void Fill(BmiChart& chart, float weightKg) {
-    halvane::FillChart(chart, weightKg, 175, 155, 195, 18.5f, 25, 30, 21.75f, true);
+    halvane::FillChart(chart, {weightKg, 175, 155, 195, 18.5f, 25, 30, 21.75f, true}, '.');
 }
 
 void BM_ChartFill(benchmark::State& state) {
@@ -34,7 +34,7 @@ void BM_ChartFill(benchmark::State& state) {
     std::size_t key = 0;
     for (auto _ : state) {
         Fill(chart, kWeights[key++ % std::size(kWeights)]);
-        benchmark::DoNotOptimize(chart.Series(0)->Points().data());
+        benchmark::DoNotOptimize(chart.Series(halvane::SeriesId::Obese)->Points().data());
     }
 }
 BENCHMARK(BM_ChartFill);
@@ -42,7 +42,7 @@ BENCHMARK(BM_ChartFill);
 void BM_ChartLabelFormatting(benchmark::State& state) {
     for (auto _ : state) {
         for (int x = 155; x <= 195; ++x) {
-            benchmark::DoNotOptimize(halvane::FormatFloat("0.0", x).data());
+            benchmark::DoNotOptimize(halvane::FormatFloat("0.0", x, '.').data());
         }
     }
 }

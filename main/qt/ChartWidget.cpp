@@ -92,7 +92,7 @@ void ChartWidget::changeEvent(QEvent* event) {
 }
 
 void ChartWidget::Rebuild() {
-    scene = BuildChartScene(chart, width(), height(), *this, DecimalSeparatorOf(QLocale()));
+    scene = BuildChartScene(chart, width(), height(), *this);
 }
 
 void ChartWidget::ForgetPictures() {
