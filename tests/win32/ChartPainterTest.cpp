@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include <windows.h>
+
+#include "FormDesign.h"
 
 namespace halvane {
 namespace {
@@ -148,6 +151,50 @@ TEST(ChartPainterTest, DegenerateItemsPaintNothingAndDoNotFail) {
     scene.items.push_back(TextItem{{5, 5}, "", FontRole::AxisLabel, kRed});
     PaintChartScene(canvas.Dc(), scene, ChartFonts(96, nullptr));
     EXPECT_EQ(canvas.At(25, 25), kWhite);
+}
+
+int CALLBACK NoteFaceFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool SystemHasFace(const char* face) {
+    LOGFONTA wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExA(screen, &wanted, NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// Every text of the chart in the design's font: its face where the system has it, else the
+// window's own face, at the design's character height scaled to the screen.
+TEST(ChartPainterTest, FontsAreTheDesignsAtTheScreensDotsPerInch) {
+    const FontDesign& design = ChartFontDesign();
+    const std::string designFace(design.face);
+    const HFONT window = CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                     DEFAULT_PITCH, "Tahoma");
+    const std::string face = SystemHasFace(designFace.c_str()) ? designFace : "Tahoma";
+    struct Row {
+        int dpi;
+        LONG height;
+    };
+    // -11 pixels at 96 dpi: 11 x 120 / 96 = 13.75 rounds to 14, 11 x 144 / 96 = 16.5 to 17.
+    const Row rows[] = {{96, -11}, {120, -14}, {144, -17}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dpi);
+        const ChartFonts fonts(row.dpi, window);
+        for (FontRole role : {FontRole::Title, FontRole::AxisLabel, FontRole::Legend}) {
+            LOGFONTA logical{};
+            ASSERT_NE(GetObjectA(fonts.For(role), sizeof logical, &logical), 0);
+            EXPECT_EQ(std::string(logical.lfFaceName), face);
+            EXPECT_EQ(logical.lfHeight, row.height);
+        }
+    }
+    DeleteObject(window);
 }
 
 }  // namespace
