@@ -5,9 +5,11 @@
 #include "BmiChart.h"
 #include "ChartScene.h"
 #include "FormatFloat.h"
+#include "SceneChange.h"
 
 // The chart's share of one keystroke: FillChart refills the series, then the window builds the
-// scene for its size. Baselines in the same run: the fill alone, and the 41 axis labels it formats.
+// scene for its size and finds what changed. Baselines in the same run: the fill alone, and the 41
+// axis labels it formats.
 namespace {
 
 using halvane::BmiChart;
@@ -72,5 +74,25 @@ void BM_ChartKeystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChartKeystroke);
+
+// What a window does with the new scene of a keystroke that moves only the marker (70 -> 71 kg):
+// compares it with the scene before and takes the bounds of what changed.
+void BM_ChartSceneChange(benchmark::State& state) {
+    const FixedWidthMeasure measure;
+    halvane::ChartScene scenes[2];
+    for (int i = 0; i < 2; ++i) {
+        BmiChart chart;
+        Fill(chart, 70.0f + static_cast<float>(i));
+        scenes[i] = halvane::BuildChartScene(chart, 390, 233, measure);
+    }
+    std::size_t key = 0;
+    for (auto _ : state) {
+        const halvane::SceneChange change =
+            halvane::ChangeBetween(scenes[key % 2], scenes[(key + 1) % 2], measure);
+        ++key;
+        benchmark::DoNotOptimize(change.area);
+    }
+}
+BENCHMARK(BM_ChartSceneChange);
 
 }  // namespace
