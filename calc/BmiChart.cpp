@@ -69,8 +69,10 @@ const ChartSeries* BmiChart::Series(int index) const {
 }
 
 void BmiChart::RemoveSeries(SeriesId id) {
-    if (id == SeriesId::You) you.reset();
-    else points[static_cast<std::size_t>(id)].reset();
+    if (id == SeriesId::You)
+        you.reset();
+    else
+        points[static_cast<std::size_t>(id)].reset();
 }
 
 bool FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator) {
@@ -82,8 +84,8 @@ bool FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
     if (FirstColumn(person.fromCm, first)) {
         // The float comparison follows the column as the chart sees it; the cap ends the loop where
         // floats can no longer tell neighbouring centimetres apart.
-        for (int x = first; static_cast<int>(columns.size()) < kMaxColumns &&
-                            static_cast<float>(x) <= person.toCm;
+        for (int x = first;
+             static_cast<int>(columns.size()) < kMaxColumns && static_cast<float>(x) <= person.toCm;
              ++x) {
             columns.push_back(x);
         }

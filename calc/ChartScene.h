@@ -101,10 +101,11 @@ inline constexpr std::size_t kNoMarker = static_cast<std::size_t>(-1);
 
 struct ChartScene {
     std::vector<SceneItem> items;  // in drawing order
-    double width = 0;              // the chart's size, as laid out
+    // The chart's size, as laid out.
+    double width = 0;
     double height = 0;
-    RectF plot;                    // the plot area inside the axes
-    double axisMin = 0;            // the left axis' range, in the shown weight unit
+    RectF plot;          // the plot area inside the axes
+    double axisMin = 0;  // the left axis' range, in the shown weight unit
     double axisMax = 0;
     double axisStep = 0;  // between two labels of the left axis
     double xMin = 0;      // the bottom axis' range in point positions: the first column's is 0

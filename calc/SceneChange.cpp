@@ -46,8 +46,8 @@ bool BoundsOf(const std::vector<PointF>& points, RectF& bounds) {
 
 // Opaque and aliased: painting it twice leaves the same pixels as painting it once.
 bool PaintsIdempotently(const SceneItem& item) {
-    return !std::holds_alternative<Polyline>(item) && !std::holds_alternative<FilledEllipse>(item) &&
-           !std::holds_alternative<TextItem>(item);
+    return !std::holds_alternative<Polyline>(item) &&
+           !std::holds_alternative<FilledEllipse>(item) && !std::holds_alternative<TextItem>(item);
 }
 
 bool HasMarker(const ChartScene& scene) { return scene.marker < scene.items.size(); }
@@ -76,8 +76,8 @@ RectF ItemBounds(const SceneItem& item, const TextMeasure& measure) {
             } else if constexpr (std::is_same_v<T, TextItem>) {
                 const double height = measure.TextHeight(shape.font);
                 const double width = measure.TextWidth(shape.text, shape.font);
-                return {shape.origin.x - height / 2, shape.origin.y - kPaintMargin,
-                        width + height, height + 2 * kPaintMargin};
+                return {shape.origin.x - height / 2, shape.origin.y - kPaintMargin, width + height,
+                        height + 2 * kPaintMargin};
             }
         },
         item);

@@ -69,9 +69,7 @@ void ChartWidget::changeEvent(QEvent* event) {
     }
 }
 
-void ChartWidget::Rebuild() {
-    scene = BuildChartScene(chart, width(), height(), *this);
-}
+void ChartWidget::Rebuild() { scene = BuildChartScene(chart, width(), height(), *this); }
 
 void ChartWidget::ForgetPictures() {
     for (Backdrop& backdrop : backdrops) backdrop = Backdrop{};
@@ -95,7 +93,9 @@ double ChartWidget::TextWidth(std::string_view text, FontRole role) const {
     return texts.Width(text, role, FontFor(role));
 }
 
-double ChartWidget::TextHeight(FontRole role) const { return QFontMetricsF(FontFor(role)).height(); }
+double ChartWidget::TextHeight(FontRole role) const {
+    return QFontMetricsF(FontFor(role)).height();
+}
 
 const QImage& ChartWidget::BackdropPicture(QImage::Format format) {
     const qreal ratio = devicePixelRatio();
@@ -103,8 +103,8 @@ const QImage& ChartWidget::BackdropPicture(QImage::Format format) {
     for (std::size_t i = 0; i < backdrops.size(); ++i) {
         const Backdrop& backdrop = backdrops[i];
         if (!backdrop.picture.isNull() && backdrop.picture.format() == format &&
-            backdrop.pixels == pixels &&
-            backdrop.pixelRatio == ratio && IsBackdropOf(backdrop.items, scene)) {
+            backdrop.pixels == pixels && backdrop.pixelRatio == ratio &&
+            IsBackdropOf(backdrop.items, scene)) {
             std::rotate(backdrops.begin(), backdrops.begin() + static_cast<std::ptrdiff_t>(i),
                         backdrops.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             return backdrops.front().picture;

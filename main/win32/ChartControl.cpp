@@ -24,7 +24,8 @@ RECT ToRect(const PixelRect& area) { return {area.left, area.top, area.right, ar
 
 RectF ToRectF(const RECT& rect) {
     return {static_cast<double>(rect.left), static_cast<double>(rect.top),
-            static_cast<double>(rect.right - rect.left), static_cast<double>(rect.bottom - rect.top)};
+            static_cast<double>(rect.right - rect.left),
+            static_cast<double>(rect.bottom - rect.top)};
 }
 
 }  // namespace
@@ -75,7 +76,8 @@ void ChartControl::SetFonts(HFONT windowFont) {
 void ChartControl::Rebuild() {
     RECT client{};
     if (hwnd != nullptr) GetClientRect(hwnd, &client);
-    scene = BuildChartScene(chart, client.right - client.left, client.bottom - client.top, *measure);
+    scene =
+        BuildChartScene(chart, client.right - client.left, client.bottom - client.top, *measure);
 }
 
 void ChartControl::Invalidate() {

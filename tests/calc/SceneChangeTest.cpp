@@ -1,5 +1,3 @@
-#include "SceneChange.h"
-
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,6 +7,7 @@
 
 #include "BmiChart.h"
 #include "ChartScene.h"
+#include "SceneChange.h"
 
 namespace halvane {
 namespace {
@@ -39,7 +38,17 @@ bool Covers(const PixelRect& area, const RectF& rect) {
 // The parts of the scene in the order BuildChartScene draws them. The change rule finds what stays
 // put as a run at the start and one at the end, so a part moving elsewhere in the order would make
 // a keystroke repaint the axes and the legend, or leave stale pixels.
-enum class Part { Background, Title, Bands, Median, Marker, PlotFrame, LeftAxis, BottomAxis, Legend };
+enum class Part {
+    Background,
+    Title,
+    Bands,
+    Median,
+    Marker,
+    PlotFrame,
+    LeftAxis,
+    BottomAxis,
+    Legend
+};
 
 Part PartOf(const SceneItem& item, const ChartScene& scene) {
     const double plotBottom = scene.plot.y + scene.plot.height;
@@ -76,8 +85,10 @@ TEST(SceneChange, SceneItemsComeInAFixedOrderOfParts) {
         double height;
     };
     const Row rows[] = {
-        {"defaults", 70, 175, 390, 233},     {"below the bands", 7, 175, 390, 233},
-        {"above the obese top", 150, 175, 390, 233}, {"large chart", 70, 175, 1600, 1200},
+        {"defaults", 70, 175, 390, 233},
+        {"below the bands", 7, 175, 390, 233},
+        {"above the obese top", 150, 175, 390, 233},
+        {"large chart", 70, 175, 1600, 1200},
         {"height 0", 0, 0, 390, 233},
     };
     for (const Row& row : rows) {

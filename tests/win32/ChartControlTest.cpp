@@ -1,14 +1,12 @@
-#include "ChartControl.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
+#include "ChartControl.h"
 #include "THalvaneForm.h"
 #include "WindowDriver.h"
 

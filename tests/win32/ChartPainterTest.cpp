@@ -1,12 +1,10 @@
-#include "ChartPainter.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
+#include "ChartPainter.h"
 #include "FormDesign.h"
 
 namespace halvane {
@@ -101,7 +99,8 @@ TEST(ChartPainterTest, EveryItemKindPaintsItsColourWhereItLies) {
 TEST(ChartPainterTest, GradientRunsFromTopColourToBottomColour) {
     Canvas canvas;
     ChartScene scene;
-    scene.items.push_back(VerticalGradient{{0, 0, kWidth, kHeight}, {70, 70, 255}, {166, 202, 240}});
+    scene.items.push_back(
+        VerticalGradient{{0, 0, kWidth, kHeight}, {70, 70, 255}, {166, 202, 240}});
     PaintChartScene(canvas.Dc(), scene, ChartFonts(96, nullptr));
     const Rgb top = canvas.At(kWidth / 2, 0);
     const Rgb bottom = canvas.At(kWidth / 2, kHeight - 1);
