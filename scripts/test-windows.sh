@@ -73,7 +73,7 @@ import -display "$DISPLAY" -window "Brevalo Free Halvane 1.0" build/screenshot-w
 kill "$halvanePid" 2>/dev/null || true
 
 echo "Keystroke benchmark (not a test):"
-timeout 300 "$wine64" build/win64/tests/win32/win32_keystroke_benchmark.exe 1001 </dev/null ||
+timeout 300 "$wine64" build/win64/bench/win32/win32_keystroke_benchmark.exe 1001 </dev/null ||
     echo "the benchmark did not finish" >&2
 
 timeout 30 "$wineserver" -k >/dev/null 2>&1 || true

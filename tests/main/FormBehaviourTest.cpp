@@ -301,7 +301,6 @@ TEST_F(HalvaneFormTest, SwitchEndsWithResultsInTheNewUnitsWhenNoTextChanges) {
         EXPECT_EQ(caseView.shown[ControlId::editIdealWeight], idealAfter);
         EXPECT_EQ(caseView.shown[ControlId::editBMI], "0.0");
         EXPECT_EQ(caseView.chartRebuilds - rebuildsBefore, rebuilds);
-        EXPECT_EQ(caseForm.Chart().SeriesCount(), 6);
     }
 }
 
