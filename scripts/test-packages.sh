@@ -32,14 +32,7 @@ title="Brevalo Free Halvane 1.0"
 publisher=Brevalo
 productName="Brevalo Free Halvane"
 
-wine64=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
-[[ -x $wine64 ]] || wine64=$(dpkg -L wine64 | grep -m1 '/wine64$')
-[[ -x $wineserver ]] || wineserver=$(command -v wineserver)
-# The prefix the Windows stage made, when it has run: creating one costs about 15 s.
-export WINEPREFIX="$PWD/build/wineprefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+source scripts/lib/wine.sh
 
 scratch=$(mktemp -d)
 programPid=
@@ -280,15 +273,9 @@ fi
 
 # ---- under wine64
 echo "--- the MSIs under wine64 (at ${SECONDS} s)"
-mkdir -p "$WINEPREFIX"
-timeout 30 "$wineserver" -k >/dev/null 2>&1
-timeout 30 "$wineserver" -w
 export DISPLAY=$display
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
-    echo "Creating the Wine prefix (about 15 s)"
-    timeout 180 "$wine64" wineboot -i </dev/null >/dev/null 2>&1
-fi
-timeout 120 "$wine64" wineboot </dev/null >/dev/null 2>&1
+prepare_wine_prefix
+start_wine_session
 driveC=$WINEPREFIX/drive_c
 uninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 optionsKey='HKCU\Software\Brevalo\Halvane\Options'

@@ -74,7 +74,7 @@ public:
     char separator = '.';
 };
 
-class HalvaneFormTest : public ::testing::Test {
+class FormBehaviourTest : public ::testing::Test {
 protected:
     void Create() {
         form = std::make_unique<FormBehaviour>(view, registry.Factory());
@@ -99,7 +99,7 @@ protected:
 
 const std::string kHost(kWebHost);
 
-TEST_F(HalvaneFormTest, CreateShowsResultsForTheDefaults) {
+TEST_F(FormBehaviourTest, CreateShowsResultsForTheDefaults) {
     registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
     Create();
     EXPECT_TRUE(form->bMetric);
@@ -108,7 +108,7 @@ TEST_F(HalvaneFormTest, CreateShowsResultsForTheDefaults) {
     EXPECT_EQ(view.chartRebuilds, 1);
 }
 
-TEST_F(HalvaneFormTest, FirstRunShowsTheMessageThenOpensTheFirstRunPage) {
+TEST_F(FormBehaviourTest, FirstRunShowsTheMessageThenOpensTheFirstRunPage) {
     Create();
     const std::string message =
         "This is the first time you are running Free Halvane.\n"
@@ -128,7 +128,7 @@ TEST_F(HalvaneFormTest, FirstRunShowsTheMessageThenOpensTheFirstRunPage) {
     ExpectResults("22.9", "70.5", "You are: Normal");
 }
 
-TEST_F(HalvaneFormTest, CloseRecordsTheFirstRunAndTheNextStartIsQuiet) {
+TEST_F(FormBehaviourTest, CloseRecordsTheFirstRunAndTheNextStartIsQuiet) {
     Create();
     form->FormClose();
     const StoredValue* stored = registry.Find(kOptionsKey, "RunFirst");
@@ -146,7 +146,7 @@ TEST_F(HalvaneFormTest, CloseRecordsTheFirstRunAndTheNextStartIsQuiet) {
     EXPECT_EQ(registry.Find(kOptionsKey, "RunFirst")->number, 0u) << "saved on every close";
 }
 
-TEST_F(HalvaneFormTest, WithoutACloseTheFirstRunComesAgain) {
+TEST_F(FormBehaviourTest, WithoutACloseTheFirstRunComesAgain) {
     Create();
     FakeView secondView;
     FormBehaviour second(secondView, registry.Factory());
@@ -154,7 +154,7 @@ TEST_F(HalvaneFormTest, WithoutACloseTheFirstRunComesAgain) {
     EXPECT_EQ(secondView.messages.size(), 1u);
 }
 
-TEST_F(HalvaneFormTest, LinkOpensTheMainPageAndChangesNoOption) {
+TEST_F(FormBehaviourTest, LinkOpensTheMainPageAndChangesNoOption) {
     registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(1));
     Create();
     view.log.clear();
@@ -167,7 +167,7 @@ TEST_F(HalvaneFormTest, LinkOpensTheMainPageAndChangesNoOption) {
     EXPECT_EQ(registry.Find(kOptionsKey, "RunFirst")->number, 1u);
 }
 
-TEST_F(HalvaneFormTest, WindowCases) {
+TEST_F(FormBehaviourTest, WindowCases) {
     for (const testing::WindowCase& c : testing::kWindowCases) {
         SCOPED_TRACE(c.name);
         FakeView caseView;
@@ -185,7 +185,7 @@ TEST_F(HalvaneFormTest, WindowCases) {
     }
 }
 
-TEST_F(HalvaneFormTest, EveryKeystrokeAndSexClickRecalculates) {
+TEST_F(FormBehaviourTest, EveryKeystrokeAndSexClickRecalculates) {
     Create();
     view.Type(ControlId::editWeight, "7");
     ExpectResults("2.3", "70.5", "You are: Underweight");
@@ -200,7 +200,7 @@ TEST_F(HalvaneFormTest, EveryKeystrokeAndSexClickRecalculates) {
     EXPECT_EQ(view.chartRebuilds, 5);
 }
 
-TEST_F(HalvaneFormTest, SwitchingToImperialAndBack) {
+TEST_F(FormBehaviourTest, SwitchingToImperialAndBack) {
     Create();
     view.log.clear();
     form->radioFeetInchesClick();
@@ -235,7 +235,7 @@ TEST_F(HalvaneFormTest, SwitchingToImperialAndBack) {
     ExpectResults("22.9", "70.5", "You are: Normal");
 }
 
-TEST_F(HalvaneFormTest, SwitchingWithACommaSeparator) {
+TEST_F(FormBehaviourTest, SwitchingWithACommaSeparator) {
     view.separator = ',';
     Create();
     ExpectResults("22,9", "70,5", "You are: Normal");
@@ -247,7 +247,7 @@ TEST_F(HalvaneFormTest, SwitchingWithACommaSeparator) {
     ExpectResults("22,9", "70,5", "You are: Normal");
 }
 
-TEST_F(HalvaneFormTest, ClickingTheCheckedUnitDoesNothing) {
+TEST_F(FormBehaviourTest, ClickingTheCheckedUnitDoesNothing) {
     Create();
     view.log.clear();
     form->radioKgCmClick();
@@ -260,7 +260,7 @@ TEST_F(HalvaneFormTest, ClickingTheCheckedUnitDoesNothing) {
     EXPECT_TRUE(view.log.empty());
 }
 
-TEST_F(HalvaneFormTest, SwitchEndsWithResultsInTheNewUnitsWhenNoTextChanges) {
+TEST_F(FormBehaviourTest, SwitchEndsWithResultsInTheNewUnitsWhenNoTextChanges) {
     struct Case {
         const char* name;
         bool toMetric;

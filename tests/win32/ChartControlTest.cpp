@@ -14,25 +14,11 @@ namespace halvane {
 namespace {
 
 using testing::Click;
+using testing::DecimalSeparatorScope;
 using testing::Item;
 using testing::SetTextOf;
 using testing::TextOf;
 using testing::Type;
-
-// The user's decimal separator, set for one test and put back afterwards.
-class SeparatorScope {
-public:
-    explicit SeparatorScope(const char* separator) {
-        GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, sizeof saved);
-        SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
-    }
-    ~SeparatorScope() { SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved); }
-    SeparatorScope(const SeparatorScope&) = delete;
-    SeparatorScope& operator=(const SeparatorScope&) = delete;
-
-private:
-    char saved[8] = {};
-};
 
 // The window's chart control, found as the window procedure finds it.
 const ChartControl& ChartOf(HWND window) {
@@ -91,7 +77,7 @@ TEST(ChartControlTest, AxesFollowACommaSeparator) {
         {"zero weight and height", "0", "0"},
         {"defaults", "70", "175"},
     };
-    const SeparatorScope comma(",");
+    const DecimalSeparatorScope comma(",");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         auto form = testing::OpenRanBeforeWindow();
@@ -118,7 +104,7 @@ TEST(ChartControlTest, AxesFollowACommaSeparator) {
 // after typing that moves the marker, flips the scale and switches the units there and back, the
 // chart on screen is what a new window paints whole for the same entries.
 TEST(ChartControlTest, ChartOnScreenAfterTypingIsAFreshChart) {
-    const SeparatorScope fullStop(".");
+    const DecimalSeparatorScope fullStop(".");
     auto typed = testing::OpenRanBeforeWindow();
     HWND window = typed->Window();
     for (const char* weight : {"71", "7", "78", "150", "72.5"}) {
