@@ -141,16 +141,17 @@ TEST(FillChart, ImperialLabelsFollowEachCentimetre) {
 TEST(FillChart, PointsArePositionsWithTheColourTable) {
     BmiChart chart;
     Fill(chart, 70, 175, true, '.');
+    // The colours as TColor values, 0x00BBGGRR: red, salmon, green, steel blue, and an orange
+    // line while the legend keeps the median series' yellow.
+    const TColor expected[] = {0x0000FF, 0x8080FF, 0x008000, 0xC08000, 0x0080FF};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         const auto& points = chart.Series(i)->Points();
         for (std::size_t p = 0; p < points.size(); ++p) {
             EXPECT_EQ(points[p].x, static_cast<double>(p));
-            EXPECT_EQ(points[p].colour, kPointColours[i]);
+            EXPECT_EQ(points[p].colour, expected[i]);
         }
     }
-    // The line is orange while the legend keeps the series' yellow.
-    EXPECT_EQ(kPointColours[4], 0x0080FFu);
     EXPECT_EQ(chart.Series(4)->colour, clYellow);
     // Each limit lies above the one below it; the flat top meets the BMI-30 curve at the last
     // column, short of it by the float rounding of the top.
