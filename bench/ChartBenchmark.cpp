@@ -5,9 +5,11 @@
 #include "BmiChart.h"
 #include "ChartScene.h"
 #include "FormatFloat.h"
+#include "SceneChange.h"
 
 // The chart's share of one keystroke: FillChart refills the series, then the window builds the
-// scene for its size. Baselines in the same run: the fill alone, and the 41 axis labels it formats.
+// scene for its size and finds what changed. Baselines in the same run: the fill alone, and the 41
+// axis labels it formats.
 namespace {
 
 using halvane::BmiChart;
@@ -26,7 +28,7 @@ public:
 constexpr float kWeights[] = {7, 70, 78, 78.5f};
 
 void Fill(BmiChart& chart, float weightKg) {
-    halvane::FillChart(chart, weightKg, 175, 155, 195, 18.5f, 25, 30, 21.75f, true);
+    halvane::FillChart(chart, {weightKg, 175, 155, 195, 18.5f, 25, 30, 21.75f, true}, '.');
 }
 
 void BM_ChartFill(benchmark::State& state) {
@@ -34,7 +36,7 @@ void BM_ChartFill(benchmark::State& state) {
     std::size_t key = 0;
     for (auto _ : state) {
         Fill(chart, kWeights[key++ % std::size(kWeights)]);
-        benchmark::DoNotOptimize(chart.Series(0)->Points().data());
+        benchmark::DoNotOptimize(chart.Series(halvane::SeriesId::Obese)->Points().data());
     }
 }
 BENCHMARK(BM_ChartFill);
@@ -42,7 +44,7 @@ BENCHMARK(BM_ChartFill);
 void BM_ChartLabelFormatting(benchmark::State& state) {
     for (auto _ : state) {
         for (int x = 155; x <= 195; ++x) {
-            benchmark::DoNotOptimize(halvane::FormatFloat("0.0", x).data());
+            benchmark::DoNotOptimize(halvane::FormatFloat("0.0", x, '.').data());
         }
     }
 }
@@ -72,5 +74,25 @@ void BM_ChartKeystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChartKeystroke);
+
+// What a window does with the new scene of a keystroke that moves only the marker (70 -> 71 kg):
+// compares it with the scene before and takes the bounds of what changed.
+void BM_ChartSceneChange(benchmark::State& state) {
+    const FixedWidthMeasure measure;
+    halvane::ChartScene scenes[2];
+    for (int i = 0; i < 2; ++i) {
+        BmiChart chart;
+        Fill(chart, 70.0f + static_cast<float>(i));
+        scenes[i] = halvane::BuildChartScene(chart, 390, 233, measure);
+    }
+    std::size_t key = 0;
+    for (auto _ : state) {
+        const halvane::SceneChange change =
+            halvane::ChangeBetween(scenes[key % 2], scenes[(key + 1) % 2], measure);
+        ++key;
+        benchmark::DoNotOptimize(change.area);
+    }
+}
+BENCHMARK(BM_ChartSceneChange);
 
 }  // namespace

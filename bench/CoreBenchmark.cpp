@@ -93,7 +93,8 @@ void BM_FormatFloat(benchmark::State& state) {
     const double values[] = {22.857142857142858, 70.46456909179688, 25.469387755102041, 2.3};
     std::size_t key = 0;
     for (auto _ : state) {
-        const std::string text = halvane::FormatFloat("0.0", values[key++ % std::size(values)]);
+        const std::string text =
+            halvane::FormatFloat("0.0", values[key++ % std::size(values)], '.');
         benchmark::DoNotOptimize(text.data());
     }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "FormatFloat.h"
 
@@ -39,52 +40,61 @@ std::string IntegerLabel(int x, float labelFactor) {
 
 }  // namespace
 
-BmiChart::BmiChart() {
-    series.push_back(std::make_unique<ChartSeries>("Series5", SeriesKind::Area, "Obese", clRed));
-    series.push_back(
-        std::make_unique<ChartSeries>("Series3", SeriesKind::Area, "Overweight", 0x8080FF));
-    series.push_back(std::make_unique<ChartSeries>("Series2", SeriesKind::Area, "Normal", clGreen));
-    series.push_back(
-        std::make_unique<ChartSeries>("Series1", SeriesKind::Area, "Underweight", 0xC08000));
-    series.push_back(
-        std::make_unique<ChartSeries>("Series4", SeriesKind::Line, "Median", clYellow));
-    series.push_back(std::make_unique<ChartShape>("Series6", SeriesKind::Shape, "You", clMaroon));
+BmiChart::BmiChart()
+    : points{std::make_unique<ChartSeries>("Series5", SeriesKind::Area, "Obese", clRed),
+             std::make_unique<ChartSeries>("Series3", SeriesKind::Area, "Overweight", 0x8080FF),
+             std::make_unique<ChartSeries>("Series2", SeriesKind::Area, "Normal", clGreen),
+             std::make_unique<ChartSeries>("Series1", SeriesKind::Area, "Underweight", 0xC08000),
+             std::make_unique<ChartSeries>("Series4", SeriesKind::Line, "Median", clYellow)},
+      you(std::make_unique<ChartShape>("Series6", SeriesKind::Shape, "You", clMaroon)) {}
+
+ChartSeries* BmiChart::Series(SeriesId id) {
+    if (id == SeriesId::You) return you.get();
+    return points[static_cast<std::size_t>(id)].get();
+}
+
+const ChartSeries* BmiChart::Series(SeriesId id) const {
+    if (id == SeriesId::You) return you.get();
+    return points[static_cast<std::size_t>(id)].get();
 }
 
 ChartSeries* BmiChart::Series(int index) {
-    if (index < 0 || index >= SeriesCount()) return nullptr;
-    return series[index].get();
+    if (index < 0 || index >= static_cast<int>(kSeriesInDrawingOrder.size())) return nullptr;
+    return Series(kSeriesInDrawingOrder[static_cast<std::size_t>(index)]);
 }
 
 const ChartSeries* BmiChart::Series(int index) const {
-    if (index < 0 || index >= SeriesCount()) return nullptr;
-    return series[index].get();
+    if (index < 0 || index >= static_cast<int>(kSeriesInDrawingOrder.size())) return nullptr;
+    return Series(kSeriesInDrawingOrder[static_cast<std::size_t>(index)]);
 }
 
-void BmiChart::RemoveSeries(int index) {
-    if (index >= 0 && index < SeriesCount()) series[index].reset();
+void BmiChart::RemoveSeries(SeriesId id) {
+    if (id == SeriesId::You)
+        you.reset();
+    else
+        points[static_cast<std::size_t>(id)].reset();
 }
 
-bool FillChart(BmiChart& chart, float weightKg, float heightCm, float fromCm, float toCm,
-               float underBmi, float normalBmi, float overBmi, float medianBmi, bool metric,
-               char decimalSeparator) {
-    const UnitFactors factors = FactorsFor(metric);
+bool FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator) {
+    const UnitFactors factors = FactorsFor(person.metric);
+    chart.decimalSeparator = decimalSeparator;
 
     std::vector<int> columns;
     int first = 0;
-    if (FirstColumn(fromCm, first)) {
+    if (FirstColumn(person.fromCm, first)) {
         // The float comparison follows the column as the chart sees it; the cap ends the loop where
         // floats can no longer tell neighbouring centimetres apart.
         for (int x = first;
-             static_cast<int>(columns.size()) < kMaxColumns && static_cast<float>(x) <= toCm; ++x) {
+             static_cast<int>(columns.size()) < kMaxColumns && static_cast<float>(x) <= person.toCm;
+             ++x) {
             columns.push_back(x);
         }
     }
 
-    if (ChartSeries* obese = chart.Series(0)) {
+    if (ChartSeries* obese = chart.Series(SeriesId::Obese)) {
         obese->Clear();
-        auto top = static_cast<float>(double{overBmi} * toCm * toCm * 0.0001);
-        if (weightKg > top) top = static_cast<float>(double{weightKg} + 2);
+        auto top = static_cast<float>(double{person.overBmi} * person.toCm * person.toCm * 0.0001);
+        if (person.weightKg > top) top = static_cast<float>(double{person.weightKg} + 2);
         for (int x : columns) {
             obese->Add(double{top} * factors.value,
                        FormatFloat("0.0", static_cast<double>(x) * factors.label, decimalSeparator),
@@ -92,31 +102,33 @@ bool FillChart(BmiChart& chart, float weightKg, float heightCm, float fromCm, fl
         }
     }
 
-    const float limits[3] = {overBmi, normalBmi, underBmi};
-    for (int i = 1; i <= 3; ++i) {
-        if (ChartSeries* band = chart.Series(i)) {
-            band->Clear();
+    struct Curve {
+        SeriesId id;
+        float bmi;
+        TColor colour;
+    };
+    const Curve curves[] = {
+        {SeriesId::Overweight, person.overBmi, kPointColours[1]},
+        {SeriesId::Normal, person.normalBmi, kPointColours[2]},
+        {SeriesId::Underweight, person.underBmi, kPointColours[3]},
+        {SeriesId::Median, person.medianBmi, kPointColours[4]},
+    };
+    for (const Curve& curve : curves) {
+        if (ChartSeries* series = chart.Series(curve.id)) {
+            series->Clear();
             for (int x : columns) {
-                band->Add(static_cast<double>(x) * limits[i - 1] * x * 0.0001 * factors.value,
-                          IntegerLabel(x, factors.label), kPointColours[i]);
+                series->Add(static_cast<double>(x) * curve.bmi * x * 0.0001 * factors.value,
+                            IntegerLabel(x, factors.label), curve.colour);
             }
         }
     }
 
-    if (ChartSeries* median = chart.Series(4)) {
-        median->Clear();
-        for (int x : columns) {
-            median->Add(static_cast<double>(x) * medianBmi * x * 0.0001 * factors.value,
-                        IntegerLabel(x, factors.label), kPointColours[4]);
-        }
-    }
-
-    if (auto* you = dynamic_cast<ChartShape*>(chart.Series(5))) {
+    if (ChartShape* you = chart.Shape()) {
         you->xyStyle = XYStyle::Axis;
-        you->X0 = double{heightCm} - fromCm - 0.5;
-        you->Y0 = (double{weightKg} - 1) * factors.value;
-        you->X1 = double{heightCm} - fromCm + 0.5;
-        you->Y1 = (double{weightKg} + 1) * factors.value;
+        you->X0 = double{person.heightCm} - person.fromCm - 0.5;
+        you->Y0 = (double{person.weightKg} - 1) * factors.value;
+        you->X1 = double{person.heightCm} - person.fromCm + 0.5;
+        you->Y1 = (double{person.weightKg} + 1) * factors.value;
     }
     return true;
 }

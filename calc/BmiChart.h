@@ -1,30 +1,53 @@
 #pragma once
 
+#include <array>
 #include <memory>
-#include <vector>
 
 #include "ChartSeries.h"
 #include "Recalculation.h"
 
 namespace halvane {
 
-// The chart's six series in drawing order, each drawn over the ones before it:
-//   0 "Obese", 1 "Overweight", 2 "Normal", 3 "Underweight" (areas), 4 "Median" (line),
-//   5 "You" (shape).
+// The chart's six series, in drawing order: each is drawn over the ones before it. The design
+// numbers them 0 to 5 in this order.
+enum class SeriesId { Obese, Overweight, Normal, Underweight, Median, You };
+
+inline constexpr std::array<SeriesId, 6> kSeriesInDrawingOrder = {
+    SeriesId::Obese,       SeriesId::Overweight, SeriesId::Normal,
+    SeriesId::Underweight, SeriesId::Median,     SeriesId::You};
+
+// The series and the decimal separator their labels were written with. The separator travels with
+// the data so that whatever lays the chart out writes its own numbers (the left axis) the same way
+// as the labels it was given (the bottom axis).
 class BmiChart {
 public:
     BmiChart();
 
-    // The series at `index`, or null: a missing series is skipped.
+    // The series, or null once removed: a missing series is skipped.
+    [[nodiscard]] ChartSeries* Series(SeriesId id);
+    [[nodiscard]] const ChartSeries* Series(SeriesId id) const;
+    // The "You" marker's box, or null once removed.
+    [[nodiscard]] ChartShape* Shape() { return you.get(); }
+    [[nodiscard]] const ChartShape* Shape() const { return you.get(); }
+    // The design's numbering: 0 "Obese" to 5 "You"; any other index has no series.
+    //   Series(5) -> the "You" shape;  Series(6) -> null
     [[nodiscard]] ChartSeries* Series(int index);
     [[nodiscard]] const ChartSeries* Series(int index) const;
-    [[nodiscard]] int SeriesCount() const { return static_cast<int>(series.size()); }
 
-    // Takes the series at `index` out, leaving its index empty so the others keep theirs.
-    void RemoveSeries(int index);
+    // Takes a series out; the others keep their places.
+    void RemoveSeries(SeriesId id);
+
+    // The separator of the last fill. Before any fill the chart has no points, and an empty chart's
+    // left axis (0 to 100) has no fractions to write.
+    [[nodiscard]] char DecimalSeparator() const { return decimalSeparator; }
 
 private:
-    std::vector<std::unique_ptr<ChartSeries>> series;
+    friend bool FillChart(BmiChart&, const ChartArguments&, char);
+
+    // The five point series, Obese to Median.
+    std::array<std::unique_ptr<ChartSeries>, 5> points;
+    std::unique_ptr<ChartShape> you;
+    char decimalSeparator = '.';
 };
 
 // Every point gets an explicit colour from this table; entry 4 colours the median line orange while
@@ -36,17 +59,11 @@ inline constexpr TColor kPointColours[6] = {0x0000FF, 0x8080FF, 0x008000,
 inline constexpr int kMaxColumns = 41;
 
 // Refills the chart for a person: one column per centimetre from fromCm up to toCm, the class
-// limits as weights at each column, and the marker box around the person. Labels use the user's
-// decimal separator. Heights for which no sane columns exist (not finite, beyond an int) leave the
-// series empty. Always returns true.
-bool FillChart(BmiChart& chart, float weightKg, float heightCm, float fromCm, float toCm,
-               float underBmi, float normalBmi, float overBmi, float medianBmi, bool metric,
-               char decimalSeparator = '.');
-
-// The rebuild at the end of every recalculation.
-inline bool FillChart(BmiChart& chart, const ChartArguments& a, char decimalSeparator) {
-    return FillChart(chart, a.weightKg, a.heightCm, a.fromCm, a.toCm, a.underBmi, a.normalBmi,
-                     a.overBmi, a.medianBmi, a.metric, decimalSeparator);
-}
+// limits as weights at each column, and the marker box around the person. The bottom labels are
+// written with `decimalSeparator`, which the chart keeps for its left axis. Heights for which no
+// sane columns exist (not finite, beyond an int) leave the series empty. Always returns true.
+//   70 kg, 175 cm, 155 to 195, metric, ',' -> 41 columns labelled "155,0" to "195,0"; the box
+//   spans x 19.5 to 20.5 and y 69 to 71
+bool FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator);
 
 }  // namespace halvane

@@ -11,12 +11,11 @@ namespace halvane {
 namespace {
 
 // The series that hold the class limits, by the limit: the weight at BMI 18.5, 25 and 30.
-constexpr int kUnderweightLimit = 3;
-constexpr int kNormalLimit = 2;
-constexpr int kOverweightLimit = 1;
-// Series 0 carries the bottom axis' labels; the shape is the person.
-constexpr int kAxisLabels = 0;
-constexpr int kYou = 5;
+constexpr SeriesId kUnderweightLimit = SeriesId::Underweight;
+constexpr SeriesId kNormalLimit = SeriesId::Normal;
+constexpr SeriesId kOverweightLimit = SeriesId::Overweight;
+// The first series carries the bottom axis' labels.
+constexpr SeriesId kAxisLabels = SeriesId::Obese;
 
 constexpr std::string_view kNoChart = "No chart for this height.";
 
@@ -39,7 +38,7 @@ std::string_view ClassWord(WeightClass weightClass) {
 
 int ColumnCount(const BmiChart& chart) {
     int count = -1;
-    for (const int index : {kAxisLabels, kOverweightLimit, kNormalLimit, kUnderweightLimit}) {
+    for (const SeriesId index : {kAxisLabels, kOverweightLimit, kNormalLimit, kUnderweightLimit}) {
         const ChartSeries* series = chart.Series(index);
         if (series == nullptr) return 0;
         const int points = static_cast<int>(series->Points().size());
@@ -62,7 +61,7 @@ int PersonColumn(const ChartShape& you, int columns) {
 std::string DescribeColumn(const BmiChart& chart, int column, bool metric, char decimalSeparator) {
     if (column < 0 || column >= ColumnCount(chart)) return {};
     const std::string unit = " " + std::string(UnitLabelsFor(metric).weight);
-    const auto limit = [&](int series) {
+    const auto limit = [&](SeriesId series) {
         return FormatFloat("0.0", chart.Series(series)->Points()[column].y, decimalSeparator);
     };
     const std::string under = limit(kUnderweightLimit);
@@ -76,7 +75,7 @@ std::string DescribeColumn(const BmiChart& chart, int column, bool metric, char 
 
 std::string DescribeChart(const BmiChart& chart, bool metric, WeightClass you,
                           char decimalSeparator) {
-    const auto* marker = dynamic_cast<const ChartShape*>(chart.Series(kYou));
+    const ChartShape* marker = chart.Shape();
     const int column = marker ? PersonColumn(*marker, ColumnCount(chart)) : -1;
     std::string text = DescribeColumn(chart, column, metric, decimalSeparator);
     if (text.empty()) return std::string(kNoChart);

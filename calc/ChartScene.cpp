@@ -56,8 +56,9 @@ private:
     const TextMeasure& measure;
 };
 
-const ChartShape* AxisShape(const ChartSeries& series) {
-    const auto* shape = dynamic_cast<const ChartShape*>(&series);
+// The marker's box, when its corners are in axis values.
+const ChartShape* AxisShape(const BmiChart& chart) {
+    const ChartShape* shape = chart.Shape();
     return shape != nullptr && shape->xyStyle == XYStyle::Axis ? shape : nullptr;
 }
 
@@ -81,19 +82,16 @@ DataRange RangeOf(const BmiChart& chart) {
         low = std::min(low, value);
         high = std::max(high, value);
     };
-    for (int i = 0; i < chart.SeriesCount(); ++i) {
-        const ChartSeries* series = chart.Series(i);
-        if (series == nullptr) continue;
-        if (series->kind == SeriesKind::Shape) {
-            if (const ChartShape* shape = AxisShape(*series)) {
-                take(shape->Y0);
-                take(shape->Y1);
-                finite = finite && std::isfinite(shape->X0) && std::isfinite(shape->X1);
-            }
-            continue;
-        }
+    for (SeriesId id : kSeriesInDrawingOrder) {
+        const ChartSeries* series = chart.Series(id);
+        if (series == nullptr || series->kind == SeriesKind::Shape) continue;
         positions = std::max(positions, series->Points().size());
         for (const ChartPoint& point : series->Points()) take(point.y);
+    }
+    if (const ChartShape* shape = AxisShape(chart)) {
+        take(shape->Y0);
+        take(shape->Y1);
+        finite = finite && std::isfinite(shape->X0) && std::isfinite(shape->X1);
     }
 
     DataRange range;
@@ -164,8 +162,8 @@ std::vector<LeftLabel> LeftLabels(const DataRange& range, double plotHeight, dou
 // The label of each column: that of the first series with a point there.
 std::vector<const std::string*> BottomLabels(const BmiChart& chart, int positions) {
     std::vector<const std::string*> labels(static_cast<std::size_t>(positions), nullptr);
-    for (int i = 0; i < chart.SeriesCount(); ++i) {
-        const ChartSeries* series = chart.Series(i);
+    for (SeriesId id : kSeriesInDrawingOrder) {
+        const ChartSeries* series = chart.Series(id);
         if (series == nullptr || series->kind == SeriesKind::Shape) continue;
         const auto& points = series->Points();
         for (std::size_t p = 0; p < points.size() && p < labels.size(); ++p) {
@@ -244,13 +242,15 @@ void AddMarker(const ChartShape& shape, const Mapping& map, std::vector<SceneIte
 }  // namespace
 
 ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
-                           const TextMeasure& measure, char decimalSeparator) {
+                           const TextMeasure& measure) {
     const Metrics metrics(measure);
     const double chartWidth = Sane(width);
     const double chartHeight = Sane(height);
     const DataRange range = RangeOf(chart);
 
     ChartScene scene;
+    scene.width = chartWidth;
+    scene.height = chartHeight;
     auto& items = scene.items;
     items.emplace_back(
         VerticalGradient{{0, 0, chartWidth, chartHeight}, kGradientTop, kGradientBottom});
@@ -272,7 +272,7 @@ ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
 
     double step = 1;
     const std::vector<LeftLabel> leftLabels =
-        LeftLabels(range, plotHeight, labelHeight, metrics, decimalSeparator, step);
+        LeftLabels(range, plotHeight, labelHeight, metrics, chart.DecimalSeparator(), step);
     double leftLabelWidth = 0;
     for (const LeftLabel& label : leftLabels)
         leftLabelWidth = std::max(leftLabelWidth, label.width);
@@ -292,8 +292,8 @@ ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
     const double rowHeight = std::max(legendTextHeight, swatch) + 2;
     double titlesWidth = 0;
     int rows = 0;
-    for (int i = 0; i < chart.SeriesCount(); ++i) {
-        if (const ChartSeries* series = chart.Series(i)) {
+    for (SeriesId id : kSeriesInDrawingOrder) {
+        if (const ChartSeries* series = chart.Series(id)) {
             titlesWidth = std::max(titlesWidth, metrics.Width(series->title, FontRole::Legend));
             ++rows;
         }
@@ -317,8 +317,8 @@ ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
     const Mapping map{scene.plot, range.xMin, range.xMax, range.yMin, range.yMax};
 
     if (!range.empty) {
-        for (int i = 0; i < chart.SeriesCount(); ++i) {
-            const ChartSeries* series = chart.Series(i);
+        for (SeriesId id : kSeriesInDrawingOrder) {
+            const ChartSeries* series = chart.Series(id);
             if (series == nullptr) continue;
             switch (series->kind) {
                 case SeriesKind::Area:
@@ -328,7 +328,7 @@ ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
                     AddLine(*series, map, items);
                     break;
                 case SeriesKind::Shape:
-                    if (const ChartShape* shape = AxisShape(*series)) {
+                    if (const ChartShape* shape = AxisShape(chart)) {
                         const std::size_t before = items.size();
                         AddMarker(*shape, map, items);
                         if (items.size() > before) scene.marker = before;
@@ -376,8 +376,8 @@ ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
     items.emplace_back(FilledRect{scene.legend, kLegendFill});
     items.emplace_back(FrameRect{scene.legend, kInk});
     double rowY = legendY + kLegendPadding;
-    for (int i = 0; i < chart.SeriesCount(); ++i) {
-        const ChartSeries* series = chart.Series(i);
+    for (SeriesId id : kSeriesInDrawingOrder) {
+        const ChartSeries* series = chart.Series(id);
         if (series == nullptr) continue;
         const RectF box{legendX + kLegendPadding, rowY + (rowHeight - swatch) / 2, swatch, swatch};
         items.emplace_back(FilledRect{box, ToRgb(series->colour)});

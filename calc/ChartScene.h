@@ -101,8 +101,11 @@ inline constexpr std::size_t kNoMarker = static_cast<std::size_t>(-1);
 
 struct ChartScene {
     std::vector<SceneItem> items;  // in drawing order
-    RectF plot;                    // the plot area inside the axes
-    double axisMin = 0;            // the left axis' range, in the shown weight unit
+    // The chart's size, as laid out.
+    double width = 0;
+    double height = 0;
+    RectF plot;          // the plot area inside the axes
+    double axisMin = 0;  // the left axis' range, in the shown weight unit
     double axisMax = 0;
     double axisStep = 0;  // between two labels of the left axis
     double xMin = 0;      // the bottom axis' range in point positions: the first column's is 0
@@ -114,15 +117,19 @@ struct ChartScene {
 };
 
 // Lays out the chart for a size in pixels, drawn in this order: the background gradient over the
-// whole chart, the title, the series in index order (areas filled down to the plot's bottom, the
-// median line in its points' colour, the "You" circle), the plot's frame, the ticks and labels of
-// both axes, and the legend.
+// whole chart, the title, the series in drawing order (areas filled down to the plot's bottom, the
+// median line in its points' colour, the "You" circle), the plot's frame, the left axis' ticks and
+// labels, the bottom axis' ticks and labels, and the legend. Windows that repaint only what changed
+// rely on this order (see SceneChange.h). Numbers the scene writes itself use the separator the
+// chart was filled with.
 //   defaults at 390 x 233 -> left axis 44.45 to 114.075 labelled 50, 60, ..., 110; bottom labels
 //                            every 10th column (155.0, 165.0, ..., 195.0) with a 6 px font
+//   0 kg, 0 cm, filled with ',' -> left axis -1 to 1.2 labelled -1,0, -0,5, ..., 1,0; the bottom
+//                            labels -20,0, -10,0, ..., 20,0
 // Never yields a NaN or infinite coordinate, nor a rectangle of negative size: a chart with no
 // points, or any value or marker corner that is not finite, shows an empty plot from 0 to 100
 // without a marker. Sizes that are not finite or below 0 count as 0.
 [[nodiscard]] ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
-                                         const TextMeasure& measure, char decimalSeparator = '.');
+                                         const TextMeasure& measure);
 
 }  // namespace halvane

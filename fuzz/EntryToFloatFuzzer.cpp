@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(!std::isnan(value), "an entry never reads as NaN", std::string(text));
     if (!std::isfinite(value)) return 0;
 
-    const std::string shown = FormatFloat("0.00", value);
+    const std::string shown = FormatFloat("0.00", value, '.');
     const double back = EntryToFloat(shown);
     const double magnitude = std::fabs(value);
     const std::string detail = std::string(text) + " -> " + shown;

@@ -43,8 +43,8 @@ void Recalculate(const CalculatorInput& input, char separator, BmiChart& chart) 
                     results.youAre == "You are: Overweight" || results.youAre == "You are: Obese",
                 "one of the four classes", results.youAre);
     FillChart(chart, ChartArgumentsFor(input), separator);
-    for (int i = 0; i < chart.SeriesCount(); ++i) {
-        if (const ChartSeries* series = chart.Series(i)) {
+    for (SeriesId id : kSeriesInDrawingOrder) {
+        if (const ChartSeries* series = chart.Series(id)) {
             fuzz::Check(series->Points().size() <= kMaxColumns, "at most 41 columns", input.height);
         }
     }

@@ -67,10 +67,11 @@ void FormBehaviour::radioFeetInchesClick() { SwitchUnits(false); }
 void FormBehaviour::lblLinkClick() { view.OpenUrl(MainPageUrl()); }
 
 bool FormBehaviour::FillChart(float weightKg, float heightCm, float fromCm, float toCm,
-                            float underBmi, float normalBmi, float overBmi, float medianBmi,
-                            bool metric) {
-    halvane::FillChart(chart, weightKg, heightCm, fromCm, toCm, underBmi, normalBmi, overBmi,
-                       medianBmi, metric, view.DecimalSeparator());
+                              float underBmi, float normalBmi, float overBmi, float medianBmi,
+                              bool metric) {
+    halvane::FillChart(
+        chart, {weightKg, heightCm, fromCm, toCm, underBmi, normalBmi, overBmi, medianBmi, metric},
+        view.DecimalSeparator());
     view.ChartChanged();
     return true;
 }

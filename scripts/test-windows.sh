@@ -7,17 +7,7 @@ cd "$(dirname "$0")/.."
 
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
 
-# Debian's wine64 package keeps its launcher and server outside PATH; the plain `wine` launcher
-# picks the 32-bit loader, which these machines cannot run.
-wine64=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
-[[ -x $wine64 ]] || wine64=$(dpkg -L wine64 | grep -m1 '/wine64$')
-[[ -x $wineserver ]] || wineserver=$(command -v wineserver)
-
-export WINEPREFIX="$PWD/build/wineprefix"
-export WINEDEBUG=-all
-# No Mono or Gecko installer prompts in a fresh prefix, no desktop menu entries.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+source scripts/lib/wine.sh
 
 scratch=$(mktemp -d)
 cleanup() {
@@ -31,25 +21,10 @@ trap cleanup EXIT
 cmake --preset win64 >/dev/null
 cmake --build --preset win64 -j "$jobs"
 
-mkdir -p "$WINEPREFIX"
-# A server left running by an interrupted run would keep the prefix busy.
-timeout 30 "$wineserver" -k >/dev/null 2>&1 || true
-timeout 30 "$wineserver" -w || true
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
-    echo "Creating the Wine prefix (about 15 s)"
-    timeout 180 "$wine64" wineboot -i </dev/null >/dev/null 2>&1
-fi
-# Without a window manager a managed window makes every message box take seconds to close.
-timeout 60 "$wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
-    </dev/null >/dev/null 2>&1
-timeout 60 "$wineserver" -w
-
-# Background processes that Wine starts for the first GUI program inherit its output; started
-# here, once, they cannot hold ctest's pipes open.
+prepare_wine_prefix
 source scripts/lib/desktop.sh
 start_virtual_display 1024x768 "$scratch"
-"$wineserver" -p
-timeout 120 "$wine64" wineboot </dev/null >/dev/null 2>&1
+start_wine_session
 
 # A failure here still lets the product's checks below run; the script fails at the end.
 testsFailed=0
@@ -73,7 +48,7 @@ import -display "$DISPLAY" -window "Brevalo Free Halvane 1.0" build/screenshot-w
 kill "$halvanePid" 2>/dev/null || true
 
 echo "Keystroke benchmark (not a test):"
-timeout 300 "$wine64" build/win64/tests/win32/win32_keystroke_benchmark.exe 1001 </dev/null ||
+timeout 300 "$wine64" build/win64/bench/win32/win32_keystroke_benchmark.exe 1001 </dev/null ||
     echo "the benchmark did not finish" >&2
 
 timeout 30 "$wineserver" -k >/dev/null 2>&1 || true

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPaintEngine>
@@ -13,7 +14,9 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "FormDesign.h"
 #include "QtText.h"
+#include "SceneChange.h"
 
 namespace halvane {
 namespace {
@@ -21,10 +24,11 @@ namespace {
 // About a 1000 x 1000 pixel chart.
 constexpr qsizetype kMaxBytesForTwoBackdrops = 4 * 1024 * 1024;
 
-// Antialiased edges and rounding of fractional coordinates reach this far past a shape.
-constexpr qreal kPaintMargin = 2;
-
 QRectF ToQRectF(const RectF& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+QRect ToQRect(const PixelRect& area) {
+    return QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1));
+}
 
 QPolygonF ToQPolygonF(const std::vector<PointF>& points) {
     QPolygonF polygon;
@@ -33,38 +37,10 @@ QPolygonF ToQPolygonF(const std::vector<PointF>& points) {
     return polygon;
 }
 
-QRectF BoundsOf(const std::vector<PointF>& points) {
-    if (points.empty()) return {};
-    auto [left, right] = std::minmax_element(points.begin(), points.end(),
-                                             [](PointF a, PointF b) { return a.x < b.x; });
-    auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
-                                             [](PointF a, PointF b) { return a.y < b.y; });
-    return QRectF(QPointF(left->x, top->y), QPointF(right->x, bottom->y));
-}
-
-QRectF Widened(const QRectF& rect, qreal by) { return rect.adjusted(-by, -by, by, by); }
-
-// Opaque and aliased: painting it twice leaves the same pixels as painting it once.
-bool PaintsIdempotently(const SceneItem& item) {
-    return !std::holds_alternative<Polyline>(item) && !std::holds_alternative<FilledEllipse>(item) &&
-           !std::holds_alternative<TextItem>(item);
-}
-
-// The backdrop shows `items` exactly when they are the scene's items without its marker.
-bool ShowsSceneWithoutMarker(const std::vector<SceneItem>& items, const ChartScene& scene) {
-    const bool hasMarker = scene.marker < scene.items.size();
-    if (items.size() + (hasMarker ? 1 : 0) != scene.items.size()) return false;
-    std::size_t shown = 0;
-    for (std::size_t i = 0; i < scene.items.size(); ++i) {
-        if (i == scene.marker) continue;
-        if (!(items[shown++] == scene.items[i])) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-ChartWidget::ChartWidget(const BmiChart& chart, QWidget* parent) : QWidget(parent), chart(chart) {
+ChartWidget::ChartWidget(const BmiChart& chart, QWidget* parent)
+    : QWidget(parent), chart(chart), chartFont(ChartFont(font())) {
     // Every pixel is painted by the scene's gradient: Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -72,7 +48,8 @@ ChartWidget::ChartWidget(const BmiChart& chart, QWidget* parent) : QWidget(paren
 void ChartWidget::ChartChanged() {
     const ChartScene before = std::move(scene);
     Rebuild();
-    update(ChangedArea(before));
+    const PixelRect changed = ChangeBetween(before, scene, *this).area;
+    if (!changed.Empty()) update(ToQRect(changed));
 }
 
 void ChartWidget::resizeEvent(QResizeEvent* event) {
@@ -84,6 +61,7 @@ void ChartWidget::resizeEvent(QResizeEvent* event) {
 void ChartWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        chartFont = ChartFont(font());
         texts.Clear();
         ForgetPictures();
         Rebuild();
@@ -91,79 +69,32 @@ void ChartWidget::changeEvent(QEvent* event) {
     }
 }
 
-void ChartWidget::Rebuild() {
-    scene = BuildChartScene(chart, width(), height(), *this, DecimalSeparatorOf(QLocale()));
-}
+void ChartWidget::Rebuild() { scene = BuildChartScene(chart, width(), height(), *this); }
 
 void ChartWidget::ForgetPictures() {
     for (Backdrop& backdrop : backdrops) backdrop = Backdrop{};
 }
 
+QFont ChartWidget::ChartFont(const QFont& windowFont) {
+    const FontDesign& design = ChartFontDesign();
+    const QString face = ToQString(design.face);
+    QFont font = QFontDatabase::hasFamily(face) ? QFont(face) : windowFont;
+    // The design's heights are pixels at 96 dpi; points follow the screen's dots per inch.
+    font.setPointSizeF(std::abs(design.height) * 72.0 / 96.0);
+    return font;
+}
+
 QFont ChartWidget::FontFor(FontRole) const {
-    // One font for the title, the axes and the legend: the window's own, as the rest of the
-    // window uses it.
-    return font();
+    // The title, the axes and the legend share the design's one chart font.
+    return chartFont;
 }
 
 double ChartWidget::TextWidth(std::string_view text, FontRole role) const {
     return texts.Width(text, role, FontFor(role));
 }
 
-double ChartWidget::TextHeight(FontRole role) const { return QFontMetricsF(FontFor(role)).height(); }
-
-QRectF ChartWidget::Bounds(const SceneItem& item) const {
-    return std::visit(
-        [&](const auto& shape) -> QRectF {
-            using T = std::decay_t<decltype(shape)>;
-            if constexpr (std::is_same_v<T, VerticalGradient> || std::is_same_v<T, FilledRect> ||
-                          std::is_same_v<T, FrameRect>) {
-                return Widened(ToQRectF(shape.rect), kPaintMargin);
-            } else if constexpr (std::is_same_v<T, FilledPolygon>) {
-                return Widened(BoundsOf(shape.points), kPaintMargin);
-            } else if constexpr (std::is_same_v<T, Polyline>) {
-                return Widened(BoundsOf(shape.points), shape.penWidth / 2 + kPaintMargin);
-            } else if constexpr (std::is_same_v<T, LineSegment>) {
-                return Widened(QRectF(QPointF(shape.from.x, shape.from.y),
-                                      QPointF(shape.to.x, shape.to.y))
-                                   .normalized(),
-                               kPaintMargin);
-            } else if constexpr (std::is_same_v<T, FilledEllipse>) {
-                return Widened(ToQRectF(shape.bounds), kPaintMargin);
-            } else if constexpr (std::is_same_v<T, TextItem>) {
-                // Glyphs may overhang their advance: italics, or a letter's side bearings.
-                const double height = TextHeight(shape.font);
-                const double width = texts.Width(shape.text, shape.font, FontFor(shape.font));
-                return QRectF(shape.origin.x, shape.origin.y, width, height)
-                    .adjusted(-height / 2, -kPaintMargin, height / 2, kPaintMargin);
-            }
-        },
-        item);
-}
-
-QRect ChartWidget::ChangedArea(const ChartScene& before) const {
-    // Items are laid out in a fixed order, so what stays put is a run at the start (the gradient,
-    // the title, the bands) and one at the end (the axes, the legend); what lies between changed.
-    const auto& was = before.items;
-    const auto& is = scene.items;
-    const std::size_t shorter = std::min(was.size(), is.size());
-    std::size_t head = 0;
-    while (head < shorter && was[head] == is[head]) ++head;
-    std::size_t tail = 0;
-    while (tail < shorter - head && was[was.size() - 1 - tail] == is[is.size() - 1 - tail]) ++tail;
-    QRectF area;
-    for (std::size_t i = head; i < was.size() - tail; ++i) area |= Bounds(was[i]);
-    for (std::size_t i = head; i < is.size() - tail; ++i) area |= Bounds(is[i]);
-    return area.toAlignedRect() & rect();
-}
-
-bool ChartWidget::MarkerFitsBackdrop() const {
-    if (scene.marker >= scene.items.size()) return true;
-    const QRectF marker = Bounds(scene.items[scene.marker]);
-    for (std::size_t i = scene.marker + 1; i < scene.items.size(); ++i) {
-        const SceneItem& item = scene.items[i];
-        if (!PaintsIdempotently(item) && Bounds(item).intersects(marker)) return false;
-    }
-    return true;
+double ChartWidget::TextHeight(FontRole role) const {
+    return QFontMetricsF(FontFor(role)).height();
 }
 
 const QImage& ChartWidget::BackdropPicture(QImage::Format format) {
@@ -172,8 +103,8 @@ const QImage& ChartWidget::BackdropPicture(QImage::Format format) {
     for (std::size_t i = 0; i < backdrops.size(); ++i) {
         const Backdrop& backdrop = backdrops[i];
         if (!backdrop.picture.isNull() && backdrop.picture.format() == format &&
-            backdrop.pixels == pixels &&
-            backdrop.pixelRatio == ratio && ShowsSceneWithoutMarker(backdrop.items, scene)) {
+            backdrop.pixels == pixels && backdrop.pixelRatio == ratio &&
+            IsBackdropOf(backdrop.items, scene)) {
             std::rotate(backdrops.begin(), backdrops.begin() + static_cast<std::ptrdiff_t>(i),
                         backdrops.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             return backdrops.front().picture;
@@ -188,11 +119,7 @@ const QImage& ChartWidget::BackdropPicture(QImage::Format format) {
     backdrop.picture.setDevicePixelRatio(ratio);
     backdrop.pixels = pixels;
     backdrop.pixelRatio = ratio;
-    backdrop.items.clear();
-    backdrop.items.reserve(scene.items.size());
-    for (std::size_t i = 0; i < scene.items.size(); ++i) {
-        if (i != scene.marker) backdrop.items.push_back(scene.items[i]);
-    }
+    backdrop.items = BackdropOf(scene);
     QPainter painter(&backdrop.picture);
     for (const SceneItem& item : backdrop.items) PaintItem(painter, item);
     // A large chart keeps one backdrop: two would cost more memory than the window itself.
@@ -204,10 +131,12 @@ const QImage& ChartWidget::BackdropPicture(QImage::Format format) {
 
 void ChartWidget::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
-    if (!MarkerFitsBackdrop()) {
+    const RectF dirtyArea{static_cast<double>(dirty.x()), static_cast<double>(dirty.y()),
+                          static_cast<double>(dirty.width()), static_cast<double>(dirty.height())};
+    if (!MarkerFitsBackdrop(scene, *this)) {
         QPainter painter(this);
         for (const SceneItem& item : scene.items) {
-            if (Bounds(item).intersects(dirty)) PaintItem(painter, item);
+            if (Overlap(ItemBounds(item, *this), dirtyArea)) PaintItem(painter, item);
         }
         return;
     }
@@ -223,13 +152,11 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
     if (scene.marker >= scene.items.size()) return;
     // The marker, and what the scene draws over it (the plot's frame and ticks where it touches
     // them), which the backdrop already shows beneath it.
-    const QRectF marker = Bounds(scene.items[scene.marker]);
-    if (!marker.intersects(dirty)) return;
-    painter.setClipRect(marker, Qt::IntersectClip);
+    const RectF marker = ItemBounds(scene.items[scene.marker], *this);
+    if (!Overlap(marker, dirtyArea)) return;
+    painter.setClipRect(ToQRectF(marker), Qt::IntersectClip);
     PaintItem(painter, scene.items[scene.marker]);
-    for (std::size_t i = scene.marker + 1; i < scene.items.size(); ++i) {
-        if (Bounds(scene.items[i]).intersects(marker)) PaintItem(painter, scene.items[i]);
-    }
+    for (std::size_t i : ItemsOverMarker(scene, *this)) PaintItem(painter, scene.items[i]);
 }
 
 void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {

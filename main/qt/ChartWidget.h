@@ -17,8 +17,9 @@ namespace halvane {
 // chart's data changes and when the control is resized, never while painting; Qt double-buffers
 // the widget, so a repaint does not flicker.
 //
-// A keystroke repaints only the part of the chart whose items changed, and the scene without its
-// marker is kept as a picture (the backdrop), so that typing a weight costs a blit and a circle.
+// A keystroke repaints only the part of the chart whose items changed (SceneChange decides which),
+// and the scene without its marker is kept as a picture (the backdrop), so that typing a weight
+// costs a blit and a circle.
 // Two backdrops are kept: typing a weight's first digit and then its second flips between two
 // scales (7 kg is below the bands, 70 kg within them), and so does taking the digit back. A chart
 // larger than about 1000 x 1000 pixels keeps one.
@@ -47,22 +48,19 @@ private:
     [[nodiscard]] double TextWidth(std::string_view text, FontRole role) const override;
     [[nodiscard]] double TextHeight(FontRole role) const override;
     [[nodiscard]] QFont FontFor(FontRole role) const;
+    // The design's chart font, or the window's own face where the system lacks it, at the
+    // design's height.
+    [[nodiscard]] static QFont ChartFont(const QFont& windowFont);
     void Rebuild();
     void ForgetPictures();
 
-    // Where an item may leave paint: its shape and what pens, antialiasing and glyphs add.
-    [[nodiscard]] QRectF Bounds(const SceneItem& item) const;
-    // The part of the control that differs between the scene before and the current one.
-    [[nodiscard]] QRect ChangedArea(const ChartScene& before) const;
-    // True when the items drawn after the marker can be drawn again over it without changing a
-    // pixel, so that the backdrop, the marker and those items make the scene.
-    [[nodiscard]] bool MarkerFitsBackdrop() const;
     // In the format of the image the window paints on: the gradient rounds the same way there,
     // and the blit is a copy.
     [[nodiscard]] const QImage& BackdropPicture(QImage::Format format);
     void PaintItem(QPainter& painter, const SceneItem& item) const;
 
     const BmiChart& chart;
+    QFont chartFont;
     ChartScene scene;
     // Filled while the scene is built (const) and while it is painted.
     mutable ChartTextCache texts;

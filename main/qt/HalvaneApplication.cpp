@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
@@ -17,6 +19,57 @@
 static void InitHalvaneResources() { Q_INIT_RESOURCE(halvane); }
 
 namespace halvane {
+
+CommandLine ReadCommandLine(const QStringList& arguments) {
+    // The program's path alone, or not even that (a bare execve): nothing is asked. Qt's parser
+    // would take a first word, whatever it is, for the path.
+    if (arguments.size() < 2) return {};
+    const QString program = QFileInfo(arguments.first()).fileName();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Brevalo Free Halvane: work out a body mass index, weight class and ideal weight."));
+    // Our own help option rather than addHelpOption(): that one also offers --help-all, the help
+    // on Qt's options, which this program does not take.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    // "-platform" reads as one unknown word, not as the unknown letters p, l, a, t...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+
+    const QString tryHelp = QStringLiteral("Try '%1 --help' for more information.\n").arg(program);
+    if (!parser.parse(arguments)) {
+        return {CommandLine::Action::Refuse,
+                QStringLiteral("%1: %2\n").arg(program, parser.errorText()) + tryHelp, 2};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return {CommandLine::Action::Refuse,
+                QStringLiteral("%1: unexpected argument '%2': the program opens no files.\n")
+                        .arg(program, parser.positionalArguments().first()) +
+                    tryHelp,
+                2};
+    }
+    if (parser.isSet(help)) {
+        // Qt writes the usage line from the application object's arguments, or with a
+        // placeholder before one exists; the program's own name goes there instead.
+        const QString text = parser.helpText();
+        return {CommandLine::Action::Print,
+                QStringLiteral("Usage: %1 [options]").arg(program) +
+                    text.mid(text.indexOf(QLatin1Char('\n'))),
+                0};
+    }
+    if (parser.isSet(version)) {
+        return {CommandLine::Action::Print,
+                QStringLiteral("%1 %2\n%3\nMIT License: free to use, copy and change, without "
+                               "warranty.\n")
+                    .arg(program, QString::fromUtf8(kVersion), QString::fromUtf8(kCopyright)),
+                0};
+    }
+    return {};
+}
 
 HalvaneApplication::HalvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

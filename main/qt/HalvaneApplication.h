@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QStringList>
 
 #include "CatchAndShow.h"
 #include "FormDesign.h"
@@ -18,8 +19,31 @@ namespace halvane {
 class THalvaneForm;
 
 inline constexpr const char* kOrganisation = "Brevalo";
-inline constexpr const char* kVersion = "1.0.0.0";
+inline constexpr const char* kVersion = HALVANE_VERSION;
+inline constexpr const char* kCopyright = HALVANE_COPYRIGHT;
+// The launcher's name without ".desktop": the Wayland app id, so a desktop matches the window to
+// its launcher and icon.
 inline constexpr const char* kDesktopFileName = "org.brevalo.Halvane";
+
+// What the command line asks of the program. It is read before any application object exists, so
+// that --help and --version answer on a machine without a display and never open the window.
+struct CommandLine {
+    enum class Action { Run, Print, Refuse };
+    Action action = Action::Run;
+    // Print: the text for standard output. Refuse: the message for standard error.
+    QString text;
+    // Run: none. Print: 0. Refuse: 2, as for any other misuse of a command.
+    int exitCode = 0;
+};
+
+// Reads the arguments, the program's path first. Qt's own options (-platform, -style) are not
+// among them: the program takes none, so "-platform" is as unknown as any other word.
+//   {"halvane"}                   -> Run
+//   {"halvane", "--version"}      -> Print "halvane 1.0.0\n..." (the project's version), 0
+//   {"halvane", "-h"}             -> Print "Usage: halvane [options]\n...", 0
+//   {"halvane", "--colour"}       -> Refuse "halvane: Unknown option 'colour'.\n...", 2
+//   {"halvane", "weights.txt"}    -> Refuse: the program opens no files, 2
+[[nodiscard]] CommandLine ReadCommandLine(const QStringList& arguments);
 
 // The application object. An exception that escapes an event handler is shown in a message box
 // and the event loop goes on.

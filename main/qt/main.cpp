@@ -1,11 +1,24 @@
+#include <cstdio>
 #include <system_error>
 #include <thread>
 
+#include <QStringList>
 #include <fontconfig/fontconfig.h>
 
 #include "HalvaneApplication.h"
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
+    // --help, --version and a mistyped option answer here, before Qt opens a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    const halvane::CommandLine commandLine = halvane::ReadCommandLine(arguments);
+    if (commandLine.action != halvane::CommandLine::Action::Run) {
+        std::FILE* stream =
+            commandLine.action == halvane::CommandLine::Action::Print ? stdout : stderr;
+        std::fputs(commandLine.text.toLocal8Bit().constData(), stream);
+        return commandLine.exitCode;
+    }
+
     // Loading fontconfig's configuration and font cache is the largest single step of start-up,
     // and Qt needs it only when the window asks for its font. A second core loads it while Qt
     // connects to the display; where no thread can be started, Qt loads it itself later.
@@ -15,7 +28,8 @@ int main(int, char** argv) {
     } catch (const std::system_error&) {
     }
 
-    // The program reads no command line: Qt gets the program's name and nothing else.
+    // Qt gets the program's name and nothing else: the command line has been read above, and
+    // Qt's own options are not the program's.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     halvane::HalvaneApplication application(qtArgc, qtArgv);

@@ -1,35 +1,78 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <windows.h>
 
 #include "BaseWindow.h"
 #include "BmiChart.h"
 #include "ChartPainter.h"
+#include "ChartScene.h"
 
 namespace halvane {
 
 // The chart as a child window: lays out the core's scene for its current size and paints it
 // double-buffered, so a keystroke never shows a half-drawn chart.
+//
+// A keystroke repaints only the part of the chart whose items changed (SceneChange decides which),
+// and the scene without its marker is kept painted in memory (the backdrop), so that typing a
+// weight costs a blit and a circle rather than the whole chart through GDI.
 class ChartControl : public BaseWindow<ChartControl> {
 public:
     static constexpr const char* kClassName = "THalvaneChart";
 
-    explicit ChartControl(const BmiChart& chart) : chart(chart) {}
+    explicit ChartControl(const BmiChart& chart);
+    ~ChartControl();
+    ChartControl(const ChartControl&) = delete;
+    ChartControl& operator=(const ChartControl&) = delete;
 
     // Creates the control hidden-or-visible as `style` says; the caller places it.
     [[nodiscard]] HWND Create(HWND parent, int controlId, DWORD style, int dpi);
-    // The data changed: paint again at the next chance.
+    // The data changed: lay the scene out again and repaint what changed.
     void Invalidate();
+
+    // The scene as last laid out, as it is painted.
+    [[nodiscard]] const ChartScene& Scene() const { return scene; }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    // A bitmap selected into a memory device context, for as long as the size holds.
+    class Picture {
+    public:
+        Picture() = default;
+        Picture(const Picture&) = delete;
+        Picture& operator=(const Picture&) = delete;
+        ~Picture() { Forget(); }
+        // Ready at `width` x `height`, compatible with `like`; its pixels are kept when the size
+        // holds, undefined otherwise.
+        HDC Ready(HDC like, int width, int height);
+        void Forget();
+
+    private:
+        HDC dc = nullptr;
+        HBITMAP bitmap = nullptr;
+        HGDIOBJ previous = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    void Rebuild();
+    void SetFonts(HFONT windowFont);
     void OnPaint();
+    // The memory DC holding the current scene without its marker, painted anew when it shows
+    // another scene.
+    HDC Backdrop(HDC screen, int width, int height);
 
     const BmiChart& chart;
+    int dpi = 96;
     std::unique_ptr<ChartFonts> fonts;
+    std::unique_ptr<GdiTextMeasure> measure;
+    ChartScene scene;
+    Picture backdrop;
+    std::vector<SceneItem> backdropItems;  // what `backdrop` shows; empty when nothing
+    Picture frame;                         // where a paint is put together before the blit
     bool focused = false;
 };
 

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "FormDesign.h"
+
 namespace halvane {
 namespace {
 
@@ -107,11 +109,44 @@ void Paint(HDC dc, const TextItem& item, const ChartFonts& fonts) {
 
 }  // namespace
 
-ChartFonts::ChartFonts(int dpi) {
+namespace {
+
+int CALLBACK NoteFaceFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool SystemHasFace(const std::string& face) {
+    LOGFONTA wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(wanted.lfFaceName, face.c_str(), LF_FACESIZE);
+    bool found = false;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExA(screen, &wanted, NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+std::string FaceOf(HFONT font) {
+    LOGFONTA logical{};
+    if (font == nullptr || GetObjectA(font, sizeof logical, &logical) == 0) {
+        GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof logical, &logical);
+    }
+    return logical.lfFaceName;
+}
+
+}  // namespace
+
+ChartFonts::ChartFonts(int dpi, HFONT windowFont) {
+    const FontDesign& design = ChartFontDesign();
+    std::string face(design.face);
+    if (!SystemHasFace(face)) face = FaceOf(windowFont);
+    // Negative: the height of the characters, not of the cell, as the design gives it.
+    const int height = -MulDiv(design.height < 0 ? -design.height : design.height, dpi, 96);
     for (UniqueGdiObject& font : fonts) {
-        font.Reset(CreateFontA(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                               DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                               DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial"));
+        font.Reset(CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                               DEFAULT_PITCH | FF_SWISS, face.c_str()));
     }
 }
 
@@ -120,24 +155,39 @@ HFONT ChartFonts::For(FontRole role) const {
     return fonts[index < fonts.size() ? index : 0].Font();
 }
 
+GdiTextMeasure::GdiTextMeasure(const ChartFonts& fonts)
+    : dc(CreateCompatibleDC(nullptr)), fonts(fonts) {
+    for (std::size_t role = 0; role < heights.size(); ++role) {
+        const SelectedObject useFont(dc, fonts.For(static_cast<FontRole>(role)));
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        heights[role] = metrics.tmHeight;
+    }
+}
+
+GdiTextMeasure::~GdiTextMeasure() { DeleteDC(dc); }
+
 double GdiTextMeasure::TextWidth(std::string_view text, FontRole role) const {
+    auto& byText = widths[static_cast<std::size_t>(role) % widths.size()];
+    const std::string key(text);
+    if (const auto found = byText.find(key); found != byText.end()) return found->second;
+    if (byText.size() >= kMaxEntries) byText.clear();
     const SelectedObject useFont(dc, fonts.For(role));
     SIZE size{};
     GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
-    return size.cx;
+    return byText[key] = size.cx;
 }
 
 double GdiTextMeasure::TextHeight(FontRole role) const {
-    const SelectedObject useFont(dc, fonts.For(role));
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    return metrics.tmHeight;
+    return heights[static_cast<std::size_t>(role) % heights.size()];
+}
+
+void PaintSceneItem(HDC dc, const SceneItem& item, const ChartFonts& fonts) {
+    std::visit([&](const auto& shape) { Paint(dc, shape, fonts); }, item);
 }
 
 void PaintChartScene(HDC dc, const ChartScene& scene, const ChartFonts& fonts) {
-    for (const SceneItem& item : scene.items) {
-        std::visit([&](const auto& shape) { Paint(dc, shape, fonts); }, item);
-    }
+    for (const SceneItem& item : scene.items) PaintSceneItem(dc, item, fonts);
 }
 
 }  // namespace halvane

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include <windows.h>
 
@@ -10,30 +14,46 @@
 
 namespace halvane {
 
-// The chart's fonts, one per role, at the screen's dots per inch: Arial, 11 pixels at 96 dpi,
-// the charting defaults the design keeps.
+// The chart's fonts, one per role, at the screen's dots per inch: the design's chart font, or where
+// the system lacks its face, the face of the window's own font at the design's height.
 class ChartFonts {
 public:
-    explicit ChartFonts(int dpi);
+    // `windowFont` may be null: the system's GUI font stands for it.
+    ChartFonts(int dpi, HFONT windowFont);
     [[nodiscard]] HFONT For(FontRole role) const;
 
 private:
     std::array<UniqueGdiObject, 3> fonts;
 };
 
-// Text metrics of a device context with the chart's fonts, for laying out the scene.
+// The chart's fonts measured in a memory device context of their own, each text once: the scene
+// asks for the width of the 41 bottom labels, the title and the legend on every keystroke, and
+// under Wine each GDI call costs microseconds.
 class GdiTextMeasure : public TextMeasure {
 public:
-    GdiTextMeasure(HDC dc, const ChartFonts& fonts) : dc(dc), fonts(fonts) {}
+    explicit GdiTextMeasure(const ChartFonts& fonts);
+    ~GdiTextMeasure() override;
+    GdiTextMeasure(const GdiTextMeasure&) = delete;
+    GdiTextMeasure& operator=(const GdiTextMeasure&) = delete;
+
     [[nodiscard]] double TextWidth(std::string_view text, FontRole role) const override;
     [[nodiscard]] double TextHeight(FontRole role) const override;
 
 private:
+    // The left axis' labels follow the weight typed, so the texts seen have no bound of their own;
+    // past this many the cache starts again.
+    static constexpr std::size_t kMaxEntries = 512;
+
     HDC dc;
     const ChartFonts& fonts;
+    std::array<double, 3> heights{};
+    mutable std::array<std::unordered_map<std::string, double>, 3> widths;  // by FontRole
 };
 
 // Paints every item of the scene, in order, with GDI. Coordinates are rounded to whole pixels.
 void PaintChartScene(HDC dc, const ChartScene& scene, const ChartFonts& fonts);
+
+// Paints one item.
+void PaintSceneItem(HDC dc, const SceneItem& item, const ChartFonts& fonts);
 
 }  // namespace halvane

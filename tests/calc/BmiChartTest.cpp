@@ -15,9 +15,16 @@ constexpr float kFloatMax = std::numeric_limits<float>::max();
 
 // The rebuild as the recalculation calls it: the range limits rounded after the subtraction and
 // the addition.
-void Fill(BmiChart& chart, float weightKg, float heightCm, bool metric, char separator = '.') {
-    FillChart(chart, weightKg, heightCm, static_cast<float>(double{heightCm} - 20),
-              static_cast<float>(double{heightCm} + 20), 18.5f, 25, 30, 21.75f, metric, separator);
+void Fill(BmiChart& chart, float weightKg, float heightCm, bool metric, char separator) {
+    FillChart(chart,
+              {weightKg, heightCm, static_cast<float>(double{heightCm} - 20),
+               static_cast<float>(double{heightCm} + 20), 18.5f, 25, 30, 21.75f, metric},
+              separator);
+}
+
+// A person with the class limits the recalculation passes, columns fromCm to toCm.
+ChartArguments Columns(float weightKg, float heightCm, float fromCm, float toCm) {
+    return {weightKg, heightCm, fromCm, toCm, 18.5f, 25, 30, 21.75f, true};
 }
 
 TEST(BmiChart, SixSeriesInDrawingOrder) {
@@ -36,7 +43,6 @@ TEST(BmiChart, SixSeriesInDrawingOrder) {
         {"Series6", SeriesKind::Shape, "You", 0x000080},
     };
     const BmiChart chart;
-    ASSERT_EQ(chart.SeriesCount(), 6);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         const ChartSeries* series = chart.Series(i);
@@ -46,9 +52,12 @@ TEST(BmiChart, SixSeriesInDrawingOrder) {
         EXPECT_EQ(series->title, rows[i].title);
         EXPECT_EQ(series->colour, rows[i].colour);
     }
-    EXPECT_NE(dynamic_cast<const ChartShape*>(chart.Series(5)), nullptr);
+    EXPECT_EQ(chart.Series(5), chart.Shape());
     EXPECT_EQ(chart.Series(-1), nullptr);
     EXPECT_EQ(chart.Series(6), nullptr);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(chart.Series(i), chart.Series(kSeriesInDrawingOrder[i])) << i;
+    }
 }
 
 // The person's cases, with the values of the chart as the user sees them: `column` is a point
@@ -107,19 +116,20 @@ TEST(FillChart, PersonCases) {
         EXPECT_NEAR(chart.Series(2)->Points()[row.column].y, row.normalAt, 1e-4);
         EXPECT_NEAR(chart.Series(4)->Points()[row.column].y, row.medianAt, 1e-4);
 
-        const auto* you = dynamic_cast<const ChartShape*>(chart.Series(5));
+        const ChartShape* you = chart.Shape();
         EXPECT_EQ(you->xyStyle, XYStyle::Axis);
         EXPECT_NEAR(you->X0, row.x0, 1e-4);
         EXPECT_NEAR(you->X1, row.x1, 1e-4);
         EXPECT_NEAR(you->Y0, row.y0, 1e-4);
         EXPECT_NEAR(you->Y1, row.y1, 1e-4);
+        EXPECT_EQ(chart.DecimalSeparator(), row.separator) << "kept for the left axis";
     }
 }
 
 // Each imperial label is the column in inches: 155 cm -> 61.0, 156 cm -> 61.4, one per centimetre.
 TEST(FillChart, ImperialLabelsFollowEachCentimetre) {
     BmiChart chart;
-    Fill(chart, 70, 175, false);
+    Fill(chart, 70, 175, false, '.');
     const auto& obese = chart.Series(0)->Points();
     EXPECT_EQ(obese[1].label, "61.4");
     EXPECT_EQ(obese[20].label, "68.9");
@@ -130,17 +140,18 @@ TEST(FillChart, ImperialLabelsFollowEachCentimetre) {
 
 TEST(FillChart, PointsArePositionsWithTheColourTable) {
     BmiChart chart;
-    Fill(chart, 70, 175, true);
+    Fill(chart, 70, 175, true, '.');
+    // The colours as TColor values, 0x00BBGGRR: red, salmon, green, steel blue, and an orange
+    // line while the legend keeps the median series' yellow.
+    const TColor expected[] = {0x0000FF, 0x8080FF, 0x008000, 0xC08000, 0x0080FF};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         const auto& points = chart.Series(i)->Points();
         for (std::size_t p = 0; p < points.size(); ++p) {
             EXPECT_EQ(points[p].x, static_cast<double>(p));
-            EXPECT_EQ(points[p].colour, kPointColours[i]);
+            EXPECT_EQ(points[p].colour, expected[i]);
         }
     }
-    // The line is orange while the legend keeps the series' yellow.
-    EXPECT_EQ(kPointColours[4], 0x0080FFu);
     EXPECT_EQ(chart.Series(4)->colour, clYellow);
     // Each limit lies above the one below it; the flat top meets the BMI-30 curve at the last
     // column, short of it by the float rounding of the top.
@@ -154,9 +165,9 @@ TEST(FillChart, PointsArePositionsWithTheColourTable) {
 
 TEST(FillChart, RefillReplacesThePoints) {
     BmiChart chart;
-    Fill(chart, 150, 175, true);
-    Fill(chart, 70, 0, false);
-    Fill(chart, 70, 175, true);
+    Fill(chart, 150, 175, true, '.');
+    Fill(chart, 70, 0, false, '.');
+    Fill(chart, 70, 175, true, '.');
     for (int i = 0; i < 5; ++i) EXPECT_EQ(chart.Series(i)->Points().size(), 41u) << i;
     EXPECT_NEAR(chart.Series(0)->Points().front().y, 114.075, 1e-4);
     EXPECT_EQ(chart.Series(0)->Points().front().label, "155.0");
@@ -166,8 +177,8 @@ TEST(FillChart, MissingSeriesAreSkipped) {
     for (int missing = 0; missing < 6; ++missing) {
         SCOPED_TRACE(missing);
         BmiChart chart;
-        chart.RemoveSeries(missing);
-        EXPECT_TRUE(FillChart(chart, 70, 175, 155, 195, 18.5f, 25, 30, 21.75f, true));
+        chart.RemoveSeries(kSeriesInDrawingOrder[missing]);
+        FillChart(chart, Columns(70, 175, 155, 195), '.');
         EXPECT_EQ(chart.Series(missing), nullptr);
         for (int i = 0; i < 5; ++i) {
             if (i != missing) EXPECT_EQ(chart.Series(i)->Points().size(), 41u) << i;
@@ -211,8 +222,7 @@ TEST(FillChart, ColumnsAreBoundedForEveryFloat) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         BmiChart chart;
-        EXPECT_TRUE(FillChart(chart, row.weightKg, row.heightCm, row.fromCm, row.toCm, 18.5f, 25,
-                              30, 21.75f, true));
+        FillChart(chart, Columns(row.weightKg, row.heightCm, row.fromCm, row.toCm), '.');
         const std::size_t count = chart.Series(0)->Points().size();
         EXPECT_LE(count, static_cast<std::size_t>(kMaxColumns));
         if (row.columns >= 0) EXPECT_EQ(count, static_cast<std::size_t>(row.columns));

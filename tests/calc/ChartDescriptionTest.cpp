@@ -94,15 +94,16 @@ TEST(DescribeChart, PeopleInBothUnitSystems) {
 }
 
 TEST(DescribeChart, AChartMissingASeriesSaysNothingWrong) {
-    for (const int missing : {0, 1, 2, 3}) {
+    for (const SeriesId missing :
+         {SeriesId::Obese, SeriesId::Overweight, SeriesId::Normal, SeriesId::Underweight}) {
         BmiChart chart = ChartFor("70", "175");
         chart.RemoveSeries(missing);
         EXPECT_EQ(DescribeChart(chart, true, WeightClass::Normal, '.'), "No chart for this height.")
-            << missing;
+            << static_cast<int>(missing);
     }
     // Without its marker the chart still has its bands, but no person to place on them.
     BmiChart chart = ChartFor("70", "175");
-    chart.RemoveSeries(5);
+    chart.RemoveSeries(SeriesId::You);
     EXPECT_EQ(DescribeChart(chart, true, WeightClass::Normal, '.'), "No chart for this height.");
 }
 

@@ -31,11 +31,17 @@ private:
     double height;
 };
 
-BmiChart Filled(float weightKg, float heightCm, bool metric = true) {
+BmiChart FilledWith(float weightKg, float heightCm, bool metric, char separator) {
     BmiChart chart;
-    FillChart(chart, weightKg, heightCm, static_cast<float>(double{heightCm} - 20),
-              static_cast<float>(double{heightCm} + 20), 18.5f, 25, 30, 21.75f, metric);
+    FillChart(chart,
+              {weightKg, heightCm, static_cast<float>(double{heightCm} - 20),
+               static_cast<float>(double{heightCm} + 20), 18.5f, 25, 30, 21.75f, metric},
+              separator);
     return chart;
+}
+
+BmiChart Filled(float weightKg, float heightCm, bool metric = true) {
+    return FilledWith(weightKg, heightCm, metric, '.');
 }
 
 template <class T>
@@ -202,12 +208,11 @@ TEST(ChartScene, MedianLineInItsPointColour) {
 // point's colour.
 TEST(ChartScene, AreaFollowsPointColours) {
     BmiChart chart;
-    chart.RemoveSeries(1);
-    chart.RemoveSeries(2);
-    chart.RemoveSeries(3);
-    chart.RemoveSeries(4);
-    chart.RemoveSeries(5);
-    ChartSeries& area = *chart.Series(0);
+    for (SeriesId id : {SeriesId::Overweight, SeriesId::Normal, SeriesId::Underweight,
+                        SeriesId::Median, SeriesId::You}) {
+        chart.RemoveSeries(id);
+    }
+    ChartSeries& area = *chart.Series(SeriesId::Obese);
     area.Add(1, "a", clGreen);
     area.Add(2, "b", clGreen);
     area.Add(3, "c", clGreen);
@@ -239,7 +244,7 @@ TEST(ChartScene, LeftAxisHoldsEveryValue) {
                     high = std::max(high, point.y);
                 }
             }
-            const auto* you = dynamic_cast<const ChartShape*>(chart.Series(5));
+            const ChartShape* you = chart.Shape();
             low = std::min({low, you->Y0, you->Y1});
             high = std::max({high, you->Y0, you->Y1});
             EXPECT_EQ(scene.axisMin, low);
@@ -381,7 +386,7 @@ TEST(ChartScene, LegendListsTheSeries) {
 
 TEST(ChartScene, LegendSkipsAMissingSeries) {
     BmiChart chart = Filled(70, 175);
-    chart.RemoveSeries(4);
+    chart.RemoveSeries(SeriesId::Median);
     const ChartScene scene = BuildChartScene(chart, 390, 233, FakeMeasure());
     std::vector<std::string> titles;
     for (const TextItem* text : ItemsOf<TextItem>(scene)) {
@@ -395,7 +400,7 @@ TEST(ChartScene, LegendSkipsAMissingSeries) {
 // Without the first series the bottom labels come from the next one that has points.
 TEST(ChartScene, BottomLabelsFromTheFirstSeriesWithPoints) {
     BmiChart chart = Filled(70, 175);
-    chart.RemoveSeries(0);
+    chart.RemoveSeries(SeriesId::Obese);
     const ChartScene scene = BuildChartScene(chart, 390, 233, FakeMeasure());
     const auto labels = BottomLabels(scene);
     ASSERT_FALSE(labels.empty());
@@ -425,7 +430,7 @@ TEST(ChartScene, MarkerOverThePerson) {
 
 // Tick labels use the user's decimal separator when the step is below 1.
 TEST(ChartScene, FractionalTicksUseTheSeparator) {
-    const ChartScene scene = BuildChartScene(Filled(0, 0), 390, 233, FakeMeasure(), ',');
+    const ChartScene scene = BuildChartScene(FilledWith(0, 0, true, ','), 390, 233, FakeMeasure());
     ASSERT_LT(scene.axisStep, 1);
     const auto labels = LeftLabels(scene);
     ASSERT_GE(labels.size(), 2u);

@@ -99,11 +99,11 @@ TEST(FormatFloat, CommaSeparator) {
 TEST(FormatFloat, InfinitiesAndNotANumber) {
     for (const char* pattern : {"0", "0.0", "0.00"}) {
         SCOPED_TRACE(pattern);
-        EXPECT_EQ(FormatFloat(pattern, kInf), "INF");
-        EXPECT_EQ(FormatFloat(pattern, -kInf), "-INF");
-        EXPECT_EQ(FormatFloat(pattern, kNan), "NAN");
-        EXPECT_EQ(FormatFloat(pattern, -kNan), "NAN");
-        EXPECT_EQ(FormatFloat(pattern, std::numeric_limits<float>::infinity()), "INF");
+        EXPECT_EQ(FormatFloat(pattern, kInf, '.'), "INF");
+        EXPECT_EQ(FormatFloat(pattern, -kInf, '.'), "-INF");
+        EXPECT_EQ(FormatFloat(pattern, kNan, '.'), "NAN");
+        EXPECT_EQ(FormatFloat(pattern, -kNan, '.'), "NAN");
+        EXPECT_EQ(FormatFloat(pattern, std::numeric_limits<float>::infinity(), '.'), "INF");
     }
 }
 

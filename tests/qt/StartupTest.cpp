@@ -56,7 +56,7 @@ private:
 void StartupTest::identity() {
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Brevalo Free Halvane"));
     QCOMPARE(QApplication::organizationName(), QStringLiteral("Brevalo"));
-    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral(HALVANE_VERSION));
     // The caption is the design's alone, with no display name added to it.
     QVERIFY(QApplication::applicationDisplayName() == QApplication::applicationName());
     const QIcon icon = QApplication::windowIcon();

@@ -1,10 +1,11 @@
-#include "ChartPainter.h"
+#include <cstdint>
+#include <string>
 
 #include <gtest/gtest.h>
-
-#include <cstdint>
-
 #include <windows.h>
+
+#include "ChartPainter.h"
+#include "FormDesign.h"
 
 namespace halvane {
 namespace {
@@ -81,7 +82,7 @@ TEST(ChartPainterTest, EveryItemKindPaintsItsColourWhereItLies) {
         {"colour bytes are not swapped", FilledRect{{0, 0, 200, 100}, Rgb{1, 2, 3}}, 5, 5,
          Rgb{1, 2, 3}, 5, 5},
     };
-    const ChartFonts fonts(96);
+    const ChartFonts fonts(96, nullptr);
     for (const ItemCase& c : cases) {
         SCOPED_TRACE(c.name);
         Canvas canvas;
@@ -98,8 +99,9 @@ TEST(ChartPainterTest, EveryItemKindPaintsItsColourWhereItLies) {
 TEST(ChartPainterTest, GradientRunsFromTopColourToBottomColour) {
     Canvas canvas;
     ChartScene scene;
-    scene.items.push_back(VerticalGradient{{0, 0, kWidth, kHeight}, {70, 70, 255}, {166, 202, 240}});
-    PaintChartScene(canvas.Dc(), scene, ChartFonts(96));
+    scene.items.push_back(
+        VerticalGradient{{0, 0, kWidth, kHeight}, {70, 70, 255}, {166, 202, 240}});
+    PaintChartScene(canvas.Dc(), scene, ChartFonts(96, nullptr));
     const Rgb top = canvas.At(kWidth / 2, 0);
     const Rgb bottom = canvas.At(kWidth / 2, kHeight - 1);
     EXPECT_NEAR(top.r, 70, 3);
@@ -112,8 +114,8 @@ TEST(ChartPainterTest, GradientRunsFromTopColourToBottomColour) {
 
 TEST(ChartPainterTest, TextIsDrawnInItsColourAndMeasuredWithTheSameFont) {
     Canvas canvas;
-    const ChartFonts fonts(96);
-    const GdiTextMeasure measure(canvas.Dc(), fonts);
+    const ChartFonts fonts(96, nullptr);
+    const GdiTextMeasure measure(fonts);
     const double width = measure.TextWidth("BMI Chart", FontRole::Title);
     EXPECT_GT(width, 20);
     EXPECT_LT(width, 120);
@@ -146,8 +148,52 @@ TEST(ChartPainterTest, DegenerateItemsPaintNothingAndDoNotFail) {
     scene.items.push_back(Polyline{{{1, 1}}, kRed, 1});
     scene.items.push_back(FilledRect{{1e300, -1e300, 1e300, 1e300}, kRed});
     scene.items.push_back(TextItem{{5, 5}, "", FontRole::AxisLabel, kRed});
-    PaintChartScene(canvas.Dc(), scene, ChartFonts(96));
+    PaintChartScene(canvas.Dc(), scene, ChartFonts(96, nullptr));
     EXPECT_EQ(canvas.At(25, 25), kWhite);
+}
+
+int CALLBACK NoteFaceFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool SystemHasFace(const char* face) {
+    LOGFONTA wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExA(screen, &wanted, NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// Every text of the chart in the design's font: its face where the system has it, else the
+// window's own face, at the design's character height scaled to the screen.
+TEST(ChartPainterTest, FontsAreTheDesignsAtTheScreensDotsPerInch) {
+    const FontDesign& design = ChartFontDesign();
+    const std::string designFace(design.face);
+    const HFONT window = CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                     DEFAULT_PITCH, "Tahoma");
+    const std::string face = SystemHasFace(designFace.c_str()) ? designFace : "Tahoma";
+    struct Row {
+        int dpi;
+        LONG height;
+    };
+    // -11 pixels at 96 dpi: 11 x 120 / 96 = 13.75 rounds to 14, 11 x 144 / 96 = 16.5 to 17.
+    const Row rows[] = {{96, -11}, {120, -14}, {144, -17}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dpi);
+        const ChartFonts fonts(row.dpi, window);
+        for (FontRole role : {FontRole::Title, FontRole::AxisLabel, FontRole::Legend}) {
+            LOGFONTA logical{};
+            ASSERT_NE(GetObjectA(fonts.For(role), sizeof logical, &logical), 0);
+            EXPECT_EQ(std::string(logical.lfFaceName), face);
+            EXPECT_EQ(logical.lfHeight, row.height);
+        }
+    }
+    DeleteObject(window);
 }
 
 }  // namespace

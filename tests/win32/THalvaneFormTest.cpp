@@ -20,25 +20,13 @@ namespace halvane {
 namespace {
 
 using testing::Click;
+using testing::DecimalSeparatorScope;
 using testing::IsChecked;
 using testing::Item;
 using testing::PlaceInClient;
 using testing::SetTextOf;
 using testing::TextOf;
 using testing::Type;
-
-// The user's decimal separator, set for one test and put back afterwards.
-class DecimalSeparatorScope {
-public:
-    explicit DecimalSeparatorScope(const char* separator) {
-        GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, sizeof saved);
-        SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
-    }
-    ~DecimalSeparatorScope() { SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved); }
-
-private:
-    char saved[8] = {};
-};
 
 class THalvaneFormTest : public ::testing::Test {
 protected:

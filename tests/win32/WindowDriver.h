@@ -31,6 +31,21 @@ public:
     return form;
 }
 
+// The user's decimal separator, set for one test and put back afterwards.
+class DecimalSeparatorScope {
+public:
+    explicit DecimalSeparatorScope(const char* separator) {
+        GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, sizeof saved);
+        SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
+    }
+    ~DecimalSeparatorScope() { SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved); }
+    DecimalSeparatorScope(const DecimalSeparatorScope&) = delete;
+    DecimalSeparatorScope& operator=(const DecimalSeparatorScope&) = delete;
+
+private:
+    char saved[8] = {};
+};
+
 [[nodiscard]] inline HWND Item(HWND window, ControlId id) {
     return GetDlgItem(window, THalvaneForm::ControlIdOf(id));
 }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "ChartScene.h"
+
+namespace halvane {
+
+// Which parts of the chart a window must paint again when its scene changes, so that a keystroke,
+// which usually moves only the "You" marker, costs a blit of a kept picture and a circle rather
+// than the whole chart. Both windows follow these rules; each only paints.
+
+// Whole pixels: left and top included, right and bottom not.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    [[nodiscard]] bool Empty() const { return right <= left || bottom <= top; }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// Where an item may leave paint: its shape, widened by what antialiased edges, pens and rounding to
+// whole pixels add, and for a text by half its height on each side, since glyphs may overhang
+// their advances. An item with no points leaves none.
+//   FilledRect {10, 10, 30, 20}                         -> {8, 8, 34, 24}
+//   Polyline through (0, 0) and (10, 0), pen 2          -> {-3, -3, 16, 6}
+//   TextItem "ab" at (10, 10), 6 px a letter, 12 px high -> {4, 8, 24, 16}
+[[nodiscard]] RectF ItemBounds(const SceneItem& item, const TextMeasure& measure);
+
+// True when two rectangles share some area; touching edges share none.
+[[nodiscard]] bool Overlap(const RectF& a, const RectF& b);
+
+// What changed between two scenes of the chart.
+struct SceneChange {
+    std::size_t head = 0;  // the items at the start that both scenes share
+    std::size_t tail = 0;  // the items at the end that both scenes share
+    PixelRect area;        // what to paint again, within the chart; empty when nothing changed
+};
+
+// BuildChartScene lays items out in a fixed order, so what stays put is a run at the start (the
+// gradient, the title, the bands while the scale holds) and a run at the end (the axes and the
+// legend); everything between changed, in either scene, and the area covers the bounds of all of
+// it. A scene of another size changed everywhere.
+//   70 kg -> 71 kg, 175 cm, 390 x 233: only the marker differs; the area covers the old and the
+//                                      new circle, 12 x 13 pixels with a 6 px font
+//   70 kg -> 7 kg: the left axis takes in 6 kg, so the bands, the line, the marker and the left
+//                  labels move: the area covers the plot and the left axis
+//   a scene and its copy: head is every item, the area is empty
+[[nodiscard]] SceneChange ChangeBetween(const ChartScene& before, const ChartScene& after,
+                                        const TextMeasure& measure);
+
+// The scene without its marker: what a window keeps painted, so that moving the marker costs a
+// blit of that picture and the marker drawn over it.
+[[nodiscard]] std::vector<SceneItem> BackdropOf(const ChartScene& scene);
+
+// True when `backdrop` is what BackdropOf(scene) gives, so that a picture of it shows the scene
+// without its marker.
+[[nodiscard]] bool IsBackdropOf(const std::vector<SceneItem>& backdrop, const ChartScene& scene);
+
+// True when the backdrop, then the marker, then the items listed by ItemsOverMarker make exactly
+// the scene: every item drawn after the marker that overlaps it must leave the same pixels when it
+// is drawn twice (opaque and aliased: rectangles, polygons, frames and ticks), which texts, the
+// antialiased line and circles do not. Also true for a scene without a marker.
+//   defaults: the marker touches the plot's frame at most -> true
+//   a marker under a left-axis label -> false: the window paints the whole scene there
+[[nodiscard]] bool MarkerFitsBackdrop(const ChartScene& scene, const TextMeasure& measure);
+
+// The items drawn after the marker that overlap it, in drawing order: to be drawn again over the
+// marker, within its bounds, after the backdrop.
+[[nodiscard]] std::vector<std::size_t> ItemsOverMarker(const ChartScene& scene,
+                                                       const TextMeasure& measure);
+
+// The whole pixels that cover `area`, within a chart of `width` x `height`.
+//   {2.5, 3.2, 10, 10} in 390 x 233 -> {2, 3, 13, 14};   {-5, -5, 10, 10} -> {0, 0, 5, 5}
+[[nodiscard]] PixelRect CoveringPixels(const RectF& area, double width, double height);
+
+}  // namespace halvane

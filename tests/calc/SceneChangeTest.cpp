@@ -1,0 +1,270 @@
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BmiChart.h"
+#include "ChartScene.h"
+#include "SceneChange.h"
+
+namespace halvane {
+namespace {
+
+class FakeMeasure : public TextMeasure {
+public:
+    [[nodiscard]] double TextWidth(std::string_view text, FontRole) const override {
+        return 6 * static_cast<double>(text.size());
+    }
+    [[nodiscard]] double TextHeight(FontRole) const override { return 12; }
+};
+
+ChartScene SceneFor(float weightKg, float heightCm, double width = 390, double height = 233,
+                    bool metric = true) {
+    BmiChart chart;
+    FillChart(chart,
+              {weightKg, heightCm, static_cast<float>(double{heightCm} - 20),
+               static_cast<float>(double{heightCm} + 20), 18.5f, 25, 30, 21.75f, metric},
+              '.');
+    return BuildChartScene(chart, width, height, FakeMeasure());
+}
+
+bool Covers(const PixelRect& area, const RectF& rect) {
+    return area.left <= rect.x && area.top <= rect.y && rect.x + rect.width <= area.right &&
+           rect.y + rect.height <= area.bottom;
+}
+
+// The parts of the scene in the order BuildChartScene draws them. The change rule finds what stays
+// put as a run at the start and one at the end, so a part moving elsewhere in the order would make
+// a keystroke repaint the axes and the legend, or leave stale pixels.
+enum class Part {
+    Background,
+    Title,
+    Bands,
+    Median,
+    Marker,
+    PlotFrame,
+    LeftAxis,
+    BottomAxis,
+    Legend
+};
+
+Part PartOf(const SceneItem& item, const ChartScene& scene) {
+    const double plotBottom = scene.plot.y + scene.plot.height;
+    const auto inLegend = [&](double x, double y) {
+        return x >= scene.legend.x && y >= scene.legend.y;
+    };
+    if (std::holds_alternative<VerticalGradient>(item)) return Part::Background;
+    if (std::holds_alternative<FilledPolygon>(item)) return Part::Bands;
+    if (std::holds_alternative<Polyline>(item)) return Part::Median;
+    if (std::holds_alternative<FilledEllipse>(item)) return Part::Marker;
+    if (const auto* frame = std::get_if<FrameRect>(&item)) {
+        return frame->rect == scene.plot ? Part::PlotFrame : Part::Legend;
+    }
+    if (const auto* fill = std::get_if<FilledRect>(&item)) {
+        EXPECT_TRUE(inLegend(fill->rect.x, fill->rect.y));
+        return Part::Legend;
+    }
+    if (const auto* tick = std::get_if<LineSegment>(&item)) {
+        // The left axis' ticks lie across, the bottom axis' upright.
+        return tick->from.x == tick->to.x ? Part::BottomAxis : Part::LeftAxis;
+    }
+    const auto& text = std::get<TextItem>(item);
+    if (text.font == FontRole::Title) return Part::Title;
+    if (text.font == FontRole::Legend) return Part::Legend;
+    return text.origin.y > plotBottom ? Part::BottomAxis : Part::LeftAxis;
+}
+
+TEST(SceneChange, SceneItemsComeInAFixedOrderOfParts) {
+    struct Row {
+        const char* name;
+        float weightKg;
+        float heightCm;
+        double width;
+        double height;
+    };
+    const Row rows[] = {
+        {"defaults", 70, 175, 390, 233},
+        {"below the bands", 7, 175, 390, 233},
+        {"above the obese top", 150, 175, 390, 233},
+        {"large chart", 70, 175, 1600, 1200},
+        {"height 0", 0, 0, 390, 233},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ChartScene scene = SceneFor(row.weightKg, row.heightCm, row.width, row.height);
+        std::vector<Part> parts;
+        for (const SceneItem& item : scene.items) {
+            const Part part = PartOf(item, scene);
+            if (parts.empty() || parts.back() != part) parts.push_back(part);
+        }
+        const std::vector<Part> expected = {
+            Part::Background, Part::Title,    Part::Bands,      Part::Median, Part::Marker,
+            Part::PlotFrame,  Part::LeftAxis, Part::BottomAxis, Part::Legend,
+        };
+        EXPECT_EQ(parts, expected);
+        ASSERT_LT(scene.marker, scene.items.size());
+        EXPECT_TRUE(std::holds_alternative<FilledEllipse>(scene.items[scene.marker]));
+    }
+}
+
+// Each row: two persons in turn, and what a window must paint again.
+TEST(SceneChange, WhatChangesBetweenTwoScenes) {
+    struct Row {
+        const char* name;
+        float weightBefore;
+        float weightAfter;
+        bool onlyTheMarker;  // the bands, the axes and the legend stay put
+        bool leftAxisMoves;
+    };
+    const Row rows[] = {
+        {"a keystroke within the scale", 70, 71, true, false},
+        {"a decimal typed", 70, 70.5f, true, false},
+        {"the first digit: 7 kg lies below the bands", 70, 7, false, true},
+        {"back again", 7, 70, false, true},
+        // Above the obese top the top follows the weight: the scale grows with every kilogram.
+        {"heavier than the top", 150, 151, false, true},
+    };
+    const FakeMeasure measure;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ChartScene before = SceneFor(row.weightBefore, 175);
+        const ChartScene after = SceneFor(row.weightAfter, 175);
+        const SceneChange change = ChangeBetween(before, after, measure);
+        ASSERT_FALSE(change.area.Empty());
+        EXPECT_TRUE(Covers(change.area, ItemBounds(before.items[before.marker], measure)));
+        EXPECT_TRUE(Covers(change.area, ItemBounds(after.items[after.marker], measure)));
+        if (row.onlyTheMarker) {
+            EXPECT_EQ(change.head, after.marker);
+            EXPECT_EQ(change.tail, after.items.size() - after.marker - 1);
+            EXPECT_LT(change.area.right - change.area.left, 40);
+            EXPECT_LT(change.area.bottom - change.area.top, 40);
+        } else {
+            EXPECT_LT(change.head, after.marker) << "the bands moved";
+        }
+        // Every changed item lies in the area, in either scene.
+        for (std::size_t i = change.head; i < before.items.size() - change.tail; ++i) {
+            const PixelRect item = CoveringPixels(ItemBounds(before.items[i], measure), 390, 233);
+            if (item.Empty()) continue;
+            EXPECT_LE(change.area.left, item.left) << i;
+            EXPECT_GE(change.area.right, item.right) << i;
+        }
+        EXPECT_EQ(change.area.left == 0, row.leftAxisMoves)
+            << "the left labels lie at the chart's left edge";
+    }
+}
+
+TEST(SceneChange, SameSceneChangesNothingAndAnotherSizeEverything) {
+    const FakeMeasure measure;
+    const ChartScene scene = SceneFor(70, 175);
+    const SceneChange same = ChangeBetween(scene, scene, measure);
+    EXPECT_TRUE(same.area.Empty());
+    EXPECT_EQ(same.head, scene.items.size());
+
+    const SceneChange resized = ChangeBetween(scene, SceneFor(70, 175, 500, 300), measure);
+    EXPECT_EQ(resized.area, (PixelRect{0, 0, 500, 300}));
+
+    const SceneChange fromNothing = ChangeBetween(ChartScene{}, scene, measure);
+    EXPECT_EQ(fromNothing.area, (PixelRect{0, 0, 390, 233}));
+}
+
+TEST(SceneChange, ItemBoundsReachWherePaintMayGo) {
+    const FakeMeasure measure;
+    struct Row {
+        const char* name;
+        SceneItem item;
+        RectF bounds;
+    };
+    const Rgb ink{0, 0, 0};
+    const Row rows[] = {
+        {"rectangle, 2 px for rounding", FilledRect{{10, 10, 30, 20}, ink}, {8, 8, 34, 24}},
+        {"thick line, half its pen more", Polyline{{{0, 0}, {10, 0}}, ink, 2}, {-3, -3, 16, 6}},
+        {"tick drawn right to left", LineSegment{{10, 5}, {6, 5}, ink}, {4, 3, 8, 4}},
+        // Glyphs may overhang their advances: half the text's height either side.
+        {"text", TextItem{{10, 10}, "ab", FontRole::AxisLabel, ink}, {4, 8, 24, 16}},
+        {"polygon without points paints nothing", FilledPolygon{{}, ink}, {0, 0, 0, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ItemBounds(row.item, measure), row.bounds);
+    }
+}
+
+TEST(SceneChange, CoveringPixelsRoundOutwardsWithinTheChart) {
+    struct Row {
+        RectF area;
+        PixelRect pixels;
+    };
+    const Row rows[] = {
+        {{2.5, 3.2, 10, 10}, {2, 3, 13, 14}},
+        {{-5, -5, 10, 10}, {0, 0, 5, 5}},
+        {{380, 230, 50, 50}, {380, 230, 390, 233}},
+        {{400, 10, 5, 5}, {}},  // right of the chart
+        {{10, 10, 0, 5}, {}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(CoveringPixels(row.area, 390, 233), row.pixels)
+            << row.area.x << ", " << row.area.y;
+    }
+}
+
+// The backdrop is the scene without its marker; a backdrop of another scene is not this one's.
+TEST(SceneChange, BackdropIsTheSceneWithoutItsMarker) {
+    const ChartScene scene = SceneFor(70, 175);
+    const std::vector<SceneItem> backdrop = BackdropOf(scene);
+    ASSERT_EQ(backdrop.size() + 1, scene.items.size());
+    for (const SceneItem& item : backdrop) {
+        EXPECT_FALSE(std::holds_alternative<FilledEllipse>(item));
+    }
+    EXPECT_TRUE(IsBackdropOf(backdrop, scene));
+    EXPECT_TRUE(IsBackdropOf(backdrop, SceneFor(71, 175))) << "the marker alone moved";
+    EXPECT_FALSE(IsBackdropOf(backdrop, SceneFor(7, 175))) << "the scale changed";
+    EXPECT_FALSE(IsBackdropOf(backdrop, SceneFor(70, 175, 391, 233)));
+    EXPECT_FALSE(IsBackdropOf(scene.items, scene)) << "the marker is in it";
+
+    ChartScene noMarker = scene;
+    noMarker.items.erase(noMarker.items.begin() + static_cast<std::ptrdiff_t>(scene.marker));
+    noMarker.marker = kNoMarker;
+    EXPECT_TRUE(IsBackdropOf(backdrop, noMarker));
+}
+
+// Drawing the backdrop, then the marker, then what overlaps it again is the scene only when what
+// is drawn again leaves the same pixels twice.
+TEST(SceneChange, MarkerFitsTheBackdropUnlessATextOrLineCoversIt) {
+    const FakeMeasure measure;
+    const Rgb ink{0, 0, 0};
+    const ChartScene scene = SceneFor(70, 175);
+    EXPECT_TRUE(MarkerFitsBackdrop(scene, measure));
+    const RectF marker = std::get<FilledEllipse>(scene.items[scene.marker]).bounds;
+
+    struct Row {
+        const char* name;
+        SceneItem over;
+        bool fits;
+    };
+    const Row rows[] = {
+        {"an opaque rectangle", FilledRect{marker, ink}, true},
+        {"a tick", LineSegment{{marker.x, marker.y}, {marker.x + 4, marker.y}, ink}, true},
+        {"a text", TextItem{{marker.x, marker.y}, "50", FontRole::AxisLabel, ink}, false},
+        {"an antialiased line", Polyline{{{marker.x, marker.y}, {marker.x + 9, marker.y}}, ink, 2},
+         false},
+        {"a text far away", TextItem{{300, 200}, "50", FontRole::AxisLabel, ink}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ChartScene covered = scene;
+        covered.items.push_back(row.over);
+        EXPECT_EQ(MarkerFitsBackdrop(covered, measure), row.fits);
+        const std::vector<std::size_t> over = ItemsOverMarker(covered, measure);
+        const bool listed = !over.empty() && over.back() == covered.items.size() - 1;
+        EXPECT_EQ(listed, std::string(row.name) != "a text far away");
+    }
+    ChartScene noMarker = scene;
+    noMarker.marker = kNoMarker;
+    EXPECT_TRUE(MarkerFitsBackdrop(noMarker, measure));
+    EXPECT_TRUE(ItemsOverMarker(noMarker, measure).empty());
+}
+
+}  // namespace
+}  // namespace halvane
