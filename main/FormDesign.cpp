@@ -169,6 +169,15 @@ std::vector<const ControlDesign*> FocusOrder() {
     return order;
 }
 
+ControlId InitialFocus() {
+    for (const ControlDesign* control : FocusOrder()) {
+        if (control->kind == ControlKind::Edit && control->visible && !control->readOnly) {
+            return control->id;
+        }
+    }
+    return ControlId::None;
+}
+
 std::vector<const ControlDesign*> CreationOrder() {
     std::vector<const ControlDesign*> order;
     for (const ControlDesign* control : FocusOrder()) {

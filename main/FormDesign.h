@@ -170,6 +170,10 @@ inline constexpr std::string_view kCloseKeys[] = {"Ctrl+Q", "Ctrl+W"};
 //   chartBMI, editWeight, editHeight, editInches, radioFemale, radioMale, radioKgCm, ...
 [[nodiscard]] std::vector<const ControlDesign*> FocusOrder();
 
+// The control that has the focus when the window opens: the first entry in focus order, so that the
+// window opens ready for typing a weight.   -> editWeight
+[[nodiscard]] ControlId InitialFocus();
+
 // The order a window creates its controls in, where creation order is the order of the dialog's
 // navigation and of the stacking: the focusable controls in focus order, each entry right after
 // the label that names it (accessibility tools name an unnamed entry after the static just before

@@ -12,6 +12,7 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPolygonF>
 
 #include "FormDesign.h"
@@ -43,6 +44,18 @@ ChartWidget::ChartWidget(const BmiChart& chart, QWidget* parent)
     : QWidget(parent), chart(chart), chartFont(ChartFont(font())) {
     // Every pixel is painted by the scene's gradient: Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A stop for Tab, so that a keyboard and screen-reader user reaches the chart's description.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ChartWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ChartWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ChartWidget::ChartChanged() {
@@ -130,7 +143,18 @@ const QImage& ChartWidget::BackdropPicture(QImage::Format format) {
 }
 
 void ChartWidget::paintEvent(QPaintEvent* event) {
-    const QRect dirty = event->rect();
+    PaintScene(event->rect());
+    if (!hasFocus()) return;
+    // A frame in the theme's highlight along the edge, over the gradient only: the style's own
+    // focus rectangle tints what it covers, and the chart keeps its colours.
+    QPainter painter(this);
+    painter.setClipRect(event->rect());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void ChartWidget::PaintScene(const QRect& dirty) {
     const RectF dirtyArea{static_cast<double>(dirty.x()), static_cast<double>(dirty.y()),
                           static_cast<double>(dirty.width()), static_cast<double>(dirty.height())};
     if (!MarkerFitsBackdrop(scene, *this)) {

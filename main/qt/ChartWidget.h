@@ -34,6 +34,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -52,6 +54,8 @@ private:
     // design's height.
     [[nodiscard]] static QFont ChartFont(const QFont& windowFont);
     void Rebuild();
+    // Paints the part `dirty` of the scene, from the kept backdrop where it can.
+    void PaintScene(const QRect& dirty);
     void ForgetPictures();
 
     // In the format of the image the window paints on: the gradient rounds the same way there,

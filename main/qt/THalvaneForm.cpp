@@ -4,16 +4,16 @@
 #include <vector>
 
 #include <QCloseEvent>
-#include <QHelpEvent>
-#include <QShortcut>
-#include <QToolTip>
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QToolTip>
 #include <QUrl>
 
 #include "AccessibleControls.h"
@@ -157,13 +157,13 @@ void THalvaneForm::BindCloseKeys() {
 }
 
 void THalvaneForm::SetTabOrder() {
-    // The chart takes no focus here; Qt skips hidden controls by itself.
+    // Qt skips hidden controls by itself.
     std::vector<QWidget*> chain;
-    for (const ControlDesign* design : FocusOrder()) {
-        if (design->kind != ControlKind::Chart) chain.push_back(Control(design->id));
-    }
+    for (const ControlDesign* design : FocusOrder()) chain.push_back(Control(design->id));
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     SetRadioTabStops();
+    // The window opens ready for typing; it takes the focus once it is shown.
+    Control(InitialFocus())->setFocus();
 }
 
 void THalvaneForm::SetRadioTabStops() {

@@ -146,10 +146,7 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
         if (DesignOf(radio).tabOrder < control.tabOrder) startsGroup = false;
     }
     if (startsGroup) style |= WS_GROUP;
-    // The chart is no stop: it has nothing to operate from the keyboard.
-    if (control.kind != ControlKind::Chart && IsTabStop(control, control.checked)) {
-        style |= WS_TABSTOP;
-    }
+    if (IsTabStop(control, control.checked)) style |= WS_TABSTOP;
 
     switch (control.kind) {
         case ControlKind::GroupBox:

@@ -15,7 +15,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
             HalvaneForm.Create(instance);
             ShowWindow(HalvaneForm.Window(), SW_SHOWNORMAL);
             UpdateWindow(HalvaneForm.Window());
-            SetFocus(GetNextDlgTabItem(HalvaneForm.Window(), nullptr, FALSE));
+            SetFocus(HalvaneForm.Control(InitialFocus()));
             RunMessageLoop(HalvaneForm.Window());
         },
         ShowException);

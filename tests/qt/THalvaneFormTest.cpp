@@ -490,10 +490,11 @@ void THalvaneFormTest::keyboardReachesEveryControl() {
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTRY_COMPARE(QApplication::focusWidget(), Find(*window, "editWeight"));
 
-    // Tab walks the design's order; the hidden inches entry and Calculate button are skipped,
-    // and each group of choices is one stop, its buttons reached with the arrow keys.
+    // Tab walks the design's order, the chart first at window level; the hidden inches entry and
+    // Calculate button are skipped, and each group of choices is one stop, its buttons reached
+    // with the arrow keys.
     const QStringList expected{"editHeight",      "radioMale", "radioKgCm", "editBMI",
-                               "editIdealWeight", "lblLink",   "editWeight"};
+                               "editIdealWeight", "lblLink",   "chartBMI",  "editWeight"};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,13 +1,11 @@
-#include "LinkLabel.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <windows.h>
+#include <gtest/gtest.h>
 
+#include "LinkLabel.h"
 #include "RecordingBrowser.h"
 #include "THalvaneForm.h"
 #include "WebLinks.h"
@@ -76,7 +74,7 @@ TEST_F(LinkLabelTest, TabReachesTheLinkAfterTheIdealWeightAndMovesOn) {
     TabToLink();
     EXPECT_EQ(GetFocus(), link);
     PressKey(window, VK_TAB);
-    EXPECT_EQ(GetFocus(), Item(window, ControlId::editWeight)) << "the next stop, round again";
+    EXPECT_EQ(GetFocus(), Item(window, ControlId::chartBMI)) << "the next stop, round again";
     EXPECT_TRUE(browser.PagesOnceSettled(0).empty()) << "passing through opens nothing";
 }
 

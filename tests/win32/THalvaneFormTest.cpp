@@ -219,7 +219,7 @@ TEST_F(THalvaneFormTest, TabVisitsTheEntriesAndChoicesInTheDesignsOrder) {
     const ControlId expected[] = {
         ControlId::editWeight, ControlId::editHeight, ControlId::radioMale,
         ControlId::radioKgCm,  ControlId::editBMI,    ControlId::editIdealWeight,
-        ControlId::lblLink,    ControlId::editWeight,
+        ControlId::lblLink,    ControlId::chartBMI,   ControlId::editWeight,
     };
     HWND at = Item(window, ControlId::editWeight);
     for (std::size_t i = 1; i < std::size(expected); ++i) {
