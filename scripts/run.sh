@@ -56,7 +56,7 @@ for _ in $(seq 200); do
     box=$(VisibleWindow "Halvane")
     if [[ -n "$box" ]]; then
         sleep 0.5
-        import -window "$box" "$firstRunShot"
+        timeout 20 import -window "$box" "$firstRunShot"
         echo "The first-run message was showing: saved to $firstRunShot and accepted."
         # With no window manager the keyboard follows the pointer.
         timeout 5 xdotool mousemove --window "$box" 10 10
@@ -74,5 +74,5 @@ if [[ -z "$mainWindow" ]]; then
 fi
 
 sleep 1
-import -window "$mainWindow" "$screenshot"
+timeout 20 import -window "$mainWindow" "$screenshot"
 echo "Saved $screenshot"

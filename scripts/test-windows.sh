@@ -39,12 +39,25 @@ grep -Eq 'RunFirst[[:space:]]+REG_DWORD[[:space:]]+0x0$' <<<"$runFirst" || {
 }
 
 # A screenshot of the window as it opens, no first-run box as the option is set. It goes to the
-# build folder: the README's picture is refreshed by hand, never by a test run.
-timeout 30 "$wine64" build/win64/main/win32/Halvane.exe </dev/null >/dev/null 2>&1 &
+# build folder: the README's picture is refreshed by hand, never by a test run. `import` given a
+# window that is not there waits for a click, so the window is found first and every step is
+# bounded.
+timeout 60 "$wine64" build/win64/main/win32/Halvane.exe </dev/null >/dev/null 2>&1 &
 halvanePid=$!
-sleep 3
-import -display "$DISPLAY" -window "Brevalo Free Halvane 1.0" build/screenshot-windows.png ||
-    echo "no screenshot taken" >&2
+shown=
+for _ in $(seq 60); do
+    shown=$(timeout 5 xdotool search --onlyvisible --name '^Brevalo Free Halvane 1\.0$' \
+        2>/dev/null | head -n 1 || true)
+    [[ -n $shown ]] && break
+    sleep 0.5
+done
+if [[ -n $shown ]]; then
+    sleep 1
+    timeout 20 import -display "$DISPLAY" -window "$shown" build/screenshot-windows.png ||
+        echo "no screenshot taken" >&2
+else
+    echo "no screenshot taken: the window did not appear within 30 s" >&2
+fi
 kill "$halvanePid" 2>/dev/null || true
 
 echo "Keystroke benchmark (not a test):"
