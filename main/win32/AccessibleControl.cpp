@@ -1,6 +1,7 @@
 #include "AccessibleControl.h"
 
 #include <atomic>
+#include <unordered_map>
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -187,12 +188,27 @@ private:
     std::atomic<ULONG> references{1};
 };
 
-LRESULT CALLBACK AccessibleProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                DWORD_PTR objectId) {
-    const auto object = static_cast<LONG>(objectId);
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == object) {
+// The window procedure each accessible control had before, and the object it answers for. Kept
+// in the process rather than in window properties: under Wine every property lookup is a trip to
+// the server, and the subclassing of the common controls does several per message, which tripled
+// the cost of a keystroke. Touched only on the windows' thread.
+struct Subclass {
+    WNDPROC original = nullptr;
+    LONG object = OBJID_CLIENT;
+};
+
+std::unordered_map<HWND, Subclass>& Subclasses() {
+    static std::unordered_map<HWND, Subclass> subclasses;
+    return subclasses;
+}
+
+LRESULT CALLBACK AccessibleProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto found = Subclasses().find(control);
+    if (found == Subclasses().end()) return DefWindowProcA(control, message, wParam, lParam);
+    const Subclass subclass = found->second;
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == subclass.object) {
         IAccessible* system = nullptr;
-        if (SUCCEEDED(CreateStdAccessibleObject(control, object, __uuidof(IAccessible),
+        if (SUCCEEDED(CreateStdAccessibleObject(control, subclass.object, __uuidof(IAccessible),
                                                 reinterpret_cast<void**>(&system)))) {
             auto* annotated = new AnnotatedAccessible(control, system);
             const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, annotated);
@@ -200,8 +216,11 @@ LRESULT CALLBACK AccessibleProc(HWND control, UINT message, WPARAM wParam, LPARA
             return result;
         }
     }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(control, AccessibleProc, 0);
-    return DefSubclassProc(control, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass.original));
+        Subclasses().erase(control);
+    }
+    return CallWindowProcA(subclass.original, control, message, wParam, lParam);
 }
 
 }  // namespace
@@ -231,7 +250,10 @@ long ToMsaaRole(AccessibleRole role) {
 }
 
 void MakeAccessible(HWND control, LONG object) {
-    SetWindowSubclass(control, AccessibleProc, 0, static_cast<DWORD_PTR>(object));
+    if (control == nullptr || Subclasses().contains(control)) return;
+    const auto original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AccessibleProc)));
+    if (original != nullptr) Subclasses()[control] = {original, object};
 }
 
 }  // namespace halvane
