@@ -17,7 +17,8 @@ constexpr int kQuickDigits = 40;
 constexpr int kSignificantDigits = 18;
 constexpr int kGeneralDigits = 15;
 
-// The decimal form of a finite non-zero magnitude: digits d0 d1 d2 ... meaning d0.d1d2... x 10^exponent.
+// The decimal form of a finite non-zero magnitude: digits d0 d1 d2 ... meaning d0.d1d2... x
+// 10^exponent.
 struct Decimal {
     std::string digits;
     int exponent = 0;
@@ -86,7 +87,8 @@ void RoundHalfUp(Decimal& decimal, int keep) {
     }
 }
 
-// 15 significant digits, trailing zeros dropped, exponent without sign or padding: 1.23456789012346E18.
+// 15 significant digits, trailing zeros dropped, exponent without sign or
+// padding: 1.23456789012346E18.
 std::string General(bool negative, Decimal decimal, char separator) {
     RoundHalfUp(decimal, kGeneralDigits);
     std::string digits = decimal.digits;

@@ -11,7 +11,8 @@ float SBmi::CalcMetric(float weightKg, float heightM) const {
 
 float SBmi::CalcImperial(float weightLbs, float heightFeet, float heightInches) const {
     const auto weightKg = static_cast<float>(weightLbs * kKilogramsPerPound);
-    const auto heightM = static_cast<float>(heightFeet * kMetresPerFoot + heightInches * kMetresPerInch);
+    const auto heightM =
+        static_cast<float>(heightFeet * kMetresPerFoot + heightInches * kMetresPerInch);
     return CalcMetric(weightKg, heightM);
 }
 

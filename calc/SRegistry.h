@@ -7,7 +7,8 @@
 namespace halvane {
 
 // Reads or writes one boolean value per call and hides every failure of the store: a read that
-// fails gives the caller's default, a write that fails gives false. Nothing escapes as an exception.
+// fails gives the caller's default, a write that fails gives false. Nothing escapes as an
+// exception.
 class SRegistry {
 public:
     explicit SRegistry(RegistryStoreFactory makeStore);

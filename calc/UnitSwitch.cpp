@@ -29,7 +29,8 @@ std::vector<EntryRewrite> RewritesToMetric(const CalculatorInput& input, char de
     const double kilograms = EntryToFloat(input.weight) * kKilogramsPerPound;
     const double feet = EntryToFloat(input.height);
     const double inches = EntryToFloat(input.inches);
-    const auto centimetres = static_cast<float>(feet * kCentimetresPerFoot + inches * kCentimetresPerInch);
+    const auto centimetres =
+        static_cast<float>(feet * kCentimetresPerFoot + inches * kCentimetresPerInch);
     return {{MeasureField::Weight, FormatFloat("0.00", kilograms, decimalSeparator)},
             {MeasureField::Height, FormatFloat("0.0", centimetres, decimalSeparator)}};
 }

@@ -2,8 +2,8 @@
 
 #include "BmiChart.h"
 #include "FormView.h"
-#include "RegistryStore.h"
 #include "Recalculation.h"
+#include "RegistryStore.h"
 #include "SBmi.h"
 #include "SOptions.h"
 

@@ -5,7 +5,9 @@ namespace halvane {
 std::string FirstRunMessage() {
     const std::string host(kWebHost);
     return "This is the first time you are running Free Halvane.\n"
-           "You will be taken " + host + " where you can check if you have\n"
+           "You will be taken " +
+           host +
+           " where you can check if you have\n"
            "the latest version and you can download other free software.\n"
            "This will happen only once\n"
            "\n"

@@ -15,7 +15,8 @@ struct Texts {
 };
 
 std::vector<EntryRewrite> Expected(const Texts& t, bool withInches) {
-    std::vector<EntryRewrite> rewrites{{MeasureField::Weight, t.weight}, {MeasureField::Height, t.height}};
+    std::vector<EntryRewrite> rewrites{{MeasureField::Weight, t.weight},
+                                       {MeasureField::Height, t.height}};
     if (withInches) rewrites.push_back({MeasureField::Inches, t.inches});
     return rewrites;
 }

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "FormDesign.h"
 #include "FormBehaviour.h"
+#include "FormDesign.h"
 #include "MemoryStore.h"
 #include "WebLinks.h"
 #include "WindowCases.h"

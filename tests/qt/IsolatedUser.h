@@ -139,11 +139,11 @@ private:
 }  // namespace halvane::testing
 
 // The test program's main: an isolated user, then the program's own application object.
-#define HALVANE_QT_TEST_MAIN(TestClass)                                   \
-    int main(int argc, char** argv) {                                     \
-        halvane::testing::IsolatedUser isolatedUser;                      \
-        halvane::HalvaneApplication application(argc, argv);              \
-        halvane::SetApplicationIdentity();                                \
-        TestClass test(isolatedUser);                                     \
-        return QTest::qExec(&test, argc, argv);                           \
+#define HALVANE_QT_TEST_MAIN(TestClass)                      \
+    int main(int argc, char** argv) {                        \
+        halvane::testing::IsolatedUser isolatedUser;         \
+        halvane::HalvaneApplication application(argc, argv); \
+        halvane::SetApplicationIdentity();                   \
+        TestClass test(isolatedUser);                        \
+        return QTest::qExec(&test, argc, argv);              \
     }

@@ -134,7 +134,8 @@ void StartupTest::storeFaultsMakeAFirstRun_data() {
 
     QTest::newRow("a file where the folder should be") << "blocked folder" << QByteArray() << false;
     QTest::newRow("a folder where the file should be") << "blocked file" << QByteArray() << false;
-    QTest::newRow("corrupt file") << "" << QByteArray("\x00\xff[Opt\x01\nRunFirst\x80=", 19) << false;
+    QTest::newRow("corrupt file") << "" << QByteArray("\x00\xff[Opt\x01\nRunFirst\x80=", 19)
+                                  << false;
     QTest::newRow("text value") << "" << QByteArray("[Options]\nRunFirst=abc\n") << true;
     QTest::newRow("huge number") << "" << QByteArray("[Options]\nRunFirst=99999999999\n") << true;
 }

@@ -1,8 +1,8 @@
 #include <cstdint>
 #include <string>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "ChartPainter.h"
 #include "FormDesign.h"

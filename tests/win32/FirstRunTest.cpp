@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "RecordingBrowser.h"
 #include "SOptions.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -10,7 +8,7 @@
 #include <vector>
 
 #include <windows.h>
-
+#include <gtest/gtest.h>
 #include <tlhelp32.h>
 
 namespace halvane::testing {

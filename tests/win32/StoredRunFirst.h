@@ -1,8 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "SOptions.h"
 
@@ -16,9 +15,9 @@ inline void ExpectRunFirstStoredAsDwordZero() {
     DWORD type = REG_NONE;
     DWORD data = 99;
     DWORD size = sizeof data;
-    EXPECT_EQ(RegQueryValueExA(key, kRunFirstName, nullptr, &type, reinterpret_cast<BYTE*>(&data),
-                               &size),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        RegQueryValueExA(key, kRunFirstName, nullptr, &type, reinterpret_cast<BYTE*>(&data), &size),
+        ERROR_SUCCESS);
     RegCloseKey(key);
     EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
     EXPECT_EQ(size, 4u);

@@ -1,16 +1,14 @@
-#include "WinRegistryStore.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include <aclapi.h>
 #include <windows.h>
+#include <aclapi.h>
+#include <gtest/gtest.h>
 
 #include "SOptions.h"
 #include "StoredRunFirst.h"
+#include "WinRegistryStore.h"
 
 namespace halvane {
 namespace {
@@ -136,8 +134,8 @@ void DenyAllAccess(const char* keyName) {
               ERROR_SUCCESS);
     SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
     PSID everyone = nullptr;
-    ASSERT_TRUE(AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0,
-                                         &everyone));
+    ASSERT_TRUE(
+        AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone));
     EXPLICIT_ACCESSA deny{};
     deny.grfAccessPermissions = KEY_ALL_ACCESS;
     deny.grfAccessMode = DENY_ACCESS;
@@ -147,8 +145,8 @@ void DenyAllAccess(const char* keyName) {
     deny.Trustee.ptstrName = static_cast<LPSTR>(everyone);
     PACL acl = nullptr;
     ASSERT_EQ(SetEntriesInAclA(1, &deny, nullptr, &acl), ERROR_SUCCESS);
-    EXPECT_EQ(SetSecurityInfo(key, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION |
-                                                       PROTECTED_DACL_SECURITY_INFORMATION,
+    EXPECT_EQ(SetSecurityInfo(key, SE_REGISTRY_KEY,
+                              DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
                               nullptr, nullptr, acl, nullptr),
               ERROR_SUCCESS);
     LocalFree(acl);
