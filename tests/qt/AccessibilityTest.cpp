@@ -18,6 +18,7 @@
 #include "IsolatedUser.h"
 #include "LinkColour.h"
 #include "QtText.h"
+#include "StartedWindow.h"
 #include "THalvaneForm.h"
 #include "WebLinks.h"
 
@@ -25,13 +26,7 @@ using namespace halvane;
 
 namespace {
 
-std::unique_ptr<THalvaneForm> StartedWindow(const testing::IsolatedUser& user) {
-    user.Reset();
-    user.WriteSettings("[Options]\nRunFirst=0\n");
-    auto window = CreateMainWindow(QSettingsStoreFactory());
-    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window was never exposed");
-    return window;
-}
+using testing::StartedWindow;
 
 QWidget* Find(const THalvaneForm& window, const QString& name) {
     if (name == window.objectName()) return const_cast<THalvaneForm*>(&window);

@@ -16,6 +16,7 @@
 #include "HalvaneApplication.h"
 #include "IsolatedUser.h"
 #include "QtText.h"
+#include "StartedWindow.h"
 #include "THalvaneForm.h"
 #include "WebLinks.h"
 #include "WindowCases.h"
@@ -24,13 +25,7 @@ using namespace halvane;
 
 namespace {
 
-std::unique_ptr<THalvaneForm> StartedWindow(const testing::IsolatedUser& user) {
-    user.Reset();
-    user.WriteSettings("[Options]\nRunFirst=0\n");
-    auto window = CreateMainWindow(QSettingsStoreFactory());
-    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window was never exposed");
-    return window;
-}
+using testing::StartedWindow;
 
 template <typename T = QWidget>
 T* Find(const THalvaneForm& window, const char* name) {
