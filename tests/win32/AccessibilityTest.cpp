@@ -86,10 +86,7 @@ protected:
         window = form->Window();
     }
     void TearDown() override {
-        form.reset();
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        }
+        testing::CloseWindow(form);
         CoUninitialize();
     }
 

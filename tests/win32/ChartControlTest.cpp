@@ -14,6 +14,7 @@ namespace halvane {
 namespace {
 
 using testing::Click;
+using testing::CloseWindow;
 using testing::DecimalSeparatorScope;
 using testing::Item;
 using testing::SetTextOf;
@@ -53,14 +54,6 @@ std::vector<std::uint32_t> ChartOnScreen(HWND window) {
     DeleteDC(copy);
     ReleaseDC(chart, screen);
     return shown;
-}
-
-void CloseWindow(std::unique_ptr<THalvaneForm>& form) {
-    form.reset();
-    // The window ends the program when it goes; the test program goes on.
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    }
 }
 
 // Both axes write their numbers with the user's separator. With no height the left axis runs

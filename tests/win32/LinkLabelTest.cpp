@@ -28,12 +28,7 @@ protected:
         link = Item(window, ControlId::lblLink);
     }
 
-    void TearDown() override {
-        form.reset();
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        }
-    }
+    void TearDown() override { testing::CloseWindow(form); }
 
     // Focus on the ideal weight entry, then Tab, as the user reaches the link. A page just opened
     // may have taken the foreground.

@@ -35,13 +35,7 @@ protected:
         window = form->Window();
     }
 
-    void TearDown() override {
-        form.reset();
-        // The window ends the program when it goes; the test program goes on.
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        }
-    }
+    void TearDown() override { testing::CloseWindow(form); }
 
     [[nodiscard]] std::string Text(ControlId id) const { return TextOf(window, id); }
     [[nodiscard]] bool Visible(ControlId id) const {

@@ -46,6 +46,15 @@ private:
     char saved[8] = {};
 };
 
+// Closes a window opened for a test. The window ends the program's message loop when it goes;
+// the quit it posts is taken off the queue, so the test program goes on.
+inline void CloseWindow(std::unique_ptr<THalvaneForm>& form) {
+    form.reset();
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }
+}
+
 [[nodiscard]] inline HWND Item(HWND window, ControlId id) {
     return GetDlgItem(window, THalvaneForm::ControlIdOf(id));
 }
