@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FormatFloat.h"
+#include "Translation.h"
 
 namespace halvane {
 namespace {
@@ -41,12 +42,18 @@ std::string IntegerLabel(int x, float labelFactor) {
 }  // namespace
 
 BmiChart::BmiChart()
-    : points{std::make_unique<ChartSeries>("Series5", SeriesKind::Area, "Obese", clRed),
-             std::make_unique<ChartSeries>("Series3", SeriesKind::Area, "Overweight", 0x8080FF),
-             std::make_unique<ChartSeries>("Series2", SeriesKind::Area, "Normal", clGreen),
-             std::make_unique<ChartSeries>("Series1", SeriesKind::Area, "Underweight", 0xC08000),
-             std::make_unique<ChartSeries>("Series4", SeriesKind::Line, "Median", clYellow)},
-      you(std::make_unique<ChartShape>("Series6", SeriesKind::Shape, "You", clMaroon)) {}
+    : points{std::make_unique<ChartSeries>("Series5", SeriesKind::Area,
+                                           std::string(Translatable("Obese")), clRed),
+             std::make_unique<ChartSeries>("Series3", SeriesKind::Area,
+                                           std::string(Translatable("Overweight")), 0x8080FF),
+             std::make_unique<ChartSeries>("Series2", SeriesKind::Area,
+                                           std::string(Translatable("Normal")), clGreen),
+             std::make_unique<ChartSeries>("Series1", SeriesKind::Area,
+                                           std::string(Translatable("Underweight")), 0xC08000),
+             std::make_unique<ChartSeries>("Series4", SeriesKind::Line,
+                                           std::string(Translatable("Median")), clYellow)},
+      you(std::make_unique<ChartShape>("Series6", SeriesKind::Shape,
+                                       std::string(Translatable("You")), clMaroon)) {}
 
 ChartSeries* BmiChart::Series(SeriesId id) {
     if (id == SeriesId::You) return you.get();

@@ -1,12 +1,14 @@
 #include "ChartScene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "AxisScale.h"
 #include "FormatFloat.h"
+#include "Translation.h"
 
 namespace halvane {
 namespace {
@@ -255,13 +257,11 @@ ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
     items.emplace_back(
         VerticalGradient{{0, 0, chartWidth, chartHeight}, kGradientTop, kGradientBottom});
 
-    static constexpr std::string_view kTitle = "BMI Chart";
-    const double titleWidth = metrics.Width(kTitle, FontRole::Title);
+    std::string title = Translate("BMI Chart");
+    const double titleWidth = metrics.Width(title, FontRole::Title);
     const double titleHeight = metrics.Height(FontRole::Title);
-    items.emplace_back(TextItem{{(chartWidth - titleWidth) / 2, kMargin},
-                                std::string(kTitle),
-                                FontRole::Title,
-                                kTitleColour});
+    items.emplace_back(TextItem{
+        {(chartWidth - titleWidth) / 2, kMargin}, std::move(title), FontRole::Title, kTitleColour});
 
     // Rows: the plot's height decides the left axis' labels, whose widths decide the columns.
     const double labelHeight = metrics.Height(FontRole::AxisLabel);
@@ -292,9 +292,11 @@ ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
     const double rowHeight = std::max(legendTextHeight, swatch) + 2;
     double titlesWidth = 0;
     int rows = 0;
-    for (SeriesId id : kSeriesInDrawingOrder) {
-        if (const ChartSeries* series = chart.Series(id)) {
-            titlesWidth = std::max(titlesWidth, metrics.Width(series->title, FontRole::Legend));
+    std::array<std::string, kSeriesInDrawingOrder.size()> legendTitles;
+    for (std::size_t row = 0; row < kSeriesInDrawingOrder.size(); ++row) {
+        if (const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[row])) {
+            legendTitles[row] = Translate(series->title);
+            titlesWidth = std::max(titlesWidth, metrics.Width(legendTitles[row], FontRole::Legend));
             ++rows;
         }
     }
@@ -376,15 +378,15 @@ ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
     items.emplace_back(FilledRect{scene.legend, kLegendFill});
     items.emplace_back(FrameRect{scene.legend, kInk});
     double rowY = legendY + kLegendPadding;
-    for (SeriesId id : kSeriesInDrawingOrder) {
-        const ChartSeries* series = chart.Series(id);
+    for (std::size_t row = 0; row < kSeriesInDrawingOrder.size(); ++row) {
+        const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[row]);
         if (series == nullptr) continue;
         const RectF box{legendX + kLegendPadding, rowY + (rowHeight - swatch) / 2, swatch, swatch};
         items.emplace_back(FilledRect{box, ToRgb(series->colour)});
         items.emplace_back(FrameRect{box, kInk});
         items.emplace_back(
             TextItem{{box.x + swatch + kSwatchGap, rowY + (rowHeight - legendTextHeight) / 2},
-                     series->title,
+                     std::move(legendTitles[row]),
                      FontRole::Legend,
                      kInk});
         rowY += rowHeight;

@@ -3,6 +3,7 @@
 #include "EntryToFloat.h"
 #include "FormatFloat.h"
 #include "IdealWeight.h"
+#include "Translation.h"
 #include "Units.h"
 
 namespace halvane {
@@ -38,13 +39,13 @@ std::string_view WeightClassText(float bmi) {
         case WeightClass::Underweight:
             break;
         case WeightClass::Normal:
-            return "You are: Normal";
+            return Translatable("You are: Normal");
         case WeightClass::Overweight:
-            return "You are: Overweight";
+            return Translatable("You are: Overweight");
         case WeightClass::Obese:
-            return "You are: Obese";
+            return Translatable("You are: Obese");
     }
-    return "You are: Underweight";
+    return Translatable("You are: Underweight");
 }
 
 CalculatorResults Recalculate(const CalculatorInput& input, const SBmi& calculator,

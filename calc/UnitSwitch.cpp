@@ -4,13 +4,15 @@
 
 #include "EntryToFloat.h"
 #include "FormatFloat.h"
+#include "Translation.h"
 #include "Units.h"
 
 namespace halvane {
 
 UnitLabels UnitLabelsFor(bool metric) {
-    if (metric) return {"kg", "cm", "kg", false};
-    return {"lbs", "feet", "lbs", true};
+    // TRANSLATORS: units after the entries; keep the symbols where the language writes them so.
+    if (metric) return {Translatable("kg"), Translatable("cm"), Translatable("kg"), false};
+    return {Translatable("lbs"), Translatable("feet"), Translatable("lbs"), true};
 }
 
 std::string& TextOf(CalculatorInput& input, MeasureField field) {

@@ -1,6 +1,12 @@
 #include "ControlLayout.h"
 
 #include <algorithm>
+#include <limits>
+#include <string_view>
+
+#include "Recalculation.h"
+#include "Translation.h"
+#include "UnitSwitch.h"
 
 namespace halvane {
 
@@ -43,33 +49,243 @@ DesignRect FitCaption(const ControlDesign& control, DesignRect place, CaptionSiz
     return place;
 }
 
+namespace {
+
+bool Overlaps(int top, int height, int otherTop, int otherHeight) {
+    return top < otherTop + otherHeight && otherTop < top + height;
+}
+
+bool StretchesAcross(const ControlDesign& control) {
+    return (control.anchors & AnchorLeft) && (control.anchors & AnchorRight);
+}
+
+// Lays the controls out in phases, each over every control: anchors, captions, pushes and box
+// growth innermost first, then the captions kept inside their parents.
+class Layout {
+public:
+    Layout(int clientWidth, int clientHeight, int dpi, const CaptionMeasure& measure)
+        : dpi(dpi), margin(Scaled(8, dpi)), gap(Scaled(3, dpi)) {
+        places[SlotOf(ControlId::None)] = {0, 0, clientWidth, clientHeight};
+        Anchor();
+        if (!measure) return;
+        FitCaptions(measure);
+        for (const ControlId parent : ParentsInnermostFirst()) {
+            PushFollowers(parent);
+            if (parent != ControlId::None && !StretchesAcross(DesignOf(parent))) {
+                DesignRect& box = places[SlotOf(parent)];
+                box.width = std::max(box.width, NeededWidth(parent));
+            }
+        }
+        overflow = StretchingBoxesOverflow();
+        KeepCaptionsInside();
+    }
+
+    [[nodiscard]] std::array<ControlPlace, kControlSlots> Places() const {
+        std::array<ControlPlace, kControlSlots> result{};
+        result[SlotOf(ControlId::None)] = {places[0], places[0]};
+        // Parents come before their children in the design, so each parent is placed already.
+        for (const ControlDesign& control : HalvaneControls()) {
+            DesignRect place = places[SlotOf(control.id)];
+            // A window smaller than the design must not turn sizes negative.
+            place.width = std::max(0, place.width);
+            place.height = std::max(0, place.height);
+            DesignRect inClient = place;
+            inClient.left += result[SlotOf(control.parent)].inClient.left;
+            inClient.top += result[SlotOf(control.parent)].inClient.top;
+            result[SlotOf(control.id)] = {place, inClient};
+        }
+        return result;
+    }
+
+    // How far the window's stretching boxes fall short of holding their controls, before any
+    // caption was moved left to fit.
+    [[nodiscard]] int Overflow() const { return overflow; }
+
+private:
+    [[nodiscard]] int StretchingBoxesOverflow() const {
+        int overflow = 0;
+        for (const ControlDesign& control : HalvaneControls()) {
+            if (control.parent == ControlId::None && control.kind == ControlKind::GroupBox) {
+                overflow =
+                    std::max(overflow, NeededWidth(control.id) - places[SlotOf(control.id)].width);
+            }
+        }
+        return overflow;
+    }
+
+    void Anchor() {
+        const DesignRect designClient = DesignClientSize(dpi);
+        for (const ControlDesign& control : HalvaneControls()) {
+            const DesignRect& parent = places[SlotOf(control.parent)];
+            const DesignRect parentDesign = control.parent == ControlId::None
+                                                ? designClient
+                                                : ScaledPlace(DesignOf(control.parent), dpi);
+            places[SlotOf(control.id)] =
+                Anchored(ScaledPlace(control, dpi), control.anchors,
+                         parent.width - parentDesign.width, parent.height - parentDesign.height);
+        }
+    }
+
+    // Sizes only: where a caption ends up is decided once its neighbours have moved.
+    void FitCaptions(const CaptionMeasure& measure) {
+        for (const ControlDesign& control : HalvaneControls()) {
+            DesignRect& place = places[SlotOf(control.id)];
+            place =
+                FitCaption(control, place, measure(control), std::numeric_limits<int>::max(), 0);
+        }
+    }
+
+    static std::vector<ControlId> ParentsInnermostFirst() {
+        std::vector<ControlId> parents;
+        const auto controls = HalvaneControls();
+        for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+            if (it->kind == ControlKind::GroupBox) parents.push_back(it->id);
+        }
+        parents.push_back(ControlId::None);
+        return parents;
+    }
+
+    // A control grown past the gap before a control that lay to its right in the design pushes
+    // that control, and with it every control of the parent that starts as far right or further,
+    // so that columns stay aligned.
+    void PushFollowers(ControlId parent) {
+        for (const ControlDesign& grown : HalvaneControls()) {
+            if (grown.parent != parent) continue;
+            const DesignRect designGrown = ScaledPlace(grown, dpi);
+            for (const ControlDesign& follower : HalvaneControls()) {
+                if (follower.parent != parent || follower.id == grown.id) continue;
+                const DesignRect designFollower = ScaledPlace(follower, dpi);
+                if (designFollower.left < designGrown.left + designGrown.width) continue;
+                const DesignRect& a = places[SlotOf(grown.id)];
+                const DesignRect& b = places[SlotOf(follower.id)];
+                if (!Overlaps(a.top, a.height, b.top, b.height)) continue;
+                // Only a caption that reaches into its follower moves it, and then clear of it by
+                // the gap: some fonts end the design's own captions a pixel before their entries.
+                if (a.left + a.width > b.left) {
+                    ShiftColumns(parent, designFollower.left, a.left + a.width + gap - b.left);
+                }
+            }
+        }
+    }
+
+    void ShiftColumns(ControlId parent, int fromDesignLeft, int by) {
+        for (const ControlDesign& control : HalvaneControls()) {
+            if (control.parent == parent && ScaledPlace(control, dpi).left >= fromDesignLeft) {
+                places[SlotOf(control.id)].left += by;
+            }
+        }
+    }
+
+    // How far left a caption can move, inside its parent, to stay within the parent's inner edge:
+    // to the margin, or to the gap after whatever lies to its left in its row.
+    [[nodiscard]] int LeftmostFree(const ControlDesign& control) const {
+        const DesignRect& place = places[SlotOf(control.id)];
+        int leftmost = margin;
+        for (const ControlDesign& other : HalvaneControls()) {
+            if (other.parent != control.parent || other.id == control.id) continue;
+            const DesignRect& before = places[SlotOf(other.id)];
+            if (before.left < place.left &&
+                Overlaps(place.top, place.height, before.top, before.height)) {
+                leftmost = std::max(leftmost, before.left + before.width + gap);
+            }
+        }
+        return leftmost;
+    }
+
+    // The width a parent needs to hold its controls with the margin inside its edge.
+    [[nodiscard]] int NeededWidth(ControlId parent) const {
+        int needed = 0;
+        for (const ControlDesign& control : HalvaneControls()) {
+            if (control.parent != parent) continue;
+            const DesignRect& place = places[SlotOf(control.id)];
+            const int left = IsCaptioned(control.kind) ? std::min(place.left, LeftmostFree(control))
+                                                       : place.left;
+            needed = std::max(needed, left + place.width + margin);
+        }
+        return needed;
+    }
+
+    void KeepCaptionsInside() {
+        for (const ControlDesign& control : HalvaneControls()) {
+            if (!IsCaptioned(control.kind)) continue;
+            DesignRect& place = places[SlotOf(control.id)];
+            const CaptionSize fitted{place.width, place.height};
+            place =
+                FitCaption(control, place, fitted, places[SlotOf(control.parent)].width, margin);
+        }
+    }
+
+    int dpi;
+    int margin;
+    int gap;
+    int overflow = 0;
+    std::array<DesignRect, kControlSlots> places{};
+};
+
+}  // namespace
+
 std::array<ControlPlace, kControlSlots> LayOutControls(int clientWidth, int clientHeight, int dpi,
                                                        const CaptionMeasure& measure) {
-    std::array<ControlPlace, kControlSlots> places{};
-    const DesignRect designClient = DesignClientSize(dpi);
-    places[SlotOf(ControlId::None)] = {{0, 0, clientWidth, clientHeight},
-                                       {0, 0, clientWidth, clientHeight}};
-    const int margin = Scaled(8, dpi);
-    // Parents come before their children in the design, so each parent is placed already.
-    for (const ControlDesign& control : HalvaneControls()) {
-        const ControlPlace& parent = places[SlotOf(control.parent)];
-        const DesignRect parentDesign = control.parent == ControlId::None
-                                            ? designClient
-                                            : ScaledPlace(DesignOf(control.parent), dpi);
-        DesignRect place = Anchored(ScaledPlace(control, dpi), control.anchors,
-                                    parent.inParent.width - parentDesign.width,
-                                    parent.inParent.height - parentDesign.height);
-        if (measure)
-            place = FitCaption(control, place, measure(control), parent.inParent.width, margin);
-        // A window smaller than the design must not turn sizes negative.
-        place.width = std::max(0, place.width);
-        place.height = std::max(0, place.height);
-        DesignRect inClient = place;
-        inClient.left += parent.inClient.left;
-        inClient.top += parent.inClient.top;
-        places[SlotOf(control.id)] = {place, inClient};
+    return Layout(clientWidth, clientHeight, dpi, measure).Places();
+}
+
+namespace {
+
+// Every control measured with the widest caption it can show, so that a size found from it holds
+// whichever class or unit comes later.
+CaptionMeasure WidestCaptions(const CaptionTextMeasure& measureText) {
+    return [measureText](const ControlDesign& control) {
+        CaptionSize widest;
+        for (const std::string& caption : PossibleCaptions(control.id)) {
+            const CaptionSize size = measureText(control, caption);
+            widest.width = std::max(widest.width, size.width);
+            widest.height = std::max(widest.height, size.height);
+        }
+        return widest;
+    };
+}
+
+int CaptionOverflow(int dpi, const CaptionTextMeasure& measureText) {
+    if (!measureText) return 0;
+    const DesignRect design = DesignClientSize(dpi);
+    return std::max(
+        0, Layout(design.width, design.height, dpi, WidestCaptions(measureText)).Overflow());
+}
+
+}  // namespace
+
+std::vector<std::string> PossibleCaptions(ControlId id) {
+    std::vector<std::string> captions{CaptionOf(DesignOf(id))};
+    const auto add = [&](std::string_view english) { captions.push_back(Translate(english)); };
+    switch (id) {
+        case ControlId::lblYouAre:
+            for (const float bmi : {0.0f, 18.5f, 25.0f, 30.0f}) add(WeightClassText(bmi));
+            break;
+        case ControlId::lblWeight:
+        case ControlId::lblIdealWeight:
+            add(UnitLabelsFor(true).weight);
+            add(UnitLabelsFor(false).weight);
+            break;
+        case ControlId::lblHeight:
+            add(UnitLabelsFor(true).height);
+            add(UnitLabelsFor(false).height);
+            break;
+        default:
+            break;
     }
-    return places;
+    return captions;
+}
+
+DesignRect DesignClientSize(int dpi, const CaptionTextMeasure& measureText) {
+    DesignRect size = DesignClientSize(dpi);
+    size.width += CaptionOverflow(dpi, measureText);
+    return size;
+}
+
+DesignRect MinimumClientSize(int dpi, const CaptionTextMeasure& measureText) {
+    DesignRect size = MinimumClientSize(dpi);
+    size.width += CaptionOverflow(dpi, measureText);
+    return size;
 }
 
 DesignRect DesignClientSize(int dpi) {

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "FormDesign.h"
 
@@ -43,7 +46,12 @@ using CaptionMeasure = std::function<CaptionSize(const ControlDesign&)>;
 // Every control's place for the window's client size and the screen's dots per inch. Each control
 // keeps its distance to the edges it is anchored to, scaled from the 96-dpi design, never at a
 // negative size; captions are fitted by FitCaption with a margin of 8 design pixels.
-// At 96 dpi and the design's client size 405 x 495:
+// A caption longer than the design's, as translations are, never overlaps what lies to its right
+// in its row: a caption that reaches into that control moves it right, with every control of the
+// parent that starts as far right or further, to 3 design pixels after the caption. A box of fixed
+// width grows to hold what it holds; a box that stretches with the window cannot, and the window's
+// size grows instead (below). A caption moves left, inside its parent, only as far as the gap after
+// what lies to its left in its row. At 96 dpi and the design's client size 405 x 495:
 //   editWeight -> in its group {96, 64, 57, 21}, in the client {104, 72, 57, 21}
 //   chartBMI   -> {8, 256, 390, 233};   with a client 505 x 595 -> {8, 256, 490, 333}
 //   at 144 dpi and client 608 x 743 the same places are 1.5 times as large
@@ -57,5 +65,21 @@ using CaptionMeasure = std::function<CaptionSize(const ControlDesign&)>;
 // takes the design's outer minimum instead.
 [[nodiscard]] DesignRect DesignClientSize(int dpi);
 [[nodiscard]] DesignRect MinimumClientSize(int dpi);
+
+// What a caption needs for a given text, measured as CaptionMeasure measures the current one.
+using CaptionTextMeasure =
+    std::function<CaptionSize(const ControlDesign&, std::string_view caption)>;
+
+// Every caption a control can show in the current language: its design caption, and for the
+// labels the core rewrites every class or unit they can take.
+//   lblYouAre -> "You are:", "You are: Underweight", ..., "You are: Obese"
+//   lblHeight -> "cm", "cm", "feet";   Label1 -> "Your weight:"
+[[nodiscard]] std::vector<std::string> PossibleCaptions(ControlId id);
+
+// The design's sizes widened as far as the current language's captions need, each label taken at
+// the widest caption it can show, so the window never needs to cut one: the same as the sizes
+// above wherever the captions fit the design, as English ones do.
+[[nodiscard]] DesignRect DesignClientSize(int dpi, const CaptionTextMeasure& measureText);
+[[nodiscard]] DesignRect MinimumClientSize(int dpi, const CaptionTextMeasure& measureText);
 
 }  // namespace halvane

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ChartDescription.h"
+#include "Translation.h"
 #include "UnitSwitch.h"
 #include "WebLinks.h"
 
@@ -17,12 +18,12 @@ void FormBehaviour::FormCreate() {
     // The fields' units as the design shows them; each later change comes with its caption.
     for (const ControlDesign& control : HalvaneControls()) {
         if (control.valueLabel != ControlId::None) {
-            view.SetDescription(control.id, std::string(DesignOf(control.valueLabel).text));
+            view.SetDescription(control.id, CaptionOf(DesignOf(control.valueLabel)));
         }
     }
     btnCalculateClick();
     if (options.IsRunFirst()) {
-        view.ShowFirstRunMessage(FirstRunMessage(), std::string(kFirstRunCaption));
+        view.ShowFirstRunMessage(FirstRunMessage(), Translate(kFirstRunCaption));
         view.OpenUrl(FirstRunPageUrl());
     }
 }
@@ -83,9 +84,9 @@ void FormBehaviour::SwitchUnits(bool metric) {
         const UnitLabels labels = UnitLabelsFor(metric);
         view.SetVisible(ControlId::editInches, labels.inchesVisible);
         view.SetVisible(ControlId::lblInches, labels.inchesVisible);
-        ShowCaption(ControlId::lblWeight, std::string(labels.weight));
-        ShowCaption(ControlId::lblHeight, std::string(labels.height));
-        ShowCaption(ControlId::lblIdealWeight, std::string(labels.idealWeight));
+        ShowCaption(ControlId::lblWeight, labels.weight);
+        ShowCaption(ControlId::lblHeight, labels.height);
+        ShowCaption(ControlId::lblIdealWeight, labels.idealWeight);
 
         const auto rewrites = metric ? RewritesToMetric(before, view.DecimalSeparator())
                                      : RewritesToImperial(before, view.DecimalSeparator());
@@ -101,7 +102,8 @@ void FormBehaviour::SwitchUnits(bool metric) {
     bMetric = metric;
 }
 
-void FormBehaviour::ShowCaption(ControlId label, const std::string& caption) {
+void FormBehaviour::ShowCaption(ControlId label, std::string_view english) {
+    const std::string caption = Translate(english);
     view.SetCaption(label, caption);
     for (const ControlDesign& control : HalvaneControls()) {
         if (control.valueLabel == label) view.SetDescription(control.id, caption);

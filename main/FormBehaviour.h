@@ -43,7 +43,9 @@ public:
 private:
     void SwitchUnits(bool metric);
     // Sets a label's caption and the description of every field it completes.
-    void ShowCaption(ControlId label, const std::string& caption);
+    // Shows a label's English caption in the current language, and as the description of the field
+    // it completes.
+    void ShowCaption(ControlId label, std::string_view english);
 
     FormView& view;
     BmiChart chart;

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "TColor.h"
+#include "Translation.h"
 #include "UnitSwitch.h"
 
 namespace halvane {
@@ -135,7 +137,12 @@ inline constexpr std::string_view kApplicationTitle = "Brevalo Free Halvane";
 // group box without one its own caption, since toolkits otherwise name a box inside another after
 // the outer box. "" where the control's changing text names it (labels, radio buttons, the link).
 //   groupSystem -> "System";   groupSex -> "Sex";   editWeight -> "Your weight";   lblYouAre -> ""
-[[nodiscard]] std::string_view AccessibleNameOf(const ControlDesign& control);
+[[nodiscard]] std::string AccessibleNameOf(const ControlDesign& control);
+
+// The caption a window shows for a control when it creates it, in the current language: the
+// design's text translated, an entry's number and the link's host as written.
+//   Label3 under "de" -> "Geschlecht:";   editWeight -> "70";   lblLink -> the host
+[[nodiscard]] std::string CaptionOf(const ControlDesign& control);
 
 // What a screen reader says a control is; each window maps it to its toolkit's role.
 enum class AccessibleRole {
@@ -154,7 +161,8 @@ enum class AccessibleRole {
 [[nodiscard]] AccessibleRole RoleOf(ControlKind kind);
 
 // The name of the link's one action, which opens the page as a click does.
-inline constexpr std::string_view kLinkActionName = "Jump";
+// In English: a window shows it through Translate.
+inline constexpr std::string_view kLinkActionName = Translatable("Jump");
 
 // The keys that close the window as its close button does, the option saved, in the portable
 // form Qt reads ("Ctrl+Q"). Windows closes a window with Alt+F4 by itself.

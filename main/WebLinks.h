@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "Translation.h"
+
 namespace halvane {
 
 // The maker's web host, a setting of the build (HALVANE_WEB_HOST); every link uses this one host.
@@ -11,15 +13,17 @@ namespace halvane {
 #endif
 inline constexpr std::string_view kWebHost = HALVANE_WEB_HOST;
 
-inline constexpr std::string_view kFirstRunCaption = "Halvane";
+// The first-run message's caption, in English: shown through Translate.
+inline constexpr std::string_view kFirstRunCaption = Translatable("Halvane");
 
-// The six lines of the first-run message, joined by line feeds, with none at the end.
+// The six lines of the first-run message in the current language, joined by line feeds, with none
+// at the end.
 [[nodiscard]] std::string FirstRunMessage();
 // "http://" + host + "/bmilinkfirst.html"
 [[nodiscard]] std::string FirstRunPageUrl();
 // "http://" + host + "/bmilinkmain.html"
 [[nodiscard]] std::string MainPageUrl();
-// "Click here to visit " + host
+// The link's tooltip in the current language: "Click here to visit " + host in English.
 [[nodiscard]] std::string LinkHint();
 
 }  // namespace halvane

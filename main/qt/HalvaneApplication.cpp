@@ -13,6 +13,7 @@
 #include "QSettingsStore.h"
 #include "QtText.h"
 #include "THalvaneForm.h"
+#include "Translation.h"
 
 // Resources of a static library are registered by hand; Q_INIT_RESOURCE must be called outside
 // any namespace.
@@ -27,27 +28,28 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     const QString program = QFileInfo(arguments.first()).fileName();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Brevalo Free Halvane: work out a body mass index, weight class and ideal weight."));
+    parser.setApplicationDescription(ToQString(Translate(
+        "Brevalo Free Halvane: work out a body mass index, weight class and ideal weight.")));
     // Our own help option rather than addHelpOption(): that one also offers --help-all, the help
     // on Qt's options, which this program does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  ToQString(Translate("Show this help and exit.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     ToQString(Translate("Show the version and exit.")));
     parser.addOption(help);
     parser.addOption(version);
     // "-platform" reads as one unknown word, not as the unknown letters p, l, a, t...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
-    const QString tryHelp = QStringLiteral("Try '%1 --help' for more information.\n").arg(program);
+    const QString tryHelp =
+        ToQString(Translate("Try '%1 --help' for more information.\n")).arg(program);
     if (!parser.parse(arguments)) {
         return {CommandLine::Action::Refuse,
                 QStringLiteral("%1: %2\n").arg(program, parser.errorText()) + tryHelp, 2};
     }
     if (!parser.positionalArguments().isEmpty()) {
         return {CommandLine::Action::Refuse,
-                QStringLiteral("%1: unexpected argument '%2': the program opens no files.\n")
+                ToQString(Translate("%1: unexpected argument '%2': the program opens no files.\n"))
                         .arg(program, parser.positionalArguments().first()) +
                     tryHelp,
                 2};
@@ -55,16 +57,19 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     if (parser.isSet(help)) {
         // Qt writes the usage line from the application object's arguments, or with a
         // placeholder before one exists; the program's own name goes there instead.
-        const QString text = parser.helpText();
+        QString options = parser.helpText();
+        options = options.mid(options.indexOf(QLatin1Char('\n')));
+        // Qt words its heading through its own catalogues, which need the application object
+        // that --help never makes; the heading is in ours too.
+        options.replace(QStringLiteral("\nOptions:\n"),
+                        QLatin1Char('\n') + ToQString(Translate("Options:")) + QLatin1Char('\n'));
         return {CommandLine::Action::Print,
-                QStringLiteral("Usage: %1 [options]").arg(program) +
-                    text.mid(text.indexOf(QLatin1Char('\n'))),
-                0};
+                ToQString(Translate("Usage: %1 [options]")).arg(program) + options, 0};
     }
     if (parser.isSet(version)) {
         return {CommandLine::Action::Print,
-                QStringLiteral("%1 %2\n%3\nMIT License: free to use, copy and change, without "
-                               "warranty.\n")
+                ToQString(Translate("%1 %2\n%3\nMIT License: free to use, copy and change, without "
+                                    "warranty.\n"))
                     .arg(program, QString::fromUtf8(kVersion), QString::fromUtf8(kCopyright)),
                 0};
     }

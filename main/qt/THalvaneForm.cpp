@@ -109,7 +109,7 @@ void THalvaneForm::BuildControls() {
                 break;
         }
         control->setObjectName(ToQString(design.name));
-        if (const std::string_view name = AccessibleNameOf(design); !name.empty()) {
+        if (const std::string name = AccessibleNameOf(design); !name.empty()) {
             control->setAccessibleName(ToQString(name));
         }
         if (!design.visible) control->setVisible(false);

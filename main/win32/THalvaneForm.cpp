@@ -37,7 +37,7 @@ void RegisterFormClass(HINSTANCE instance) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = THalvaneForm::kClassName;
     if (RegisterClassExA(&windowClass) == 0) {
-        throw std::runtime_error("cannot register the window class");
+        throw std::runtime_error(std::string(Translatable("cannot register the window class")));
     }
 }
 
@@ -75,7 +75,7 @@ void THalvaneForm::Create(HINSTANCE instance) {
     const std::string caption(design.caption);
     if (CreateWindowExA(WS_EX_CONTROLPARENT, kClassName, caption.c_str(), kFormStyle, left, top,
                         width, height, nullptr, nullptr, instance, this) == nullptr) {
-        throw std::runtime_error("cannot create the main window");
+        throw std::runtime_error(std::string(Translatable("cannot create the main window")));
     }
     // The design is read; from here on the controls' events reach the handlers.
     handlersBound = true;

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "ControlLayout.h"
@@ -100,6 +105,125 @@ TEST(ControlLayout, ClientSizes) {
     EXPECT_EQ(DesignClientSize(96), (DesignRect{0, 0, 405, 495}));
     EXPECT_EQ(MinimumClientSize(96), (DesignRect{0, 0, 392, 483}));
     EXPECT_EQ(MinimumClientSize(144), (DesignRect{0, 0, 588, 725}));
+}
+
+}  // namespace
+}  // namespace halvane
+
+namespace halvane {
+namespace {
+
+// Captions measured at the given widths, 13 high; every other caption at its design width, as
+// English ones about are.
+CaptionMeasure CaptionWidths(std::map<ControlId, int> widths) {
+    return [widths](const ControlDesign& control) -> CaptionSize {
+        if (control.kind != ControlKind::Label && control.kind != ControlKind::Link &&
+            control.kind != ControlKind::RadioButton) {
+            return {};
+        }
+        const auto found = widths.find(control.id);
+        return {found != widths.end() ? found->second : control.width, 13};
+    };
+}
+
+TEST(ControlLayout, CaptionsOfTheDesignsWidthsMoveNothing) {
+    const auto places = LayOutControls(405, 495, 96, CaptionWidths({}));
+    for (const ControlDesign& control : HalvaneControls()) {
+        SCOPED_TRACE(control.name);
+        const DesignRect place = places[SlotOf(control.id)].inParent;
+        EXPECT_EQ(place.left, control.left);
+        EXPECT_EQ(place.width, control.width);
+    }
+    EXPECT_EQ(MinimumClientSize(96,
+                                [](const ControlDesign& control, std::string_view) {
+                                    return CaptionSize{control.width, 13};
+                                }),
+              MinimumClientSize(96));
+}
+
+TEST(ControlLayout, LongerCaptionsPushWhatFollowsThem) {
+    struct Case {
+        const char* name;
+        std::map<ControlId, int> widths;
+        ControlId id;
+        DesignRect inParent;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // 24 + 100 + 3: the entry column moves 31, and every column after it.
+        {"a long weight caption moves its entry",  {{ControlId::Label1, 100}}, ControlId::editWeight,   {127, 64, 57, 21}},
+        {"... and the other entries with it",      {{ControlId::Label1, 100}}, ControlId::editHeight,   {127, 96, 57, 21}},
+        {"... and the unit after the entry",       {{ControlId::Label1, 100}}, ControlId::lblWeight,    {191, 72, 12, 13}},
+        {"... and the boxes further right",        {{ControlId::Label1, 100}}, ControlId::GroupBox1,    {247, 120, 153, 49}},
+        {"... but not the labels' own column",     {{ControlId::Label1, 100}}, ControlId::Label2,       {24, 104, 57, 13}},
+        {"... nor the units box above",            {{ControlId::Label1, 100}}, ControlId::groupSystem,  {16, 16, 209, 41}},
+        {"the longest caption of the column wins", {{ControlId::Label1, 80}, {ControlId::Label5, 90}}, ControlId::editIdealWeight, {117, 208, 57, 21}},
+        {"a caption up to its entry moves nothing", {{ControlId::Label1, 72}}, ControlId::editWeight,  {96, 64, 57, 21}},
+        {"one pixel into it moves it past the gap", {{ControlId::Label1, 73}}, ControlId::editWeight,  {100, 64, 57, 21}},
+        // "feet" translated long: the inches entry and its label move right.
+        {"a long unit pushes the inches entry",    {{ControlId::lblHeight, 40}}, ControlId::editInches, {203, 96, 41, 21}},
+        {"a long radio pushes its neighbour",      {{ControlId::radioKgCm, 90}}, ControlId::radioFeetInches, {109, 16, 105, 17}},
+        // A fixed box grows to hold a caption that cannot fit by moving left: 8 + 150 + 8.
+        {"a fixed box grows for its caption",      {{ControlId::Label6, 150}}, ControlId::GroupBox1,    {216, 120, 166, 49}},
+        {"... which then starts at the margin",    {{ControlId::Label6, 150}}, ControlId::Label6,       {8, 12, 150, 13}},
+        {"a caption that fits by moving left",     {{ControlId::Label6, 130}}, ControlId::Label6,       {15, 12, 130, 13}},
+        {"... leaves its box as designed",         {{ControlId::Label6, 130}}, ControlId::GroupBox1,    {216, 120, 153, 49}},
+        // 8 + 110 + 8 wide, the sex box ends at 222, 9 past the gap before the web box.
+        {"a grown radio box grows its box",        {{ControlId::radioFemale, 110}}, ControlId::groupSex, {96, 120, 126, 49}},
+        {"... which pushes the web box",           {{ControlId::radioFemale, 110}}, ControlId::GroupBox1, {225, 120, 153, 49}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto places = LayOutControls(405, 495, 96, CaptionWidths(c.widths));
+        EXPECT_EQ(places[SlotOf(c.id)].inParent, c.inParent);
+    }
+}
+
+TEST(ControlLayout, TheWindowWidensForCaptionsItsBoxCannotHold) {
+    struct Case {
+        const char* name;
+        ControlId id;
+        int width;
+        int extra;  // beyond the design's client and minimum widths
+    };
+    const Case cases[] = {
+        // Moved left to 3 past the BMI entry's 153, 156 + 250 + 8 reaches 24 past the box's 390.
+        {"a long class text", ControlId::lblYouAre, 250, 24},
+        {"a class text that fits", ControlId::lblYouAre, 200, 0},
+        // The web box's right edge moves 31 from 369, past 390 - 8 by 18.
+        {"a long caption in the first column", ControlId::Label4, 100, 18},
+        // A window child that does not stretch holds nothing that grows: the chart.
+        {"nothing long", ControlId::None, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int dpi : {96, 144}) {
+            const CaptionTextMeasure measure = [&c, dpi](const ControlDesign& control,
+                                                         std::string_view) {
+                return CaptionSize{Scaled(control.id == c.id ? c.width : control.width, dpi), 13};
+            };
+            const int extra = Scaled(c.extra, dpi);
+            EXPECT_NEAR(MinimumClientSize(dpi, measure).width, MinimumClientSize(dpi).width + extra,
+                        dpi == 96 ? 0 : 2);
+            EXPECT_NEAR(DesignClientSize(dpi, measure).width, DesignClientSize(dpi).width + extra,
+                        dpi == 96 ? 0 : 2);
+            EXPECT_EQ(MinimumClientSize(dpi, measure).height, MinimumClientSize(dpi).height);
+        }
+    }
+}
+
+TEST(ControlLayout, PossibleCaptionsCoverEveryClassAndUnit) {
+    const std::vector<std::string> youAre = PossibleCaptions(ControlId::lblYouAre);
+    for (const char* text : {"You are:", "You are: Underweight", "You are: Normal",
+                             "You are: Overweight", "You are: Obese"}) {
+        EXPECT_NE(std::find(youAre.begin(), youAre.end(), text), youAre.end()) << text;
+    }
+    const std::vector<std::string> height = PossibleCaptions(ControlId::lblHeight);
+    EXPECT_NE(std::find(height.begin(), height.end(), "feet"), height.end());
+    const std::vector<std::string> weight = PossibleCaptions(ControlId::lblIdealWeight);
+    EXPECT_NE(std::find(weight.begin(), weight.end(), "lbs"), weight.end());
+    EXPECT_EQ(PossibleCaptions(ControlId::Label3), std::vector<std::string>{"Sex:"});
 }
 
 }  // namespace
