@@ -4,8 +4,10 @@
 set -euo pipefail
 
 declare -A groups=(
-    [core]="build-essential cmake libgtest-dev libbenchmark-dev clang libclang-rt-14-dev locales"
-    [qt]="qt6-base-dev qt6-wayland libfontconfig-dev libgl-dev xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core desktop-file-utils appstream"
+    # gettext checks and compiles the catalogues; appstream brings the rules for translating the
+    # AppStream record.
+    [core]="build-essential cmake libgtest-dev libbenchmark-dev clang libclang-rt-14-dev locales gettext appstream"
+    [qt]="qt6-base-dev qt6-wayland qt6-translations-l10n libfontconfig-dev libgl-dev xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core desktop-file-utils appstream"
     [windows]="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 wine64 xvfb xauth xdotool x11-utils imagemagick python3 libgtest-dev"
     # The .deb (debhelper, lintian), the MSIs (wixl, msiinfo) and the zip's listing.
     [package]="debhelper dpkg-dev lintian wixl msitools unzip"

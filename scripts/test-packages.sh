@@ -84,6 +84,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # Computed from the program's libraries, so Qt's widgets library must be among them.
 grep -q 'libqt6widgets6' <<<"$(field Depends)" || fail "Depends lacks Qt: $(field Depends)"
 grep -q 'qt6-wayland' <<<"$(field Recommends)" || fail "Recommends lacks qt6-wayland"
+# Qt's own texts (an entry's context menu, a message box's buttons) come from Qt's catalogues.
+grep -q 'qt6-translations-l10n' <<<"$(field Recommends)" ||
+    fail "Recommends lacks qt6-translations-l10n"
 
 dpkg-deb --extract "$deb" "$scratch/deb"
 program=$scratch/deb/usr/bin/halvane
@@ -136,6 +139,19 @@ else
         fail "the installed metainfo does not name the MIT licence"
     grep -q "<release version=\"$version\"" "/usr/share/metainfo/$appId.metainfo.xml" ||
         fail "the installed metainfo has no release $version"
+    # Every catalogue's language reaches the launcher and the store's record.
+    while IFS= read -r language; do
+        grep -q "^Comment\[$language\]=" "$desktop" || fail "the launcher has no Comment[$language]"
+        grep -q "<summary xml:lang=\"$language\">" "/usr/share/metainfo/$appId.metainfo.xml" ||
+            fail "the installed metainfo has no $language summary"
+    done <po/LINGUAS
+    [[ -f /usr/share/qt6/translations/qtbase_de.qm ]] ||
+        fail "installing the .deb brought no Qt catalogue for German"
+    # A German desktop gets German help; the line is the catalogue's.
+    germanUsage=$(sed -n '/^msgid "Usage: %1 \[options\]"$/{n;s/^msgstr "\(.*\)"$/\1/p}' po/de.po)
+    usage=$(env -u DISPLAY LANG=de_DE.UTF-8 LANGUAGE=de timeout 10 halvane --help 2>&1 | head -n 1)
+    [[ -n $germanUsage && $usage == "${germanUsage/\%1/halvane}" ]] ||
+        fail "halvane --help under German starts '$usage', not '${germanUsage/\%1/halvane}'"
     [[ $(man -w halvane 2>/dev/null) == /usr/share/man/man1/halvane.1.gz ]] ||
         fail "man finds no installed halvane(1)"
     grep -q '^License: Expat' /usr/share/doc/halvane/copyright ||
