@@ -9,6 +9,7 @@
 #include "LinkColour.h"
 #include "RecordingBrowser.h"
 #include "THalvaneForm.h"
+#include "Utf16.h"
 #include "WebLinks.h"
 #include "WindowDriver.h"
 
@@ -217,13 +218,13 @@ TEST_F(AccessibilityTest, TheChartsTooltipIsTheChartInWords) {
     ASSERT_NE(tooltip, nullptr);
     // What the tooltip asks its owner for as it shows.
     const auto shownText = [&] {
-        NMTTDISPINFOA info{};
+        NMTTDISPINFOW info{};
         info.hdr.hwndFrom = tooltip;
         info.hdr.idFrom = reinterpret_cast<UINT_PTR>(chart);
-        info.hdr.code = TTN_GETDISPINFOA;
+        info.hdr.code = TTN_GETDISPINFOW;
         info.uFlags = TTF_IDISHWND;
-        SendMessageA(window, WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
-        return std::string(info.lpszText != nullptr ? info.lpszText : "(none)");
+        SendMessageW(window, WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+        return info.lpszText != nullptr ? Utf8(info.lpszText) : std::string("(none)");
     };
     EXPECT_EQ(shownText(), kChartInWords);
     Type(window, ControlId::editWeight, "40");
