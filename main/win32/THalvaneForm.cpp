@@ -186,9 +186,9 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
         window = chart.Create(hwnd, id, style, dpi);
     } else {
         const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE));
-        window = CreateWindowExW(extended, windowClass, Utf16(text).c_str(), style, 0, 0, 0, 0,
-                                 hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
-                                 nullptr);
+        window =
+            CreateWindowExW(extended, windowClass, Utf16(text).c_str(), style, 0, 0, 0, 0, hwnd,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     }
     if (window == nullptr) return;
     controls[SlotOf(control.id)] = window;
