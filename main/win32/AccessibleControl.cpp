@@ -6,6 +6,8 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include "Utf16.h"
+
 namespace halvane {
 namespace {
 
@@ -13,13 +15,8 @@ namespace {
 thread_local AccessibleFacts* pendingRequest = nullptr;
 
 [[nodiscard]] BSTR ToBstr(const std::string& text) {
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    BSTR result = SysAllocStringLen(nullptr, static_cast<UINT>(length));
-    if (result != nullptr && length > 0) {
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result, length);
-    }
-    return result;
+    const std::wstring wide = Utf16(text);
+    return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
 }
 
 [[nodiscard]] bool IsSelf(const VARIANT& child) {
@@ -99,7 +96,7 @@ public:
         if (IsSelf(child) && IsLink()) {
             // Posted: the screen reader's call returns at once, and the page opens from the
             // window's own message loop as after a click.
-            PostMessageA(GetParent(control), WM_COMMAND,
+            PostMessageW(GetParent(control), WM_COMMAND,
                          MAKEWPARAM(GetDlgCtrlID(control), STN_CLICKED),
                          reinterpret_cast<LPARAM>(control));
             return S_OK;
@@ -165,10 +162,10 @@ private:
     // is gone.
     bool Facts(AccessibleFacts& facts) const {
         if (!IsWindow(control)) return false;
-        const bool child = (GetWindowLongPtrA(control, GWL_STYLE) & WS_CHILD) != 0;
+        const bool child = (GetWindowLongPtrW(control, GWL_STYLE) & WS_CHILD) != 0;
         pendingRequest = &facts;
         const bool answered =
-            SendMessageA(child ? GetParent(control) : control, kGetAccessibleFacts,
+            SendMessageW(child ? GetParent(control) : control, kGetAccessibleFacts,
                          reinterpret_cast<WPARAM>(control), 0) != 0;
         pendingRequest = nullptr;
         return answered;
@@ -204,7 +201,7 @@ std::unordered_map<HWND, Subclass>& Subclasses() {
 
 LRESULT CALLBACK AccessibleProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto found = Subclasses().find(control);
-    if (found == Subclasses().end()) return DefWindowProcA(control, message, wParam, lParam);
+    if (found == Subclasses().end()) return DefWindowProcW(control, message, wParam, lParam);
     const Subclass subclass = found->second;
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == subclass.object) {
         IAccessible* system = nullptr;
@@ -217,10 +214,10 @@ LRESULT CALLBACK AccessibleProc(HWND control, UINT message, WPARAM wParam, LPARA
         }
     }
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass.original));
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass.original));
         Subclasses().erase(control);
     }
-    return CallWindowProcA(subclass.original, control, message, wParam, lParam);
+    return CallWindowProcW(subclass.original, control, message, wParam, lParam);
 }
 
 }  // namespace
@@ -251,8 +248,10 @@ long ToMsaaRole(AccessibleRole role) {
 
 void MakeAccessible(HWND control, LONG object) {
     if (control == nullptr || Subclasses().contains(control)) return;
+    // The W setter keeps the control a Unicode window; the A one would turn its messages' texts
+    // into the ANSI code page and lose every letter outside it.
     const auto original = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AccessibleProc)));
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AccessibleProc)));
     if (original != nullptr) Subclasses()[control] = {original, object};
 }
 

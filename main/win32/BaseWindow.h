@@ -18,19 +18,19 @@ public:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         Derived* self = nullptr;
         if (message == WM_NCCREATE) {
-            const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+            const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
             self = static_cast<Derived*>(create->lpCreateParams);
-            SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
             self->hwnd = window;
         } else {
-            self = reinterpret_cast<Derived*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+            self = reinterpret_cast<Derived*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         }
-        if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+        if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
 
         LRESULT result = 0;
         CatchAndShow([&] { result = self->HandleMessage(message, wParam, lParam); }, ShowException);
         if (message == WM_NCDESTROY) {
-            SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             self->hwnd = nullptr;
         }
         return result;

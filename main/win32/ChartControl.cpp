@@ -7,17 +7,17 @@ namespace halvane {
 namespace {
 
 void RegisterChartClass(HINSTANCE instance) {
-    WNDCLASSEXA existing{};
+    WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
-    if (GetClassInfoExA(instance, ChartControl::kClassName, &existing)) return;
-    WNDCLASSEXA windowClass{};
+    if (GetClassInfoExW(instance, ChartControl::kClassName, &existing)) return;
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = ChartControl::WindowProc;
     windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.lpszClassName = ChartControl::kClassName;
-    RegisterClassExA(&windowClass);
+    RegisterClassExW(&windowClass);
 }
 
 RECT ToRect(const PixelRect& area) { return {area.left, area.top, area.right, area.bottom}; }
@@ -56,11 +56,11 @@ ChartControl::ChartControl(const BmiChart& chart) : chart(chart) {}
 ChartControl::~ChartControl() = default;
 
 HWND ChartControl::Create(HWND parent, int controlId, DWORD style, int screenDpi) {
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     RegisterChartClass(instance);
     dpi = screenDpi;
     SetFonts(nullptr);
-    return CreateWindowExA(0, kClassName, "", style, 0, 0, 0, 0, parent,
+    return CreateWindowExW(0, kClassName, L"", style, 0, 0, 0, 0, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), instance,
                            this);
 }
@@ -112,7 +112,7 @@ LRESULT ChartControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             InvalidateRect(hwnd, nullptr, FALSE);
             return 0;
         default:
-            return DefWindowProcA(hwnd, message, wParam, lParam);
+            return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 

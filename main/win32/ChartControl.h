@@ -20,7 +20,7 @@ namespace halvane {
 // weight costs a blit and a circle rather than the whole chart through GDI.
 class ChartControl : public BaseWindow<ChartControl> {
 public:
-    static constexpr const char* kClassName = "THalvaneChart";
+    static constexpr const wchar_t* kClassName = L"THalvaneChart";
 
     explicit ChartControl(const BmiChart& chart);
     ~ChartControl();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FormDesign.h"
+#include "Utf16.h"
 
 namespace halvane {
 namespace {
@@ -103,34 +104,35 @@ void Paint(HDC dc, const TextItem& item, const ChartFonts& fonts) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ToColorRef(item.colour));
     SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    TextOutA(dc, Pixel(item.origin.x), Pixel(item.origin.y), item.text.data(),
-             static_cast<int>(item.text.size()));
+    const std::wstring text = Utf16(item.text);
+    TextOutW(dc, Pixel(item.origin.x), Pixel(item.origin.y), text.data(),
+             static_cast<int>(text.size()));
 }
 
 }  // namespace
 
 namespace {
 
-int CALLBACK NoteFaceFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+int CALLBACK NoteFaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
     *reinterpret_cast<bool*>(found) = true;
     return 0;
 }
 
-bool SystemHasFace(const std::string& face) {
-    LOGFONTA wanted{};
+bool SystemHasFace(const std::wstring& face) {
+    LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynA(wanted.lfFaceName, face.c_str(), LF_FACESIZE);
+    lstrcpynW(wanted.lfFaceName, face.c_str(), LF_FACESIZE);
     bool found = false;
     const HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExA(screen, &wanted, NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
+    EnumFontFamiliesExW(screen, &wanted, NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
     ReleaseDC(nullptr, screen);
     return found;
 }
 
-std::string FaceOf(HFONT font) {
-    LOGFONTA logical{};
-    if (font == nullptr || GetObjectA(font, sizeof logical, &logical) == 0) {
-        GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof logical, &logical);
+std::wstring FaceOf(HFONT font) {
+    LOGFONTW logical{};
+    if (font == nullptr || GetObjectW(font, sizeof logical, &logical) == 0) {
+        GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof logical, &logical);
     }
     return logical.lfFaceName;
 }
@@ -139,12 +141,12 @@ std::string FaceOf(HFONT font) {
 
 ChartFonts::ChartFonts(int dpi, HFONT windowFont) {
     const FontDesign& design = ChartFontDesign();
-    std::string face(design.face);
+    std::wstring face = Utf16(design.face);
     if (!SystemHasFace(face)) face = FaceOf(windowFont);
     // Negative: the height of the characters, not of the cell, as the design gives it.
     const int height = -MulDiv(design.height < 0 ? -design.height : design.height, dpi, 96);
     for (UniqueGdiObject& font : fonts) {
-        font.Reset(CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        font.Reset(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                DEFAULT_PITCH | FF_SWISS, face.c_str()));
     }
@@ -159,8 +161,8 @@ GdiTextMeasure::GdiTextMeasure(const ChartFonts& fonts)
     : dc(CreateCompatibleDC(nullptr)), fonts(fonts) {
     for (std::size_t role = 0; role < heights.size(); ++role) {
         const SelectedObject useFont(dc, fonts.For(static_cast<FontRole>(role)));
-        TEXTMETRICA metrics{};
-        GetTextMetricsA(dc, &metrics);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
         heights[role] = metrics.tmHeight;
     }
 }
@@ -174,7 +176,8 @@ double GdiTextMeasure::TextWidth(std::string_view text, FontRole role) const {
     if (byText.size() >= kMaxEntries) byText.clear();
     const SelectedObject useFont(dc, fonts.For(role));
     SIZE size{};
-    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    const std::wstring wide = Utf16(text);
+    GetTextExtentPoint32W(dc, wide.data(), static_cast<int>(wide.size()), &size);
     return byText[key] = size.cx;
 }
 

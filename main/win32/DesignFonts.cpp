@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ControlLayout.h"
+#include "Utf16.h"
 
 namespace halvane {
 
@@ -14,8 +15,8 @@ int ScreenDpi() {
 }
 
 HFONT CreateDesignFont(const FontDesign& font, int dpi, bool underline) {
-    const std::string face(font.face);
-    return CreateFontA(Scaled(font.height, dpi), 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE,
+    const std::wstring face = Utf16(font.face);
+    return CreateFontW(Scaled(font.height, dpi), 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE,
                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, face.c_str());
 }

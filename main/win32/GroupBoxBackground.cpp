@@ -10,7 +10,7 @@ LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
     if (message == WM_ERASEBKGND) {
         const auto dc = reinterpret_cast<HDC>(wParam);
         auto brush = reinterpret_cast<HBRUSH>(
-            SendMessageA(GetParent(box), WM_CTLCOLORSTATIC, wParam, reinterpret_cast<LPARAM>(box)));
+            SendMessageW(GetParent(box), WM_CTLCOLORSTATIC, wParam, reinterpret_cast<LPARAM>(box)));
         if (brush == nullptr) brush = GetSysColorBrush(COLOR_BTNFACE);
         RECT client;
         GetClientRect(box, &client);

@@ -16,7 +16,7 @@ void Paint(HWND label, HDC dc) {
     // ours, drawn while the focus is here and the user has not chosen to hide focus cues.
     DefSubclassProc(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
     if (GetFocus() != label) return;
-    if (SendMessageA(label, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) return;
+    if (SendMessageW(label, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) return;
     RECT client;
     GetClientRect(label, &client);
     DrawFocusRect(dc, &client);
@@ -39,7 +39,7 @@ LRESULT CALLBACK KeyboardLinkProc(HWND label, UINT message, WPARAM wParam, LPARA
         case WM_KEYDOWN:
             if (!IsLinkKey(wParam)) break;
             if ((lParam & kKeyWasDown) == 0) {
-                SendMessageA(GetParent(label), WM_COMMAND,
+                SendMessageW(GetParent(label), WM_COMMAND,
                              MAKEWPARAM(GetDlgCtrlID(label), STN_CLICKED),
                              reinterpret_cast<LPARAM>(label));
             }

@@ -4,10 +4,10 @@ namespace halvane {
 
 int RunMessageLoop(HWND mainWindow) {
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (IsWindow(mainWindow) && IsDialogMessageA(mainWindow, &message)) continue;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (IsWindow(mainWindow) && IsDialogMessageW(mainWindow, &message)) continue;
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
 }

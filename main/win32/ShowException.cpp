@@ -1,16 +1,15 @@
 #include "ShowException.h"
 
-#include <string>
-
 #include <windows.h>
 
 #include "FormDesign.h"
+#include "ShowMessageBox.h"
 
 namespace halvane {
 
 void ShowException(const char* message) {
-    const std::string title(kApplicationTitle);
-    MessageBoxA(GetActiveWindow(), message, title.c_str(), MB_OK | MB_ICONSTOP);
+    ShowMessageBox(GetActiveWindow(), message != nullptr ? message : "", kApplicationTitle,
+                   MB_OK | MB_ICONSTOP);
 }
 
 }  // namespace halvane

@@ -14,7 +14,9 @@
 #include "GroupBoxBackground.h"
 #include "LinkColour.h"
 #include "LinkLabel.h"
+#include "ShowMessageBox.h"
 #include "TextInk.h"
+#include "Utf16.h"
 #include "WebLinks.h"
 #include "WindowText.h"
 
@@ -22,21 +24,21 @@ namespace halvane {
 namespace {
 
 void RegisterFormClass(HINSTANCE instance) {
-    WNDCLASSEXA existing{};
+    WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
-    if (GetClassInfoExA(instance, THalvaneForm::kClassName, &existing)) return;
-    WNDCLASSEXA windowClass{};
+    if (GetClassInfoExW(instance, THalvaneForm::kClassName, &existing)) return;
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = THalvaneForm::WindowProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, "MAINICON");
+    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
     if (windowClass.hIcon == nullptr) {
-        windowClass.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+        windowClass.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
     }
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = THalvaneForm::kClassName;
-    if (RegisterClassExA(&windowClass) == 0) {
+    if (RegisterClassExW(&windowClass) == 0) {
         throw std::runtime_error(std::string(Translatable("cannot register the window class")));
     }
 }
@@ -72,8 +74,8 @@ void THalvaneForm::Create(HINSTANCE instance) {
     const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
 
-    const std::string caption(design.caption);
-    if (CreateWindowExA(WS_EX_CONTROLPARENT, kClassName, caption.c_str(), kFormStyle, left, top,
+    const std::wstring caption = Utf16(design.caption);
+    if (CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, caption.c_str(), kFormStyle, left, top,
                         width, height, nullptr, nullptr, instance, this) == nullptr) {
         throw std::runtime_error(std::string(Translatable("cannot create the main window")));
     }
@@ -117,7 +119,7 @@ LRESULT THalvaneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         default:
             break;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 bool THalvaneForm::OnCreate() {
@@ -138,7 +140,7 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
     const std::string text(control.text);
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (control.visible ? WS_VISIBLE : 0);
     DWORD extended = 0;
-    const char* windowClass = "STATIC";
+    const wchar_t* windowClass = L"STATIC";
     // Every control that starts a new group ends the one before, so each pair of radio buttons
     // forms its own group.
     bool startsGroup = TakesFocus(control.kind);
@@ -150,7 +152,7 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
 
     switch (control.kind) {
         case ControlKind::GroupBox:
-            windowClass = "BUTTON";
+            windowClass = L"BUTTON";
             style |= BS_GROUPBOX;
             break;
         case ControlKind::Label:
@@ -162,16 +164,16 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
                      (HalvaneLinkStyle().centred ? SS_CENTER : SS_LEFT);
             break;
         case ControlKind::Edit:
-            windowClass = "EDIT";
+            windowClass = L"EDIT";
             extended |= WS_EX_CLIENTEDGE;
             style |= ES_AUTOHSCROLL | (control.readOnly ? ES_READONLY : 0);
             break;
         case ControlKind::RadioButton:
-            windowClass = "BUTTON";
+            windowClass = L"BUTTON";
             style |= BS_AUTORADIOBUTTON;
             break;
         case ControlKind::Button:
-            windowClass = "BUTTON";
+            windowClass = L"BUTTON";
             style |= BS_PUSHBUTTON;
             break;
         case ControlKind::Chart:
@@ -183,14 +185,14 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
     if (control.kind == ControlKind::Chart) {
         window = chart.Create(hwnd, id, style, dpi);
     } else {
-        const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE));
+        const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE));
         window =
-            CreateWindowExA(extended, windowClass, text.c_str(), style, 0, 0, 0, 0, hwnd,
+            CreateWindowExW(extended, windowClass, Utf16(text).c_str(), style, 0, 0, 0, 0, hwnd,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     }
     if (window == nullptr) return;
     controls[SlotOf(control.id)] = window;
-    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.kind)), FALSE);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.kind)), FALSE);
 
     MakeAccessible(window);
     if (control.kind == ControlKind::GroupBox) EraseGroupBoxInside(window);
@@ -198,16 +200,16 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
     if (control.kind == ControlKind::Edit) {
         entryTexts[SlotOf(control.id)] = text;
         if (control.maxTypedLength > 0) {
-            SendMessageA(window, EM_LIMITTEXT, static_cast<WPARAM>(control.maxTypedLength), 0);
+            SendMessageW(window, EM_LIMITTEXT, static_cast<WPARAM>(control.maxTypedLength), 0);
         }
     }
     if (control.kind == ControlKind::RadioButton && control.checked) {
-        SendMessageA(window, BM_SETCHECK, BST_CHECKED, 0);
+        SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
         radioChecked[SlotOf(control.id)] = true;
     }
     if (control.kind == ControlKind::Chart) {
         // A custom control's window text is the name accessibility tools read out.
-        SetWindowTextA(window, std::string(control.accessibleName).c_str());
+        SetWindowTextW(window, Utf16(control.accessibleName).c_str());
     }
     MeasureCaption(control);
 }
@@ -229,46 +231,51 @@ void THalvaneForm::CreateLinkHint() {
         if (control.kind == ControlKind::Link) link = Control(control.id);
     }
     if (link == nullptr) return;
-    hints = CreateWindowExA(
-        WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+    hints = CreateWindowExW(
+        WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
-        reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE)), nullptr);
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE)), nullptr);
     if (hints == nullptr) return;
-    std::string hint = LinkHint();
+    const std::string hint = LinkHint();
     descriptions[SlotOf(ControlId::lblLink)] = hint;
-    TOOLINFOA tool{};
+    std::wstring text = Utf16(hint);
+    TOOLINFOW tool{};
     // The size of the first tool record every common-controls version accepts.
-    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.cbSize = TTTOOLINFOW_V1_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = hwnd;
     tool.uId = reinterpret_cast<UINT_PTR>(link);
-    tool.lpszText = hint.data();
-    SendMessageA(hints, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    // The tooltip keeps its own copy.
+    tool.lpszText = text.data();
+    SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void THalvaneForm::CreateChartHint() {
     const HWND chartWindow = Control(ControlId::chartBMI);
     if (chartWindow == nullptr || hints == nullptr) return;
-    TOOLINFOA tool{};
-    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V1_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = hwnd;
     tool.uId = reinterpret_cast<UINT_PTR>(chartWindow);
     // Asked for when shown (TTN_GETDISPINFO), so it is always the latest description.
-    tool.lpszText = LPSTR_TEXTCALLBACKA;
-    SendMessageA(hints, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // Wrapped into lines rather than one line across the screen, and shown long enough to read.
-    SendMessageA(hints, TTM_SETMAXTIPWIDTH, 0, Scaled(320, dpi));
-    SendMessageA(hints, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
+    SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, Scaled(320, dpi));
+    SendMessageW(hints, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
 }
 
 void THalvaneForm::OnNotify(NMHDR& header) {
-    if (header.hwndFrom != hints || header.code != TTN_GETDISPINFOA ||
+    // A Unicode parent is asked in UTF-16 (WM_NOTIFYFORMAT).
+    if (header.hwndFrom != hints || header.code != TTN_GETDISPINFOW ||
         header.idFrom != reinterpret_cast<UINT_PTR>(Control(ControlId::chartBMI))) {
         return;
     }
-    auto& info = reinterpret_cast<NMTTDISPINFOA&>(header);
-    info.lpszText = descriptions[SlotOf(ControlId::chartBMI)].data();
+    auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
+    // Read by the tooltip after this returns: kept until it asks again.
+    shownChartHint = Utf16(descriptions[SlotOf(ControlId::chartBMI)]);
+    info.lpszText = shownChartHint.data();
 }
 
 bool THalvaneForm::OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) const {
@@ -304,8 +311,8 @@ void THalvaneForm::MeasureCaption(const ControlDesign& control) {
         // Sized by the ink, not the extent alone, so the last glyph is never clipped.
         const bool centred = control.kind == ControlKind::Link && HalvaneLinkStyle().centred;
         size.width = WidthToShow(MeasureTextInk(dc, text), centred);
-        TEXTMETRICA metrics{};
-        if (GetTextMetricsA(dc, &metrics)) size.height = metrics.tmHeight;
+        TEXTMETRICW metrics{};
+        if (GetTextMetricsW(dc, &metrics)) size.height = metrics.tmHeight;
         // A radio button's caption follows its check circle and a gap of half a character.
         if (radio) size.width += GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth / 2 + 1;
     }
@@ -381,13 +388,13 @@ void THalvaneForm::OnRadioClicked(ControlId id) {
     const bool wasChecked = radioChecked[SlotOf(id)];
     for (const ControlId radio : RadioGroupOf(id)) {
         const HWND window = Control(radio);
-        const bool checked = SendMessageA(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        const bool checked = SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
         radioChecked[SlotOf(radio)] = checked;
         // Tab enters the group on its checked button.
-        const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+        const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
         const LONG_PTR wanted = IsTabStop(DesignOf(radio), checked) ? style | WS_TABSTOP
                                                                     : style & ~LONG_PTR{WS_TABSTOP};
-        if (wanted != style) SetWindowLongPtrA(window, GWL_STYLE, wanted);
+        if (wanted != style) SetWindowLongPtrW(window, GWL_STYLE, wanted);
     }
     if (!IsNewChoice(wasChecked, radioChecked[SlotOf(id)])) return;
     switch (id) {
@@ -409,7 +416,7 @@ void THalvaneForm::OnRadioClicked(ControlId id) {
 }
 
 LRESULT THalvaneForm::OnCtlColorStatic(HDC dc, HWND control) {
-    const LRESULT brush = DefWindowProcA(hwnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+    const LRESULT brush = DefWindowProcW(hwnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                                          reinterpret_cast<LPARAM>(control));
     if (KindOf(control) == ControlKind::Link) {
         // GetSysColor's COLORREF is laid out as a TColor. A dark or high-contrast scheme gets its
@@ -424,7 +431,7 @@ LRESULT THalvaneForm::OnCtlColorStatic(HDC dc, HWND control) {
 
 bool THalvaneForm::OnSetCursor(HWND under) {
     if (KindOf(under) != ControlKind::Link || !HalvaneLinkStyle().handCursor) return false;
-    SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)));
+    SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_HAND)));
     return true;
 }
 
@@ -447,7 +454,7 @@ std::string THalvaneForm::Text(ControlId id) const { return WindowText(Control(i
 void THalvaneForm::SetText(ControlId id, const std::string& text) {
     const HWND window = Control(id);
     if (window == nullptr || WindowText(window) == text) return;
-    SetWindowTextA(window, text.c_str());
+    SetWindowTextW(window, Utf16(text).c_str());
 }
 
 void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
@@ -456,7 +463,7 @@ void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
     RECT before;
     GetWindowRect(window, &before);
     MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&before), 2);
-    SetWindowTextA(window, caption.c_str());
+    SetWindowTextW(window, Utf16(caption).c_str());
     MeasureCaption(DesignOf(id));
     OnSize();
     // The label's old text may reach past its new place, and a static control repaints only what
@@ -487,10 +494,11 @@ void THalvaneForm::SetDescription(ControlId id, const std::string& description) 
 
 void THalvaneForm::ShowFirstRunMessage(const std::string& text, const std::string& caption) {
     // No owner: the window is not shown yet. 0x2040 is OK, the information icon, task-modal.
-    MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+    ShowMessageBox(nullptr, text, caption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
 }
 
 void THalvaneForm::OpenUrl(const std::string& url) {
+    // The pages' addresses are plain ASCII: the A call passes them unchanged.
     ShellExecuteA(hwnd, "open", url.c_str(), "", "", SW_SHOWNORMAL);
 }
 

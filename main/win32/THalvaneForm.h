@@ -26,7 +26,7 @@ namespace halvane {
 // Each control's id is ControlIdOf(its ControlId), so an outside client finds it with GetDlgItem.
 class THalvaneForm : public BaseWindow<THalvaneForm>, public FormView {
 public:
-    static constexpr const char* kClassName = "THalvaneForm";
+    static constexpr const wchar_t* kClassName = L"THalvaneForm";
 
     explicit THalvaneForm(RegistryStoreFactory makeStore);
     ~THalvaneForm() override;
@@ -98,6 +98,8 @@ private:
     UniqueGdiObject linkFont;
     // The link's hint and the chart's words, one tooltip control for both.
     HWND hints = nullptr;
+    // The chart's words as the tooltip last asked for them, in its own encoding.
+    std::wstring shownChartHint;
     int dpi = 96;
     bool handlersBound = false;
 };

@@ -4,22 +4,24 @@
 #include <cstdint>
 
 #include "GdiObjects.h"
+#include "Utf16.h"
 
 namespace halvane {
 
-TextInk MeasureTextInk(HDC dc, const std::string& text) {
+TextInk MeasureTextInk(HDC dc, std::string_view utf8) {
     TextInk ink;
+    const std::wstring text = Utf16(utf8);
     if (text.empty()) return ink;
     const int length = static_cast<int>(text.size());
     SIZE size{};
-    GetTextExtentPoint32A(dc, text.c_str(), length, &size);
+    GetTextExtentPoint32W(dc, text.c_str(), length, &size);
     ink.extent = size.cx;
     ink.left = 0;
     ink.right = size.cx;
 
     // A margin of one line height on either side catches any overhang a real font has.
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
     const int margin = std::max<int>(metrics.tmHeight, 1);
     const int width = size.cx + 2 * margin;
     const int height = std::max<int>(size.cy, metrics.tmHeight);
@@ -45,7 +47,7 @@ TextInk MeasureTextInk(HDC dc, const std::string& text) {
         FillRect(scratch, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         SetBkMode(scratch, TRANSPARENT);
         SetTextColor(scratch, RGB(0, 0, 0));
-        TextOutA(scratch, margin, 0, text.c_str(), length);
+        TextOutW(scratch, margin, 0, text.c_str(), length);
         GdiFlush();
 
         const auto* pixels = static_cast<const std::uint32_t*>(bits);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include <windows.h>
 
@@ -16,10 +16,11 @@ struct TextInk {
 // GetTextExtentPoint32 adds up advance widths, but the glyphs may reach past that sum: italic and
 // 'f'-like overhangs on Windows, and under Wine with an antialiased outline font glyph positions
 // that run ahead of the rounded advances. A label only as wide as the extent then loses its last
-// glyph. Found by drawing the text once into a scratch bitmap.
+// glyph. Found by drawing the text once into a scratch bitmap. The text is UTF-8, measured and
+// drawn as UTF-16.
 //   "Your weight:" in Liberation Sans 11 px under Wine -> {extent 60, left 0, right 62}
 //   "" -> {0, 0, 0}
-[[nodiscard]] TextInk MeasureTextInk(HDC dc, const std::string& text);
+[[nodiscard]] TextInk MeasureTextInk(HDC dc, std::string_view utf8);
 
 // The width a control needs so that `ink` shows whole: left-aligned from x = 0, or centred as
 // DrawText centres (by the extent).

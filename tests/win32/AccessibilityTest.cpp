@@ -1,5 +1,7 @@
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <windows.h>
 #include <commctrl.h>
@@ -7,8 +9,10 @@
 #include <oleacc.h>
 
 #include "LinkColour.h"
+#include "NonAsciiTexts.h"
 #include "RecordingBrowser.h"
 #include "THalvaneForm.h"
+#include "Utf16.h"
 #include "WebLinks.h"
 #include "WindowDriver.h"
 
@@ -217,19 +221,43 @@ TEST_F(AccessibilityTest, TheChartsTooltipIsTheChartInWords) {
     ASSERT_NE(tooltip, nullptr);
     // What the tooltip asks its owner for as it shows.
     const auto shownText = [&] {
-        NMTTDISPINFOA info{};
+        NMTTDISPINFOW info{};
         info.hdr.hwndFrom = tooltip;
         info.hdr.idFrom = reinterpret_cast<UINT_PTR>(chart);
-        info.hdr.code = TTN_GETDISPINFOA;
+        info.hdr.code = TTN_GETDISPINFOW;
         info.uFlags = TTF_IDISHWND;
-        SendMessageA(window, WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
-        return std::string(info.lpszText != nullptr ? info.lpszText : "(none)");
+        SendMessageW(window, WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+        return info.lpszText != nullptr ? Utf8(info.lpszText) : std::string("(none)");
     };
     EXPECT_EQ(shownText(), kChartInWords);
     Type(window, ControlId::editWeight, "40");
     EXPECT_EQ(shownText(),
               "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to "
               "91.9 kg, obese from 91.9 kg; you: 40.0 kg, underweight.");
+}
+
+// The tooltip asks the window for the chart's words itself, in the encoding the window's kind
+// asks for, as it does before it shows them.
+TEST_F(AccessibilityTest, NonAsciiDescriptionsReachAScreenReaderAndTheTooltip) {
+    const HWND chart = Item(window, ControlId::chartBMI);
+    const HWND tooltip = TooltipOf(window, chart);
+    ASSERT_NE(tooltip, nullptr);
+    for (const testing::NonAsciiText& text : testing::kNonAsciiTexts) {
+        SCOPED_TRACE(text.name);
+        form->SetDescription(ControlId::chartBMI, std::string(text.utf8));
+        form->SetDescription(ControlId::editWeight, std::string(text.utf8));
+        EXPECT_EQ(DescriptionOf(ControlId::chartBMI), text.utf8);
+        EXPECT_EQ(DescriptionOf(ControlId::editWeight), text.utf8);
+
+        wchar_t shown[512] = {};
+        TOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V1_SIZE;
+        tool.hwnd = window;
+        tool.uId = reinterpret_cast<UINT_PTR>(chart);
+        tool.lpszText = shown;
+        SendMessageW(tooltip, TTM_GETTEXTW, std::size(shown), reinterpret_cast<LPARAM>(&tool));
+        EXPECT_EQ(std::wstring_view(shown), text.utf16) << "the tooltip";
+    }
 }
 
 // The system colours of a dark scheme while it lives; the old ones come back afterwards.

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include "NonAsciiTexts.h"
 #include "THalvaneForm.h"
+#include "Utf16.h"
 #include "WebLinks.h"
 #include "WindowCases.h"
 #include "WindowDriver.h"
@@ -306,6 +308,58 @@ TEST_F(THalvaneFormTest, LinkLabelLooksLikeALinkAndCarriesTheHint) {
     EXPECT_EQ(std::string(text), LinkHint());
 }
 
+// A control's text exactly as Windows holds it.
+[[nodiscard]] std::wstring Utf16TextOf(HWND control) {
+    wchar_t buffer[512] = {};
+    GetWindowTextW(control, buffer, 512);
+    return buffer;
+}
+
+TEST_F(THalvaneFormTest, NonAsciiTextsReachTheControlsAsUtf16) {
+    struct Path {
+        const char* name;
+        ControlId id;
+        void (THalvaneForm::*set)(ControlId, const std::string&);
+    };
+    const Path paths[] = {
+        {"an entry's text", ControlId::editBMI, &THalvaneForm::SetText},
+        {"a label's caption", ControlId::lblYouAre, &THalvaneForm::SetCaption},
+        {"a unit's caption", ControlId::lblWeight, &THalvaneForm::SetCaption},
+    };
+    for (const Path& path : paths) {
+        for (const testing::NonAsciiText& text : testing::kNonAsciiTexts) {
+            SCOPED_TRACE(std::string(path.name) + ", " + text.name);
+            (form.get()->*path.set)(path.id, std::string(text.utf8));
+            EXPECT_EQ(Utf16TextOf(Item(window, path.id)), text.utf16);
+            EXPECT_EQ(form->Text(path.id), text.utf8) << "read back";
+        }
+    }
+}
+
+// A window made or subclassed through an A function is an ANSI window: the system converts every
+// text it is sent to the ANSI code page, and Polish letters become '?' on a Western one.
+TEST_F(THalvaneFormTest, EveryWindowOfOursIsAUnicodeWindow) {
+    EXPECT_TRUE(IsWindowUnicode(window)) << "the main window";
+    for (const ControlDesign& control : HalvaneControls()) {
+        SCOPED_TRACE(std::string(control.name));
+        const HWND item = Item(window, control.id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(IsWindowUnicode(item));
+    }
+    // Whatever else it made: children beyond the design, and the tooltip it owns.
+    const auto expectUnicode = [](HWND other, LPARAM owner) {
+        if (GetParent(other) == reinterpret_cast<HWND>(owner) ||
+            GetWindow(other, GW_OWNER) == reinterpret_cast<HWND>(owner)) {
+            char className[64] = {};
+            GetClassNameA(other, className, sizeof className);
+            EXPECT_TRUE(IsWindowUnicode(other)) << className;
+        }
+        return TRUE;
+    };
+    EnumChildWindows(window, expectUnicode, reinterpret_cast<LPARAM>(window));
+    EnumThreadWindows(GetCurrentThreadId(), expectUnicode, reinterpret_cast<LPARAM>(window));
+}
+
 TEST_F(THalvaneFormTest, HandCursorOverTheLinkOnly) {
     const HWND link = Item(window, ControlId::lblLink);
     EXPECT_TRUE(SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(link),
@@ -393,7 +447,7 @@ private:
 // Checks that a label's own painting shows every column of ink its text has when drawn unclipped
 // at the same place. An extent check alone passes a label sized to its extent whose glyphs run
 // past it, which is how "Your weight:" lost its colon under Wine.
-void ExpectLabelShowsWholeText(HWND label, const std::string& text, bool centred) {
+void ExpectLabelShowsWholeText(HWND label, const std::wstring& text, bool centred) {
     RECT client;
     GetClientRect(label, &client);
     const COLORREF paper = GetSysColor(COLOR_BTNFACE);
@@ -413,7 +467,7 @@ void ExpectLabelShowsWholeText(HWND label, const std::string& text, bool centred
         SelectObject(whole.dc, reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
     SetBkMode(whole.dc, TRANSPARENT);
     RECT place{margin, 0, margin + client.right, client.bottom};
-    DrawTextA(whole.dc, text.c_str(), -1, &place,
+    DrawTextW(whole.dc, text.c_str(), -1, &place,
               DT_NOCLIP | DT_SINGLELINE | DT_NOPREFIX | (centred ? DT_CENTER : DT_LEFT));
     InkColumns drawn = whole.Ink(paper);
     SelectObject(whole.dc, oldFont);
@@ -429,13 +483,13 @@ void ExpectLabelShowsWholeText(HWND label, const std::string& text, bool centred
     EXPECT_EQ(shown.last, drawn.last) << "the label's painting ends elsewhere";
 }
 
-[[nodiscard]] SIZE ExtentIn(HWND control, const std::string& text, TEXTMETRICA& metrics) {
+[[nodiscard]] SIZE ExtentIn(HWND control, const std::wstring& text, TEXTMETRICW& metrics) {
     const HDC dc = GetDC(control);
     const HGDIOBJ old =
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
     SIZE size{};
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    GetTextMetricsA(dc, &metrics);
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(control, dc);
     return size;
@@ -445,12 +499,12 @@ void ExpectLabelShowsWholeText(HWND label, const std::string& text, bool centred
 void ExpectEveryTextFits(HWND window) {
     for (const ControlDesign& control : HalvaneControls()) {
         const HWND item = Item(window, control.id);
-        const std::string text = TextOf(item);
+        const std::wstring text = Utf16TextOf(item);
         if (control.kind == ControlKind::Chart || text.empty()) continue;
-        SCOPED_TRACE(std::string(control.name) + " \"" + text + "\"");
+        SCOPED_TRACE(std::string(control.name) + " \"" + Utf8(text) + "\"");
         RECT client;
         GetClientRect(item, &client);
-        TEXTMETRICA metrics{};
+        TEXTMETRICW metrics{};
         const SIZE extent = ExtentIn(item, text, metrics);
         EXPECT_LE(extent.cy, client.bottom) << "too low for one line";
         // The room each kind leaves its text, less what the system draws beside it.
@@ -499,6 +553,12 @@ TEST_F(THalvaneFormTest, EveryCaptionLabelAndEntryShowsItsWholeText) {
     {
         SCOPED_TRACE("imperial");
         Click(window, ControlId::radioFeetInches);
+        ExpectEveryTextFits(window);
+    }
+    // A label sizes itself to letters beyond ASCII as to any other.
+    for (const testing::NonAsciiText& text : testing::kNonAsciiTexts) {
+        SCOPED_TRACE(text.name);
+        form->SetCaption(ControlId::lblYouAre, std::string(text.utf8));
         ExpectEveryTextFits(window);
     }
 }
