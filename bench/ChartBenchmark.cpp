@@ -1,15 +1,19 @@
+#include <string>
 #include <string_view>
 
 #include <benchmark/benchmark.h>
 
 #include "BmiChart.h"
+#include "ChartDescription.h"
 #include "ChartScene.h"
 #include "FormatFloat.h"
 #include "SceneChange.h"
+#include "Translation.h"
 
 // The chart's share of one keystroke: FillChart refills the series, then the window builds the
 // scene for its size and finds what changed. Baselines in the same run: the fill alone, and the 41
-// axis labels it formats.
+// axis labels it formats. The scene and the chart in words also run in German (the last argument
+// 1), where every title and sentence is looked up in the catalogue, against English (0).
 namespace {
 
 using halvane::BmiChart;
@@ -56,12 +60,28 @@ void BM_ChartScene(benchmark::State& state) {
     const FixedWidthMeasure measure;
     const double width = static_cast<double>(state.range(0));
     const double height = static_cast<double>(state.range(1));
+    halvane::UseLanguage(state.range(2) != 0 ? "de" : "");
     for (auto _ : state) {
         const halvane::ChartScene scene = halvane::BuildChartScene(chart, width, height, measure);
         benchmark::DoNotOptimize(scene.items.data());
     }
+    halvane::UseLanguage("");
 }
-BENCHMARK(BM_ChartScene)->Args({390, 233})->Args({1600, 1200});
+BENCHMARK(BM_ChartScene)->Args({390, 233, 0})->Args({1600, 1200, 0})->Args({390, 233, 1});
+
+// The chart in words, which every keystroke refreshes for screen readers.
+void BM_ChartDescription(benchmark::State& state) {
+    BmiChart chart;
+    Fill(chart, 70);
+    halvane::UseLanguage(state.range(0) != 0 ? "de" : "");
+    for (auto _ : state) {
+        const std::string text =
+            halvane::DescribeChart(chart, true, halvane::WeightClass::Normal, '.');
+        benchmark::DoNotOptimize(text.data());
+    }
+    halvane::UseLanguage("");
+}
+BENCHMARK(BM_ChartDescription)->Arg(0)->Arg(1);
 
 void BM_ChartKeystroke(benchmark::State& state) {
     BmiChart chart;
