@@ -245,11 +245,12 @@ CaptionMeasure WidestCaptions(const CaptionTextMeasure& measureText) {
     };
 }
 
-int CaptionOverflow(int dpi, const CaptionTextMeasure& measureText) {
+// How much wider than `client` the window must be for its boxes to hold every caption. Found at
+// the size it widens, since a smaller window leaves its stretching boxes less room.
+int CaptionOverflow(DesignRect client, int dpi, const CaptionTextMeasure& measureText) {
     if (!measureText) return 0;
-    const DesignRect design = DesignClientSize(dpi);
     return std::max(
-        0, Layout(design.width, design.height, dpi, WidestCaptions(measureText)).Overflow());
+        0, Layout(client.width, client.height, dpi, WidestCaptions(measureText)).Overflow());
 }
 
 }  // namespace
@@ -278,13 +279,13 @@ std::vector<std::string> PossibleCaptions(ControlId id) {
 
 DesignRect DesignClientSize(int dpi, const CaptionTextMeasure& measureText) {
     DesignRect size = DesignClientSize(dpi);
-    size.width += CaptionOverflow(dpi, measureText);
+    size.width += CaptionOverflow(size, dpi, measureText);
     return size;
 }
 
 DesignRect MinimumClientSize(int dpi, const CaptionTextMeasure& measureText) {
     DesignRect size = MinimumClientSize(dpi);
-    size.width += CaptionOverflow(dpi, measureText);
+    size.width += CaptionOverflow(size, dpi, measureText);
     return size;
 }
 

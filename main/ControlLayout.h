@@ -78,7 +78,11 @@ using CaptionTextMeasure =
 
 // The design's sizes widened as far as the current language's captions need, each label taken at
 // the widest caption it can show, so the window never needs to cut one: the same as the sizes
-// above wherever the captions fit the design, as English ones do.
+// above wherever the captions fit, as English ones do. Each size is widened by what its own
+// layout lacks: the minimum, 13 design pixels narrower, can need widening where the design's
+// size does not, and then needs 13 more than it.
+//   a class text 250 wide -> design 405 + 24, minimum 392 + 37: both hold it
+//   a class text 215 wide -> design 405, minimum 392 + 2
 [[nodiscard]] DesignRect DesignClientSize(int dpi, const CaptionTextMeasure& measureText);
 [[nodiscard]] DesignRect MinimumClientSize(int dpi, const CaptionTextMeasure& measureText);
 

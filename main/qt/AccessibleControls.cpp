@@ -7,6 +7,7 @@
 #include "LinkLabel.h"
 #include "QtText.h"
 #include "THalvaneForm.h"
+#include "Translation.h"
 
 namespace halvane {
 namespace {
@@ -28,7 +29,7 @@ public:
     }
 
     [[nodiscard]] QString localizedActionName(const QString& action) const override {
-        if (action == pressAction()) return ToQString(kLinkActionName);
+        if (action == pressAction()) return ToQString(Translate(kLinkActionName));
         return QAccessibleWidget::localizedActionName(action);
     }
 

@@ -7,8 +7,10 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTranslator>
 
 #include "QSettingsStore.h"
 #include "QtText.h"
@@ -89,6 +91,20 @@ void ShowException(const std::string& message) {
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+bool LoadQtTranslations() {
+    // One translator for the application's life, emptied and refilled as the language changes.
+    static QTranslator* const qtTexts = new QTranslator(QCoreApplication::instance());
+    QCoreApplication::removeTranslator(qtTexts);
+    const std::string_view language = CurrentLanguage();
+    if (language.empty()) return false;
+    // Qt names its catalogues as gettext names ours ("de", "pt_BR"); qtbase holds the widgets'.
+    if (!qtTexts->load(QStringLiteral("qtbase_") + ToQString(language),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return false;
+    }
+    return QCoreApplication::installTranslator(qtTexts);
 }
 
 void SetApplicationNames() {

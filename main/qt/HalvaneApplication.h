@@ -64,6 +64,12 @@ void Guarded(Handler&& handler) {
     CatchAndShow(std::forward<Handler>(handler), ShowException);
 }
 
+// Qt's own texts, an entry's context menu and a message box's buttons, in the current language
+// (UseLanguage), from the catalogues installed with Qt; called again, it follows a new language.
+// Returns whether Qt has a catalogue for the language: under English, or where Qt's catalogues
+// are not installed, Qt's texts stay English and the program's own are translated all the same.
+bool LoadQtTranslations();
+
 // Title, organisation, version and icon of the application object.
 void SetApplicationIdentity();
 

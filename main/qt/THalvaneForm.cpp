@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFontDatabase>
@@ -52,9 +53,14 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
     BindCloseKeys();
     SetTabOrder();
 
-    const DesignRect minimum = MinimumClientSize(dpi);
+    // The design's sizes, widened where the language's captions need more room than English.
+    const CaptionTextMeasure measureText = [this](const ControlDesign& design,
+                                                  std::string_view caption) {
+        return CaptionSizeOf(design, ToQString(caption));
+    };
+    const DesignRect minimum = MinimumClientSize(dpi, measureText);
     setMinimumSize(minimum.width, minimum.height);
-    const DesignRect client = DesignClientSize(dpi);
+    const DesignRect client = DesignClientSize(dpi, measureText);
     resize(client.width, client.height);
     LayoutControls();
 }
@@ -74,7 +80,7 @@ QFont THalvaneForm::DesignFont() {
 void THalvaneForm::BuildControls() {
     for (const ControlDesign& design : HalvaneControls()) {
         QWidget* parent = design.parent == ControlId::None ? this : Control(design.parent);
-        const QString text = ToQString(design.text);
+        const QString text = ToQString(CaptionOf(design));
         QWidget* control = nullptr;
         switch (design.kind) {
             case ControlKind::GroupBox:
@@ -192,6 +198,40 @@ CaptionSize THalvaneForm::CaptionSizeOf(const ControlDesign& design) const {
     // and, for a radio button, the indicator.
     const QSize hint = Control(design.id)->sizeHint();
     return {hint.width(), hint.height()};
+}
+
+namespace {
+
+QString ControlText(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+    return {};
+}
+
+// The text's box as the control's size hint measures it: a label by its alignment, less the
+// centring, which does not change the box; a radio button as its style lays the text out.
+QSize TextBoxOf(const QWidget& control, const QString& text) {
+    int flags = Qt::TextShowMnemonic;
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        flags = static_cast<int>(label->alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+        if (label->buddy() != nullptr && text.contains(QLatin1Char('&'))) {
+            flags |= Qt::TextShowMnemonic;
+        }
+    }
+    return control.fontMetrics().boundingRect(0, 0, 0, 0, flags, text).size();
+}
+
+}  // namespace
+
+CaptionSize THalvaneForm::CaptionSizeOf(const ControlDesign& design, const QString& caption) const {
+    // The size hint of the control showing `caption`: the text's box with the same frame and
+    // indicator around it as around the caption it shows now. Measuring a text needs no widget
+    // of its own, which window construction would pay for once per caption a label can show.
+    const QWidget& control = *Control(design.id);
+    const QSize hint = control.sizeHint();
+    const QSize around = hint - TextBoxOf(control, ControlText(control));
+    const QSize needed = TextBoxOf(control, caption) + around;
+    return {needed.width(), needed.height()};
 }
 
 QWidget* THalvaneForm::Control(ControlId id) const { return controls[SlotOf(id)]; }

@@ -21,7 +21,8 @@ class EntryEdit;
 // control's event to the toolkit-free FormBehaviour, and gives that form what it needs of a window.
 //
 // Qt sizes a window by its client area: the design's client size is the initial size and
-// MinimumClientSize the minimum. All design pixels scale with the screen's logical dpi.
+// MinimumClientSize the minimum, both widened where the current language's captions need it. All
+// design pixels scale with the screen's logical dpi.
 class THalvaneForm final : public QWidget, public FormView {
 public:
     explicit THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent = nullptr);
@@ -39,6 +40,11 @@ public:
     [[nodiscard]] static QFont DesignFont();
     // Design pixels at 96 dpi to this window's pixels.
     [[nodiscard]] int Scaled(int designPixels) const { return halvane::Scaled(designPixels, dpi); }
+
+    // What a captioned control needs to show `caption` whole, as its size hint would say if it
+    // showed it: the window's sizes are found from every caption a label can come to show.
+    [[nodiscard]] CaptionSize CaptionSizeOf(const ControlDesign& design,
+                                            const QString& caption) const;
 
     // FormView
     [[nodiscard]] std::string Text(ControlId id) const override;

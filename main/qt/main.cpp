@@ -1,4 +1,7 @@
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -6,8 +9,19 @@
 #include <fontconfig/fontconfig.h>
 
 #include "HalvaneApplication.h"
+#include "LanguageChoice.h"
+#include "Translation.h"
 
 int main(int argc, char** argv) {
+    // The language comes first: --help and a mistyped option already answer in it.
+    (void)halvane::UseLanguage(halvane::ChooseLanguage(
+        halvane::UnixLanguagePreferences([](const char* name) -> std::optional<std::string> {
+            const char* value = std::getenv(name);
+            if (value == nullptr) return std::nullopt;
+            return std::string(value);
+        }),
+        halvane::CatalogueLanguages()));
+
     // --help, --version and a mistyped option answer here, before Qt opens a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -33,6 +47,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     halvane::HalvaneApplication application(qtArgc, qtArgv);
+    (void)halvane::LoadQtTranslations();
     if (fonts.joinable()) fonts.join();
     return halvane::RunHalvane();
 }

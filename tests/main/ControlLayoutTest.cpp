@@ -185,16 +185,21 @@ TEST(ControlLayout, TheWindowWidensForCaptionsItsBoxCannotHold) {
         const char* name;
         ControlId id;
         int width;
-        int extra;  // beyond the design's client and minimum widths
+        // Beyond the design's client width, and beyond its minimum, where the information box is
+        // 377 wide instead of 390.
+        int designExtra;
+        int minimumExtra;
     };
     const Case cases[] = {
         // Moved left to 3 past the BMI entry's 153, 156 + 250 + 8 reaches 24 past the box's 390.
-        {"a long class text", ControlId::lblYouAre, 250, 24},
-        {"a class text that fits", ControlId::lblYouAre, 200, 0},
+        {"a long class text", ControlId::lblYouAre, 250, 24, 37},
+        {"a class text that fits", ControlId::lblYouAre, 200, 0, 0},
+        // 156 + 215 + 8 = 379 fits the design's box, not the minimum's.
+        {"a class text that fits only the design", ControlId::lblYouAre, 215, 0, 2},
         // The web box's right edge moves 31 from 369, past 390 - 8 by 18.
-        {"a long caption in the first column", ControlId::Label4, 100, 18},
+        {"a long caption in the first column", ControlId::Label4, 100, 18, 31},
         // A window child that does not stretch holds nothing that grows: the chart.
-        {"nothing long", ControlId::None, 0, 0},
+        {"nothing long", ControlId::None, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,10 +208,11 @@ TEST(ControlLayout, TheWindowWidensForCaptionsItsBoxCannotHold) {
                                                          std::string_view) {
                 return CaptionSize{Scaled(control.id == c.id ? c.width : control.width, dpi), 13};
             };
-            const int extra = Scaled(c.extra, dpi);
-            EXPECT_NEAR(MinimumClientSize(dpi, measure).width, MinimumClientSize(dpi).width + extra,
+            EXPECT_NEAR(MinimumClientSize(dpi, measure).width,
+                        MinimumClientSize(dpi).width + Scaled(c.minimumExtra, dpi),
                         dpi == 96 ? 0 : 2);
-            EXPECT_NEAR(DesignClientSize(dpi, measure).width, DesignClientSize(dpi).width + extra,
+            EXPECT_NEAR(DesignClientSize(dpi, measure).width,
+                        DesignClientSize(dpi).width + Scaled(c.designExtra, dpi),
                         dpi == 96 ? 0 : 2);
             EXPECT_EQ(MinimumClientSize(dpi, measure).height, MinimumClientSize(dpi).height);
         }

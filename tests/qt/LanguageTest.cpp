@@ -1,0 +1,412 @@
+#include <memory>
+#include <string>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QtTest>
+
+#include "ControlLayout.h"
+#include "FormDesign.h"
+#include "HalvaneApplication.h"
+#include "IsolatedUser.h"
+#include "QtText.h"
+#include "StartedWindow.h"
+#include "THalvaneForm.h"
+#include "Translation.h"
+#include "WebLinks.h"
+
+using namespace halvane;
+
+namespace {
+
+using testing::StartedWindow;
+
+// The catalogues of the program; English is "".
+const char* const kLanguages[] = {"de", "fr", "es", "it", "pt_BR", "nl", "pl"};
+
+template <typename T = QWidget>
+T* Find(const THalvaneForm& window, const char* name) {
+    T* control = window.findChild<T*>(QString::fromLatin1(name));
+    if (control == nullptr) qFatal("no control %s", name);
+    return control;
+}
+
+QString TextOf(const THalvaneForm& window, const char* name) {
+    return Find<QLineEdit>(window, name)->text();
+}
+
+QString CaptionIn(const THalvaneForm& window, const char* name) {
+    return Find<QLabel>(window, name)->text();
+}
+
+void TypeInto(QLineEdit* entry, const QString& text) {
+    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(entry, text);
+}
+
+void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+QString Tr(std::string_view english) { return ToQString(Translate(english)); }
+
+bool IsCaptioned(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Link ||
+           kind == ControlKind::RadioButton;
+}
+
+// The widget a design's parent names: the window itself for its direct children.
+const QWidget& ParentOf(const THalvaneForm& window, const ControlDesign& design) {
+    if (design.parent == ControlId::None) return window;
+    return *window.Control(design.parent);
+}
+
+// Whether two controls of a parent share a row of the design: the middle of one lies within the
+// other's height. The design stacks its radio buttons a pixel into each other; rows do not touch.
+bool SameRow(const ControlDesign& a, const ControlDesign& b) {
+    const auto middleWithin = [](const ControlDesign& x, const ControlDesign& y) {
+        const int twiceMiddle = 2 * x.top + x.height;
+        return 2 * y.top <= twiceMiddle && twiceMiddle < 2 * (y.top + y.height);
+    };
+    return middleWithin(a, b) || middleWithin(b, a);
+}
+
+// Where a captioned control or a titled box cuts its text, lies outside its parent or overlaps a
+// visible neighbour of its row; "" where nothing does.
+QString FirstCut(const THalvaneForm& window) {
+    for (const ControlDesign& design : HalvaneControls()) {
+        const QWidget& control = *window.Control(design.id);
+        if (!control.isVisibleTo(&window)) continue;
+        const QString name = ToQString(design.name);
+        const QFontMetrics metrics = control.fontMetrics();
+        if (design.kind == ControlKind::Label || design.kind == ControlKind::Link) {
+            const QString text = static_cast<const QLabel&>(control).text();
+            if (metrics.horizontalAdvance(text) > control.contentsRect().width() ||
+                metrics.height() > control.contentsRect().height()) {
+                return name + QStringLiteral(" cuts \"%1\"").arg(text);
+            }
+        } else if (design.kind == ControlKind::RadioButton) {
+            const auto& radio = static_cast<const QRadioButton&>(control);
+            QStyleOptionButton option;
+            option.initFrom(&radio);
+            option.text = radio.text();
+            const QRect contents =
+                radio.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &radio);
+            if (metrics.horizontalAdvance(radio.text()) > contents.width()) {
+                return name + QStringLiteral(" cuts \"%1\"").arg(radio.text());
+            }
+        } else if (design.kind == ControlKind::GroupBox) {
+            const auto& box = static_cast<const QGroupBox&>(control);
+            if (!box.title().isEmpty()) {
+                QStyleOptionGroupBox option;
+                option.initFrom(&box);
+                option.text = box.title();
+                option.textAlignment = box.alignment();
+                option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+                const QRect title = box.style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                                QStyle::SC_GroupBoxLabel, &box);
+                if (!box.rect().contains(title) ||
+                    metrics.horizontalAdvance(box.title()) > title.width()) {
+                    return name + QStringLiteral(" cuts its title \"%1\"").arg(box.title());
+                }
+            }
+        }
+        if (!ParentOf(window, design).rect().contains(control.geometry())) {
+            return name + QStringLiteral(" reaches outside its parent");
+        }
+        for (const ControlDesign& other : HalvaneControls()) {
+            if (other.parent != design.parent || SlotOf(other.id) <= SlotOf(design.id) ||
+                !SameRow(design, other)) {
+                continue;
+            }
+            const QWidget& neighbour = *window.Control(other.id);
+            if (neighbour.isVisibleTo(&window) &&
+                control.geometry().intersects(neighbour.geometry())) {
+                return name + QStringLiteral(" overlaps ") + ToQString(other.name);
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit LanguageTest(const testing::IsolatedUser& user) : user(user) {}
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() {
+        (void)UseLanguage("");
+        (void)LoadQtTranslations();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void textsComeFromTheCatalogue_data();
+    void textsComeFromTheCatalogue();
+    void measureOfACaptionIsItsSizeHint_data();
+    void measureOfACaptionIsItsSizeHint();
+    void nothingIsCut_data();
+    void nothingIsCut();
+    void decimalSeparatorFollowsTheLocaleNotTheLanguage_data();
+    void decimalSeparatorFollowsTheLocaleNotTheLanguage();
+    void qtsOwnTextsFollowTheLanguage_data();
+    void qtsOwnTextsFollowTheLanguage();
+
+private:
+    const testing::IsolatedUser& user;
+};
+
+void LanguageTest::textsComeFromTheCatalogue_data() {
+    QTest::addColumn<QString>("language");
+    // Straight from the catalogue, so that a language that never took effect cannot pass.
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("obese");
+
+    QTest::newRow("de") << "de" << QStringLiteral("Geschlecht:")
+                        << QStringLiteral("Sie haben: Adipositas");
+    QTest::newRow("fr") << "fr" << QStringLiteral("Sexe\u00a0:")
+                        << QStringLiteral("Vous êtes\u00a0: obèse");
+    QTest::newRow("es") << "es" << QStringLiteral("Sexo:")
+                        << QStringLiteral("Usted tiene: obesidad");
+    QTest::newRow("it") << "it" << QStringLiteral("Sesso:") << QStringLiteral("Risultato: obesità");
+    QTest::newRow("pt_BR") << "pt_BR" << QStringLiteral("Sexo:")
+                           << QStringLiteral("Classificação: Obesidade");
+    QTest::newRow("nl") << "nl" << QStringLiteral("Geslacht:")
+                        << QStringLiteral("U hebt: obesitas");
+    QTest::newRow("pl") << "pl" << QStringLiteral("Płeć:") << QStringLiteral("Kategoria: otyłość");
+}
+
+void LanguageTest::textsComeFromTheCatalogue() {
+    QFETCH(QString, language);
+    QFETCH(QString, sex);
+    QFETCH(QString, obese);
+    (void)UseLanguage("");
+    const QString englishMessage = ToQString(FirstRunMessage());
+    QVERIFY(UseLanguage(ToStdString(language)));
+
+    // A first run, so that the first-run message shows too.
+    user.Reset();
+    std::unique_ptr<THalvaneForm> window;
+    {
+        testing::BoxAccepter accepter;
+        window = CreateMainWindow(QSettingsStoreFactory());
+        QCOMPARE(accepter.Seen().count, 1);
+        QCOMPARE(accepter.Seen().text, ToQString(FirstRunMessage()));
+        QVERIFY(accepter.Seen().text != englishMessage);
+        QCOMPARE(accepter.Seen().caption, Tr(kFirstRunCaption));
+    }
+    QCOMPARE(window->windowTitle(), QStringLiteral("Brevalo Free Halvane 1.0"));
+
+    for (const ControlDesign& design : HalvaneControls()) {
+        const QString name = ToQString(design.name);
+        const QWidget* control = window->Control(design.id);
+        QString shown;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) shown = label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            shown = button->text();
+        }
+        if (const auto* box = qobject_cast<const QGroupBox*>(control)) shown = box->title();
+        // The class label already shows the class; the link shows the host as written.
+        if (design.id == ControlId::lblYouAre) {
+            QCOMPARE(shown, Tr("You are: Normal"));
+        } else if (design.kind == ControlKind::Link) {
+            QCOMPARE(shown, ToQString(kWebHost));
+        } else if (design.kind != ControlKind::Edit && design.kind != ControlKind::Chart) {
+            QVERIFY2(shown == Tr(design.text), qPrintable(name + QStringLiteral(": ") + shown));
+        }
+        if (const std::string accessible = AccessibleNameOf(design); !accessible.empty()) {
+            QCOMPARE(control->accessibleName(), ToQString(accessible));
+        }
+    }
+    QVERIFY(Find(*window, "editWeight")->accessibleName() != QStringLiteral("Your weight"));
+    QCOMPARE(CaptionIn(*window, "Label3"), sex);
+    QVERIFY(CaptionIn(*window, "Label1") != QStringLiteral("Your weight:"));
+    QVERIFY(Find<QGroupBox>(*window, "groupSystem")->title() != QStringLiteral("System"));
+
+    TypeInto(Find<QLineEdit>(*window, "editWeight"), QStringLiteral("100"));
+    QCOMPARE(CaptionIn(*window, "lblYouAre"), obese);
+
+    // The link's action, for a screen reader.
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(Find(*window, "lblLink"));
+    QVERIFY(link != nullptr && link->actionInterface() != nullptr);
+    const QString action =
+        link->actionInterface()->localizedActionName(QAccessibleActionInterface::pressAction());
+    QCOMPARE(action, Tr(kLinkActionName));
+
+    // A text no catalogue has stays English, byte for byte.
+    const std::string madeUp = "Weigh the moon in stones";
+    QCOMPARE(Translate(madeUp), madeUp);
+}
+
+void LanguageTest::measureOfACaptionIsItsSizeHint_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const char* language : kLanguages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void LanguageTest::measureOfACaptionIsItsSizeHint() {
+    // The window's size is found from captions its labels do not show yet: each must be measured
+    // as the label would size itself showing it.
+    QFETCH(QString, language);
+    (void)UseLanguage(ToStdString(language));
+    const auto window = StartedWindow(user);
+    for (const ControlDesign& design : HalvaneControls()) {
+        if (!IsCaptioned(design.kind)) continue;
+        QWidget* control = window->Control(design.id);
+        auto* label = qobject_cast<QLabel*>(control);
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        const QString own = label != nullptr ? label->text() : button->text();
+        for (const std::string& caption : PossibleCaptions(design.id)) {
+            const QString text = ToQString(caption);
+            const CaptionSize measured = window->CaptionSizeOf(design, text);
+            label != nullptr ? label->setText(text) : button->setText(text);
+            const QSize hint = control->sizeHint();
+            label != nullptr ? label->setText(own) : button->setText(own);
+            QVERIFY2(QSize(measured.width, measured.height) == hint,
+                     qPrintable(ToQString(design.name) + QStringLiteral(" \"") + text +
+                                QStringLiteral("\": %1 x %2, size hint %3 x %4")
+                                    .arg(measured.width)
+                                    .arg(measured.height)
+                                    .arg(hint.width())
+                                    .arg(hint.height())));
+        }
+    }
+}
+
+void LanguageTest::nothingIsCut_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("metric");
+    // Weights giving each class at the default height, in the row's units.
+    QTest::addColumn<QStringList>("weights");
+
+    const QStringList kilograms{"40", "70", "80", "100"};
+    const QStringList pounds{"90", "154", "180", "220"};
+    QStringList languages{QString()};
+    for (const char* language : kLanguages) languages << QString::fromLatin1(language);
+    for (const QString& language : languages) {
+        const QString name = language.isEmpty() ? QStringLiteral("English") : language;
+        QTest::newRow(qPrintable(name + QStringLiteral(", metric")))
+            << language << true << kilograms;
+        QTest::newRow(qPrintable(name + QStringLiteral(", imperial")))
+            << language << false << pounds;
+    }
+}
+
+void LanguageTest::nothingIsCut() {
+    QFETCH(QString, language);
+    QFETCH(bool, metric);
+    QFETCH(QStringList, weights);
+    (void)UseLanguage(ToStdString(language));
+    const auto window = StartedWindow(user);
+    if (!metric) Click(Find(*window, "radioFeetInches"));
+    QCOMPARE(Find<QLineEdit>(*window, "editInches")->isVisible(), !metric);
+
+    const QStringList classes{Tr("You are: Underweight"), Tr("You are: Normal"),
+                              Tr("You are: Overweight"), Tr("You are: Obese")};
+    const QSize opened = window->size();
+    for (qsizetype i = 0; i < weights.size(); ++i) {
+        TypeInto(Find<QLineEdit>(*window, "editWeight"), weights[i]);
+        QCOMPARE(CaptionIn(*window, "lblYouAre"), classes[i]);
+        // As the window opens and at the least it can be made.
+        for (const QSize size : {opened, QSize(1, 1)}) {
+            window->resize(size);
+            const QString cut = FirstCut(*window);
+            QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 x %2, %3: ")
+                                                   .arg(window->width())
+                                                   .arg(window->height())
+                                                   .arg(weights[i]) +
+                                               cut));
+        }
+        window->resize(opened);
+    }
+}
+
+void LanguageTest::decimalSeparatorFollowsTheLocaleNotTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("bmi");  // at 100 kg and 175 cm
+    QTest::addColumn<QString>("obese");
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("English words, German comma") << QString() << german << "32,7"
+                                                 << "You are: Obese";
+    QTest::newRow("German words, a point") << "de" << english << "32.7"
+                                           << "Sie haben: Adipositas";
+    QTest::newRow("German words, German comma") << "de" << german << "32,7"
+                                                << "Sie haben: Adipositas";
+    QTest::newRow("Polish words, a point") << "pl" << english << "32.7"
+                                           << "Kategoria: otyłość";
+}
+
+void LanguageTest::decimalSeparatorFollowsTheLocaleNotTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, bmi);
+    QFETCH(QString, obese);
+    (void)UseLanguage(ToStdString(language));
+    QLocale::setDefault(locale);
+    const auto window = StartedWindow(user);
+    const QChar separator = bmi.at(2);
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22") + separator + QLatin1Char('9'));
+    TypeInto(Find<QLineEdit>(*window, "editWeight"), QStringLiteral("100"));
+    QCOMPARE(TextOf(*window, "editBMI"), bmi);
+    QCOMPARE(CaptionIn(*window, "lblYouAre"), obese);
+    // Either separator reads, whatever the language.
+    TypeInto(Find<QLineEdit>(*window, "editWeight"), QStringLiteral("70,5"));
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("23") + separator + QLatin1Char('0'));
+}
+
+void LanguageTest::qtsOwnTextsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("copy");  // the Copy action's text; empty: not English
+
+    QTest::newRow("English") << QString() << QStringLiteral("&Copy");
+    QTest::newRow("de") << "de" << QStringLiteral("&Kopieren");
+    for (const char* language : kLanguages) {
+        if (QByteArray(language) == "de") continue;
+        QTest::newRow(language) << QString::fromLatin1(language) << QString();
+    }
+}
+
+void LanguageTest::qtsOwnTextsFollowTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, copy);
+    (void)UseLanguage(ToStdString(language));
+    const bool loaded = LoadQtTranslations();
+    if (!language.isEmpty() && !loaded) {
+        QSKIP(qPrintable(QStringLiteral("Qt's catalogue qtbase_%1.qm is not installed in %2")
+                             .arg(language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))));
+    }
+    QVERIFY(loaded == !language.isEmpty());
+    const auto window = StartedWindow(user);
+    const std::unique_ptr<QMenu> menu(
+        Find<QLineEdit>(*window, "editWeight")->createStandardContextMenu());
+    // An editable entry's menu: Undo, Redo, a separator, Cut, Copy, Paste, Delete, ...
+    const QList<QAction*> actions = menu->actions();
+    QVERIFY(actions.size() > 4);
+    // After a tab comes the shortcut, where the desktop shows shortcuts in menus.
+    const QString shown = actions.at(4)->text().section(QLatin1Char('\t'), 0, 0);
+    if (copy.isEmpty()) {
+        QVERIFY2(shown != QStringLiteral("&Copy"), qPrintable(shown));
+    } else {
+        QCOMPARE(shown, copy);
+    }
+}
+
+HALVANE_QT_TEST_MAIN(LanguageTest)
+
+#include "LanguageTest.moc"
