@@ -245,11 +245,13 @@ CaptionMeasure WidestCaptions(const CaptionTextMeasure& measureText) {
     };
 }
 
-int CaptionOverflow(int dpi, const CaptionTextMeasure& measureText) {
+// How much wider than `client` the window must be for its boxes to hold the widest captions. Found
+// at that size itself: the information box stretches with the window, so at the least size it is
+// narrower than at the design's.
+int CaptionOverflow(DesignRect client, int dpi, const CaptionTextMeasure& measureText) {
     if (!measureText) return 0;
-    const DesignRect design = DesignClientSize(dpi);
     return std::max(
-        0, Layout(design.width, design.height, dpi, WidestCaptions(measureText)).Overflow());
+        0, Layout(client.width, client.height, dpi, WidestCaptions(measureText)).Overflow());
 }
 
 }  // namespace
@@ -278,13 +280,13 @@ std::vector<std::string> PossibleCaptions(ControlId id) {
 
 DesignRect DesignClientSize(int dpi, const CaptionTextMeasure& measureText) {
     DesignRect size = DesignClientSize(dpi);
-    size.width += CaptionOverflow(dpi, measureText);
+    size.width += CaptionOverflow(size, dpi, measureText);
     return size;
 }
 
 DesignRect MinimumClientSize(int dpi, const CaptionTextMeasure& measureText) {
     DesignRect size = MinimumClientSize(dpi);
-    size.width += CaptionOverflow(dpi, measureText);
+    size.width += CaptionOverflow(size, dpi, measureText);
     return size;
 }
 

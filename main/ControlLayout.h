@@ -77,8 +77,12 @@ using CaptionTextMeasure =
 [[nodiscard]] std::vector<std::string> PossibleCaptions(ControlId id);
 
 // The design's sizes widened as far as the current language's captions need, each label taken at
-// the widest caption it can show, so the window never needs to cut one: the same as the sizes
-// above wherever the captions fit the design, as English ones do.
+// the widest caption it can show, so the window never needs to cut one at either size. Each is
+// widened for its own size: the information box stretches with the window, so the least size can
+// need more than the design's. The same as the sizes above wherever the captions fit, as English
+// ones do.
+//   lblYouAre needing 250 at 96 dpi -> 429 x 495 and 429 x 483: 156 + 250 + 8 inside the box both
+//   times, which is 13 narrower at the least size
 [[nodiscard]] DesignRect DesignClientSize(int dpi, const CaptionTextMeasure& measureText);
 [[nodiscard]] DesignRect MinimumClientSize(int dpi, const CaptionTextMeasure& measureText);
 

@@ -185,16 +185,19 @@ TEST(ControlLayout, TheWindowWidensForCaptionsItsBoxCannotHold) {
         const char* name;
         ControlId id;
         int width;
-        int extra;  // beyond the design's client and minimum widths
+        int extra;       // beyond the design's client width
+        int extraLeast;  // beyond the least client width, where the box is 377 wide, not 390
     };
     const Case cases[] = {
         // Moved left to 3 past the BMI entry's 153, 156 + 250 + 8 reaches 24 past the box's 390.
-        {"a long class text", ControlId::lblYouAre, 250, 24},
-        {"a class text that fits", ControlId::lblYouAre, 200, 0},
+        {"a long class text", ControlId::lblYouAre, 250, 24, 37},
+        {"a class text that fits", ControlId::lblYouAre, 200, 0, 0},
+        // 156 + 220 + 8 = 384: inside the box at the design's size, 7 past it at the least.
+        {"a class text that fits the design's size only", ControlId::lblYouAre, 220, 0, 7},
         // The web box's right edge moves 31 from 369, past 390 - 8 by 18.
-        {"a long caption in the first column", ControlId::Label4, 100, 18},
+        {"a long caption in the first column", ControlId::Label4, 100, 18, 31},
         // A window child that does not stretch holds nothing that grows: the chart.
-        {"nothing long", ControlId::None, 0, 0},
+        {"nothing long", ControlId::None, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +207,8 @@ TEST(ControlLayout, TheWindowWidensForCaptionsItsBoxCannotHold) {
                 return CaptionSize{Scaled(control.id == c.id ? c.width : control.width, dpi), 13};
             };
             const int extra = Scaled(c.extra, dpi);
-            EXPECT_NEAR(MinimumClientSize(dpi, measure).width, MinimumClientSize(dpi).width + extra,
+            EXPECT_NEAR(MinimumClientSize(dpi, measure).width,
+                        MinimumClientSize(dpi).width + Scaled(c.extraLeast, dpi),
                         dpi == 96 ? 0 : 2);
             EXPECT_NEAR(DesignClientSize(dpi, measure).width, DesignClientSize(dpi).width + extra,
                         dpi == 96 ? 0 : 2);
