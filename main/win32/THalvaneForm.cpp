@@ -73,7 +73,7 @@ void THalvaneForm::Create(HINSTANCE instance) {
     const WindowDesign& design = HalvaneWindowDesign();
     const CaptionTextMeasure measureText = [this](const ControlDesign& control,
                                                   std::string_view caption) {
-        return MeasureCaptionText(control, caption);
+        return FitCaptionText(control, caption).size;
     };
     const DesignRect client = DesignClientSize(dpi, measureText);
     // The design's outer minimum, grown by what the language's captions add to its client: the
@@ -312,30 +312,51 @@ bool THalvaneForm::OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) co
 }
 
 void THalvaneForm::MeasureCaption(const ControlDesign& control) {
-    if (Control(control.id) == nullptr) return;
-    captionSizes[SlotOf(control.id)] = MeasureCaptionText(control, WindowText(Control(control.id)));
+    const HWND window = Control(control.id);
+    if (window == nullptr) return;
+    const FittedCaption fitted = FitCaptionText(control, WindowText(window));
+    captionSizes[SlotOf(control.id)] = fitted.size;
+    if (control.kind != ControlKind::Label) return;
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    const LONG_PTR wanted =
+        (style & ~LONG_PTR{SS_TYPEMASK}) | (fitted.centred ? SS_CENTER : SS_LEFT);
+    if (wanted != style) SetWindowLongPtrW(window, GWL_STYLE, wanted);
 }
 
-CaptionSize THalvaneForm::MeasureCaptionText(const ControlDesign& control,
-                                             std::string_view caption) const {
+THalvaneForm::FittedCaption THalvaneForm::FitCaptionText(const ControlDesign& control,
+                                                         std::string_view caption) const {
     const bool radio = control.kind == ControlKind::RadioButton;
-    if (control.kind != ControlKind::Label && control.kind != ControlKind::Link && !radio) return {};
+    if (control.kind != ControlKind::Label && control.kind != ControlKind::Link && !radio)
+        return {};
     // The screen's context: the controls' own draw as it does, and the window is measured before
     // they exist.
     const HDC dc = GetDC(nullptr);
-    CaptionSize size;
+    FittedCaption fitted;
     {
         const SelectedObject useFont(dc, FontOf(control.kind));
-        // Sized by the ink, not the extent alone, so the last glyph is never clipped.
+        // Sized by the ink, not the extent alone, so neither end of it is clipped. A radio
+        // button's caption has the gap after the check circle to hang into on its left, and a
+        // label only as wide as its caption may change its alignment.
+        const TextInk ink = MeasureTextInk(dc, caption);
         const bool centred = control.kind == ControlKind::Link && HalvaneLinkStyle().centred;
-        size.width = WidthToShow(MeasureTextInk(dc, caption), centred);
+        const bool mayCentre = control.kind == ControlKind::Label && control.autoSize;
+        if (mayCentre) {
+            const InkFit fit = FitInk(ink, centred);
+            fitted.size.width = fit.width;
+            fitted.centred = fit.centred;
+        } else {
+            fitted.size.width = WidthToShow(ink, centred);
+            fitted.centred = centred;
+        }
         TEXTMETRICW metrics{};
-        if (GetTextMetricsW(dc, &metrics)) size.height = metrics.tmHeight;
+        if (GetTextMetricsW(dc, &metrics)) fitted.size.height = metrics.tmHeight;
         // A radio button's caption follows its check circle and a gap of half a character.
-        if (radio) size.width += GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth / 2 + 1;
+        if (radio) {
+            fitted.size.width += GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth / 2 + 1;
+        }
     }
     ReleaseDC(nullptr, dc);
-    return size;
+    return fitted;
 }
 
 void THalvaneForm::OnSize() {

@@ -78,12 +78,17 @@ private:
     void CreateChartHint();
     void OnEntryChanged(ControlId id);
     void OnRadioClicked(ControlId id);
-    // Measures what a label's, the link's or a radio button's current caption needs.
+    // Measures what a label's, the link's or a radio button's current caption needs, and aligns a
+    // label as its ink needs.
     void MeasureCaption(const ControlDesign& control);
-    // What `caption` would need on the control, with its own font: {0, 0} for a control whose
-    // caption does not size it.
-    [[nodiscard]] CaptionSize MeasureCaptionText(const ControlDesign& control,
-                                                 std::string_view caption) const;
+    // What `caption` would need on the control, with its own font ({0, 0} for a control whose
+    // caption does not size it), and whether the control shows it centred.
+    struct FittedCaption {
+        CaptionSize size;
+        bool centred = false;
+    };
+    [[nodiscard]] FittedCaption FitCaptionText(const ControlDesign& control,
+                                               std::string_view caption) const;
     [[nodiscard]] HGDIOBJ FontOf(ControlKind kind) const;
     // The design's kind of one of our controls; nothing for any other window.
     [[nodiscard]] std::optional<ControlKind> KindOf(HWND control) const;
