@@ -326,10 +326,11 @@ void THalvaneForm::MeasureCaption(const ControlDesign& control) {
 THalvaneForm::FittedCaption THalvaneForm::FitCaptionText(const ControlDesign& control,
                                                          std::string_view caption) const {
     const bool radio = control.kind == ControlKind::RadioButton;
-    if (control.kind != ControlKind::Label && control.kind != ControlKind::Link && !radio)
+    if (control.kind != ControlKind::Label && control.kind != ControlKind::Link && !radio) {
         return {};
-    // The screen's context: the controls' own draw as it does, and the window is measured before
-    // they exist.
+    }
+    // The screen's context, which measures as the controls' own do: the window is sized before
+    // any control exists.
     const HDC dc = GetDC(nullptr);
     FittedCaption fitted;
     {

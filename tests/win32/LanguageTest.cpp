@@ -248,7 +248,7 @@ TEST(LanguageTest, NothingIsCut) {
     }
 }
 
-// Ink left of a glyph's pen, as the hook of a "J" has in many fonts, is part of the caption too. A
+// Ink left of a glyph's pen, as the hook of a "J" has in many fonts, belongs to the caption. A
 // caption without it is drawn from its label's edge, as it always was.
 TEST(LanguageTest, ACaptionThatHangsLeftOfItsPenShowsWhole) {
     auto form = testing::OpenRanBeforeWindow();
