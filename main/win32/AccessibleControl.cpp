@@ -89,7 +89,7 @@ public:
         return system->get_accRole(child, role);
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-        if (IsSelf(child) && IsLink()) return Answer(std::string(kLinkActionName), action);
+        if (IsSelf(child) && IsLink()) return Answer(Translate(kLinkActionName), action);
         return system->get_accDefaultAction(child, action);
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {

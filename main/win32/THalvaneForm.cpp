@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include <commctrl.h>
@@ -65,9 +66,23 @@ void THalvaneForm::Create(HINSTANCE instance) {
     InitCommonControlsEx(&common);
     RegisterFormClass(instance);
     dpi = ScreenDpi();
+    // Made before the window, which is sized for the captions these fonts show.
+    font.Reset(CreateDesignFont(WindowFontDesign(), dpi, false));
+    linkFont.Reset(CreateDesignFont(WindowFontDesign(), dpi, HalvaneLinkStyle().underline));
 
     const WindowDesign& design = HalvaneWindowDesign();
-    RECT outer{0, 0, Scaled(design.clientWidth, dpi), Scaled(design.clientHeight, dpi)};
+    const CaptionTextMeasure measureText = [this](const ControlDesign& control,
+                                                  std::string_view caption) {
+        return FitCaptionText(control, caption).size;
+    };
+    const DesignRect client = DesignClientSize(dpi, measureText);
+    // The design's outer minimum, grown by what the language's captions add to its client: the
+    // frame the design assumes need not be this system's.
+    const DesignRect minimum = MinimumClientSize(dpi, measureText);
+    const DesignRect designMinimum = MinimumClientSize(dpi);
+    minimumOuterWidth = Scaled(design.minOuterWidth, dpi) + minimum.width - designMinimum.width;
+    minimumOuterHeight = Scaled(design.minOuterHeight, dpi) + minimum.height - designMinimum.height;
+    RECT outer{0, 0, client.width, client.height};
     AdjustWindowRectEx(&outer, kFormStyle, FALSE, 0);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
@@ -123,8 +138,6 @@ LRESULT THalvaneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 bool THalvaneForm::OnCreate() {
-    font.Reset(CreateDesignFont(WindowFontDesign(), dpi, false));
-    linkFont.Reset(CreateDesignFont(WindowFontDesign(), dpi, HalvaneLinkStyle().underline));
     for (const ControlDesign* control : CreationOrder()) CreateControl(*control);
     for (const ControlDesign& control : HalvaneControls()) {
         if (controls[SlotOf(control.id)] == nullptr) return false;
@@ -137,7 +150,7 @@ bool THalvaneForm::OnCreate() {
 }
 
 void THalvaneForm::CreateControl(const ControlDesign& control) {
-    const std::string text(control.text);
+    const std::string text = CaptionOf(control);
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (control.visible ? WS_VISIBLE : 0);
     DWORD extended = 0;
     const wchar_t* windowClass = L"STATIC";
@@ -209,7 +222,7 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
     }
     if (control.kind == ControlKind::Chart) {
         // A custom control's window text is the name accessibility tools read out.
-        SetWindowTextW(window, Utf16(control.accessibleName).c_str());
+        SetWindowTextW(window, Utf16(AccessibleNameOf(control)).c_str());
     }
     MeasureCaption(control);
 }
@@ -299,25 +312,52 @@ bool THalvaneForm::OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) co
 }
 
 void THalvaneForm::MeasureCaption(const ControlDesign& control) {
-    const bool radio = control.kind == ControlKind::RadioButton;
-    if (control.kind != ControlKind::Label && control.kind != ControlKind::Link && !radio) return;
     const HWND window = Control(control.id);
     if (window == nullptr) return;
-    const std::string text = WindowText(window);
-    const HDC dc = GetDC(window);
-    CaptionSize size;
+    const FittedCaption fitted = FitCaptionText(control, WindowText(window));
+    captionSizes[SlotOf(control.id)] = fitted.size;
+    if (control.kind != ControlKind::Label) return;
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    const LONG_PTR wanted =
+        (style & ~LONG_PTR{SS_TYPEMASK}) | (fitted.centred ? SS_CENTER : SS_LEFT);
+    if (wanted != style) SetWindowLongPtrW(window, GWL_STYLE, wanted);
+}
+
+THalvaneForm::FittedCaption THalvaneForm::FitCaptionText(const ControlDesign& control,
+                                                         std::string_view caption) const {
+    const bool radio = control.kind == ControlKind::RadioButton;
+    if (control.kind != ControlKind::Label && control.kind != ControlKind::Link && !radio) {
+        return {};
+    }
+    // The screen's context, which measures as the controls' own do: the window is sized before
+    // any control exists.
+    const HDC dc = GetDC(nullptr);
+    FittedCaption fitted;
     {
         const SelectedObject useFont(dc, FontOf(control.kind));
-        // Sized by the ink, not the extent alone, so the last glyph is never clipped.
+        // Sized by the ink, not the extent alone, so neither end of it is clipped. A radio
+        // button's caption has the gap after the check circle to hang into on its left, and a
+        // label only as wide as its caption may change its alignment.
+        const TextInk ink = MeasureTextInk(dc, caption);
         const bool centred = control.kind == ControlKind::Link && HalvaneLinkStyle().centred;
-        size.width = WidthToShow(MeasureTextInk(dc, text), centred);
+        const bool mayCentre = control.kind == ControlKind::Label && control.autoSize;
+        if (mayCentre) {
+            const InkFit fit = FitInk(ink, centred);
+            fitted.size.width = fit.width;
+            fitted.centred = fit.centred;
+        } else {
+            fitted.size.width = WidthToShow(ink, centred);
+            fitted.centred = centred;
+        }
         TEXTMETRICW metrics{};
-        if (GetTextMetricsW(dc, &metrics)) size.height = metrics.tmHeight;
+        if (GetTextMetricsW(dc, &metrics)) fitted.size.height = metrics.tmHeight;
         // A radio button's caption follows its check circle and a gap of half a character.
-        if (radio) size.width += GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth / 2 + 1;
+        if (radio) {
+            fitted.size.width += GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth / 2 + 1;
+        }
     }
-    ReleaseDC(window, dc);
-    captionSizes[SlotOf(control.id)] = size;
+    ReleaseDC(nullptr, dc);
+    return fitted;
 }
 
 void THalvaneForm::OnSize() {
@@ -343,9 +383,8 @@ void THalvaneForm::OnSize() {
 }
 
 void THalvaneForm::OnGetMinMaxInfo(MINMAXINFO& info) const {
-    const WindowDesign& design = HalvaneWindowDesign();
-    info.ptMinTrackSize.x = Scaled(design.minOuterWidth, dpi);
-    info.ptMinTrackSize.y = Scaled(design.minOuterHeight, dpi);
+    info.ptMinTrackSize.x = minimumOuterWidth;
+    info.ptMinTrackSize.y = minimumOuterHeight;
 }
 
 void THalvaneForm::OnCommand(int controlId, int notification) {

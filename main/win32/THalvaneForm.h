@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <windows.h>
 
@@ -77,8 +78,17 @@ private:
     void CreateChartHint();
     void OnEntryChanged(ControlId id);
     void OnRadioClicked(ControlId id);
-    // Measures what a label's, the link's or a radio button's caption needs with its own font.
+    // Measures what a label's, the link's or a radio button's current caption needs, and aligns a
+    // label as its ink needs.
     void MeasureCaption(const ControlDesign& control);
+    // What `caption` would need on the control, with its own font ({0, 0} for a control whose
+    // caption does not size it), and whether the control shows it centred.
+    struct FittedCaption {
+        CaptionSize size;
+        bool centred = false;
+    };
+    [[nodiscard]] FittedCaption FitCaptionText(const ControlDesign& control,
+                                               std::string_view caption) const;
     [[nodiscard]] HGDIOBJ FontOf(ControlKind kind) const;
     // The design's kind of one of our controls; nothing for any other window.
     [[nodiscard]] std::optional<ControlKind> KindOf(HWND control) const;
@@ -101,6 +111,9 @@ private:
     // The chart's words as the tooltip last asked for them, in its own encoding.
     std::wstring shownChartHint;
     int dpi = 96;
+    // The least outer size, widened where the language's captions need it.
+    int minimumOuterWidth = 0;
+    int minimumOuterHeight = 0;
     bool handlersBound = false;
 };
 

@@ -81,4 +81,9 @@ int WidthToShow(const TextInk& ink, bool centred) {
     return width;
 }
 
+InkFit FitInk(const TextInk& ink, bool centred) {
+    const bool centre = centred || ink.left < 0;
+    return {WidthToShow(ink, centre), centre};
+}
+
 }  // namespace halvane

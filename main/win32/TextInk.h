@@ -28,4 +28,17 @@ struct TextInk {
 //   2; 2 + 95 = 97)
 [[nodiscard]] int WidthToShow(const TextInk& ink, bool centred);
 
+// How a static control as wide as its caption shows the caption's ink whole. A static starts
+// left-aligned text at its left edge and clips there, so ink left of the pen (the hook of a "J" in
+// many fonts) would be lost: such a caption is centred instead, which puts the pen inside by the
+// overhang and the ink's first column on the control's edge. Any other caption keeps its alignment.
+//   left-aligned {60, 0, 62}  -> {62, left-aligned}
+//   left-aligned {50, -1, 50} -> {52, centred}: the pen at (52 - 50) / 2 = 1, the ink from 0 to 51
+//   centred {92, 0, 95}       -> {97, centred}
+struct InkFit {
+    int width = 0;
+    bool centred = false;
+};
+[[nodiscard]] InkFit FitInk(const TextInk& ink, bool centred);
+
 }  // namespace halvane

@@ -13,6 +13,7 @@
 
 #include "NonAsciiTexts.h"
 #include "THalvaneForm.h"
+#include "TextFit.h"
 #include "Utf16.h"
 #include "WebLinks.h"
 #include "WindowCases.h"
@@ -21,14 +22,17 @@
 namespace halvane {
 namespace {
 
+using testing::Canvas;
 using testing::Click;
 using testing::DecimalSeparatorScope;
+using testing::ExpectEveryTextFits;
 using testing::IsChecked;
 using testing::Item;
 using testing::PlaceInClient;
 using testing::SetTextOf;
 using testing::TextOf;
 using testing::Type;
+using testing::Utf16TextOf;
 
 class THalvaneFormTest : public ::testing::Test {
 protected:
@@ -308,13 +312,6 @@ TEST_F(THalvaneFormTest, LinkLabelLooksLikeALinkAndCarriesTheHint) {
     EXPECT_EQ(std::string(text), LinkHint());
 }
 
-// A control's text exactly as Windows holds it.
-[[nodiscard]] std::wstring Utf16TextOf(HWND control) {
-    wchar_t buffer[512] = {};
-    GetWindowTextW(control, buffer, 512);
-    return buffer;
-}
-
 TEST_F(THalvaneFormTest, NonAsciiTextsReachTheControlsAsUtf16) {
     struct Path {
         const char* name;
@@ -381,162 +378,6 @@ TEST_F(THalvaneFormTest, EveryControlUsesTheDesignFont) {
         GetObjectA(handle, sizeof font, &font);
         EXPECT_STREQ(font.lfFaceName, "MS Sans Serif");
         EXPECT_EQ(font.lfHeight, -11);
-    }
-}
-
-// The columns a painting puts ink in, on a background of `background`.
-struct InkColumns {
-    int first = -1;
-    int last = -1;
-};
-
-class Canvas {
-public:
-    Canvas(HDC like, int width, int height) : width(width), height(height) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        dc = CreateCompatibleDC(like);
-        bitmap = CreateDIBSection(like, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        previous = SelectObject(dc, bitmap);
-    }
-    ~Canvas() {
-        SelectObject(dc, previous);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    [[nodiscard]] InkColumns Ink(COLORREF background) {
-        GdiFlush();
-        const auto* pixels = static_cast<const DWORD*>(bits);
-        const DWORD paper =
-            (GetRValue(background) << 16) | (GetGValue(background) << 8) | GetBValue(background);
-        InkColumns ink;
-        for (int x = 0; x < width; ++x) {
-            for (int y = 0; y < height; ++y) {
-                if ((pixels[y * width + x] & 0xFFFFFF) != paper) {
-                    if (ink.first < 0) ink.first = x;
-                    ink.last = x;
-                }
-            }
-        }
-        return ink;
-    }
-
-    [[nodiscard]] std::vector<DWORD> Pixels() const {
-        GdiFlush();
-        const auto* pixels = static_cast<const DWORD*>(bits);
-        return {pixels, pixels + static_cast<std::ptrdiff_t>(width) * height};
-    }
-
-    HDC dc = nullptr;
-
-private:
-    int width;
-    int height;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ previous = nullptr;
-    void* bits = nullptr;
-};
-
-// Checks that a label's own painting shows every column of ink its text has when drawn unclipped
-// at the same place. An extent check alone passes a label sized to its extent whose glyphs run
-// past it, which is how "Your weight:" lost its colon under Wine.
-void ExpectLabelShowsWholeText(HWND label, const std::wstring& text, bool centred) {
-    RECT client;
-    GetClientRect(label, &client);
-    const COLORREF paper = GetSysColor(COLOR_BTNFACE);
-    const HBRUSH paperBrush = CreateSolidBrush(paper);
-    const HDC screen = GetDC(label);
-    const int margin = 2 * client.bottom;
-
-    Canvas painted(screen, client.right, client.bottom);
-    FillRect(painted.dc, &client, paperBrush);
-    SendMessageA(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(painted.dc), PRF_CLIENT);
-    const InkColumns shown = painted.Ink(paper);
-
-    Canvas whole(screen, client.right + 2 * margin, client.bottom);
-    const RECT wide{0, 0, client.right + 2 * margin, client.bottom};
-    FillRect(whole.dc, &wide, paperBrush);
-    const HGDIOBJ oldFont =
-        SelectObject(whole.dc, reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
-    SetBkMode(whole.dc, TRANSPARENT);
-    RECT place{margin, 0, margin + client.right, client.bottom};
-    DrawTextW(whole.dc, text.c_str(), -1, &place,
-              DT_NOCLIP | DT_SINGLELINE | DT_NOPREFIX | (centred ? DT_CENTER : DT_LEFT));
-    InkColumns drawn = whole.Ink(paper);
-    SelectObject(whole.dc, oldFont);
-    ReleaseDC(label, screen);
-    DeleteObject(paperBrush);
-
-    ASSERT_GE(drawn.first, 0) << "the text draws no ink";
-    drawn.first -= margin;
-    drawn.last -= margin;
-    EXPECT_GE(drawn.first, 0) << "ink left of the label";
-    EXPECT_LT(drawn.last, client.right) << "ink right of the label (width " << client.right << ")";
-    EXPECT_EQ(shown.first, drawn.first) << "the label's painting starts elsewhere";
-    EXPECT_EQ(shown.last, drawn.last) << "the label's painting ends elsewhere";
-}
-
-[[nodiscard]] SIZE ExtentIn(HWND control, const std::wstring& text, TEXTMETRICW& metrics) {
-    const HDC dc = GetDC(control);
-    const HGDIOBJ old =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    return size;
-}
-
-// Every control of the design that shows text, in the window's current state.
-void ExpectEveryTextFits(HWND window) {
-    for (const ControlDesign& control : HalvaneControls()) {
-        const HWND item = Item(window, control.id);
-        const std::wstring text = Utf16TextOf(item);
-        if (control.kind == ControlKind::Chart || text.empty()) continue;
-        SCOPED_TRACE(std::string(control.name) + " \"" + Utf8(text) + "\"");
-        RECT client;
-        GetClientRect(item, &client);
-        TEXTMETRICW metrics{};
-        const SIZE extent = ExtentIn(item, text, metrics);
-        EXPECT_LE(extent.cy, client.bottom) << "too low for one line";
-        // The room each kind leaves its text, less what the system draws beside it.
-        int room = client.right;
-        switch (control.kind) {
-            case ControlKind::Label:
-            case ControlKind::Link:
-                ExpectLabelShowsWholeText(item, text, control.kind == ControlKind::Link);
-                break;
-            case ControlKind::RadioButton:
-                room -= GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth;
-                break;
-            case ControlKind::GroupBox:
-            case ControlKind::Button:
-                room -= 2 * metrics.tmAveCharWidth;
-                break;
-            case ControlKind::Edit: {
-                const auto margins = static_cast<DWORD>(SendMessageA(item, EM_GETMARGINS, 0, 0));
-                room -= LOWORD(margins) + HIWORD(margins);
-                break;
-            }
-            case ControlKind::Chart:
-                break;
-        }
-        EXPECT_LE(extent.cx, room) << "width " << client.right;
-        // Nothing reaches past the box it sits in: the box's frame would run through it.
-        if (control.parent != ControlId::None && control.kind != ControlKind::GroupBox) {
-            const RECT place = PlaceInClient(window, control.id);
-            const RECT box = PlaceInClient(window, control.parent);
-            EXPECT_GE(place.left, box.left) << "left of its box";
-            EXPECT_LE(place.right, box.right) << "right of its box";
-        }
     }
 }
 

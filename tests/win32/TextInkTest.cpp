@@ -28,5 +28,30 @@ TEST(TextInkTest, NonAsciiCaptionIsMeasuredAsTheSystemMeasuresItsLetters) {
     DeleteDC(dc);
 }
 
+TEST(TextInkTest, InkLeftOfThePenIsShownCentred) {
+    struct Case {
+        const char* name;
+        TextInk ink;
+        bool centred;
+        InkFit fit;
+    };
+    const Case cases[] = {
+        {"ink past the extent, left-aligned as designed", {60, 0, 62}, false, {62, false}},
+        {"nothing to show", {0, 0, 0}, false, {0, false}},
+        // (52 - 50) / 2 = 1: the pen one in, the hook on the edge.
+        {"a hook left of the pen", {50, -1, 50}, false, {52, true}},
+        // At 52 the pen is at 1 and the ink ends at 53: one more column.
+        {"a hook and ink past the extent", {50, -1, 52}, false, {53, true}},
+        {"a centred caption stays centred", {92, 0, 95}, true, {97, true}},
+        {"... with a hook too", {92, -1, 92}, true, {94, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const InkFit fit = FitInk(c.ink, c.centred);
+        EXPECT_EQ(fit.width, c.fit.width);
+        EXPECT_EQ(fit.centred, c.fit.centred);
+    }
+}
+
 }  // namespace
 }  // namespace halvane
