@@ -24,6 +24,7 @@
 #include "THalvaneForm.h"
 #include "Translation.h"
 #include "WebLinks.h"
+#include "WindowControls.h"
 
 using namespace halvane;
 
@@ -34,27 +35,11 @@ using testing::StartedWindow;
 // The catalogues of the program; English is "".
 const char* const kLanguages[] = {"de", "fr", "es", "it", "pt_BR", "nl", "pl"};
 
-template <typename T = QWidget>
-T* Find(const THalvaneForm& window, const char* name) {
-    T* control = window.findChild<T*>(QString::fromLatin1(name));
-    if (control == nullptr) qFatal("no control %s", name);
-    return control;
-}
-
-QString TextOf(const THalvaneForm& window, const char* name) {
-    return Find<QLineEdit>(window, name)->text();
-}
-
-QString CaptionIn(const THalvaneForm& window, const char* name) {
-    return Find<QLabel>(window, name)->text();
-}
-
-void TypeInto(QLineEdit* entry, const QString& text) {
-    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(entry, text);
-}
-
-void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+using testing::CaptionOf;
+using testing::Click;
+using testing::Find;
+using testing::TextOf;
+using testing::TypeInto;
 
 QString Tr(std::string_view english) { return ToQString(Translate(english)); }
 
@@ -231,12 +216,12 @@ void LanguageTest::textsComeFromTheCatalogue() {
         }
     }
     QVERIFY(Find(*window, "editWeight")->accessibleName() != QStringLiteral("Your weight"));
-    QCOMPARE(CaptionIn(*window, "Label3"), sex);
-    QVERIFY(CaptionIn(*window, "Label1") != QStringLiteral("Your weight:"));
+    QCOMPARE(CaptionOf(*window, "Label3"), sex);
+    QVERIFY(CaptionOf(*window, "Label1") != QStringLiteral("Your weight:"));
     QVERIFY(Find<QGroupBox>(*window, "groupSystem")->title() != QStringLiteral("System"));
 
     TypeInto(Find<QLineEdit>(*window, "editWeight"), QStringLiteral("100"));
-    QCOMPARE(CaptionIn(*window, "lblYouAre"), obese);
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), obese);
 
     // The link's action, for a screen reader.
     QAccessibleInterface* link = QAccessible::queryAccessibleInterface(Find(*window, "lblLink"));
@@ -319,7 +304,7 @@ void LanguageTest::nothingIsCut() {
     const QSize opened = window->size();
     for (qsizetype i = 0; i < weights.size(); ++i) {
         TypeInto(Find<QLineEdit>(*window, "editWeight"), weights[i]);
-        QCOMPARE(CaptionIn(*window, "lblYouAre"), classes[i]);
+        QCOMPARE(CaptionOf(*window, "lblYouAre"), classes[i]);
         // As the window opens and at the least it can be made.
         for (const QSize size : {opened, QSize(1, 1)}) {
             window->resize(size);
@@ -364,7 +349,7 @@ void LanguageTest::decimalSeparatorFollowsTheLocaleNotTheLanguage() {
     QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22") + separator + QLatin1Char('9'));
     TypeInto(Find<QLineEdit>(*window, "editWeight"), QStringLiteral("100"));
     QCOMPARE(TextOf(*window, "editBMI"), bmi);
-    QCOMPARE(CaptionIn(*window, "lblYouAre"), obese);
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), obese);
     // Either separator reads, whatever the language.
     TypeInto(Find<QLineEdit>(*window, "editWeight"), QStringLiteral("70,5"));
     QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("23") + separator + QLatin1Char('0'));

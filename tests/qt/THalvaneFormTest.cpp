@@ -20,6 +20,7 @@
 #include "THalvaneForm.h"
 #include "WebLinks.h"
 #include "WindowCases.h"
+#include "WindowControls.h"
 
 using namespace halvane;
 
@@ -27,32 +28,11 @@ namespace {
 
 using testing::StartedWindow;
 
-template <typename T = QWidget>
-T* Find(const THalvaneForm& window, const char* name) {
-    T* control = window.findChild<T*>(QString::fromLatin1(name));
-    if (control == nullptr) qFatal("no control %s", name);
-    return control;
-}
-
-QString TextOf(const THalvaneForm& window, const char* name) {
-    return Find<QLineEdit>(window, name)->text();
-}
-
-QString CaptionOf(const THalvaneForm& window, const char* name) {
-    return Find<QLabel>(window, name)->text();
-}
-
-// Replaces an entry's text by keystrokes: select all, then type (or delete, for "").
-void TypeInto(QLineEdit* entry, const QString& text) {
-    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) {
-        QTest::keyClick(entry, Qt::Key_Delete);
-    } else {
-        QTest::keyClicks(entry, text);
-    }
-}
-
-void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+using testing::CaptionOf;
+using testing::Click;
+using testing::Find;
+using testing::TextOf;
+using testing::TypeInto;
 
 // The chart as the window shows it: its backing store, where each repaint lands, part by part.
 QImage ChartOnScreen(const THalvaneForm& window) {
