@@ -64,7 +64,7 @@ bool StretchesAcross(const ControlDesign& control) {
 class Layout {
 public:
     Layout(int clientWidth, int clientHeight, int dpi, const CaptionMeasure& measure)
-        : dpi(dpi), margin(Scaled(8, dpi)), gap(Scaled(3, dpi)) {
+        : dpi(dpi), margin(Scaled(8, dpi)), gap(Scaled(6, dpi)) {
         places[SlotOf(ControlId::None)] = {0, 0, clientWidth, clientHeight};
         Anchor();
         if (!measure) return;

@@ -48,7 +48,8 @@ using CaptionMeasure = std::function<CaptionSize(const ControlDesign&)>;
 // negative size; captions are fitted by FitCaption with a margin of 8 design pixels.
 // A caption longer than the design's, as translations are, never overlaps what lies to its right
 // in its row: a caption that reaches into that control moves it right, with every control of the
-// parent that starts as far right or further, to 3 design pixels after the caption. A box of fixed
+// parent that starts as far right or further, to 6 design pixels after the caption (about half
+// the space the design leaves after its own longest caption in that column). A box of fixed
 // width grows to hold what it holds; a box that stretches with the window cannot, and the window's
 // size grows instead (below). A caption moves left, inside its parent, only as far as the gap after
 // what lies to its left in its row. At 96 dpi and the design's client size 405 x 495:
@@ -81,8 +82,8 @@ using CaptionTextMeasure =
 // above wherever the captions fit, as English ones do. Each size is widened by what its own
 // layout lacks: the minimum, 13 design pixels narrower, can need widening where the design's
 // size does not, and then needs 13 more than it.
-//   a class text 250 wide -> design 405 + 24, minimum 392 + 37: both hold it
-//   a class text 215 wide -> design 405, minimum 392 + 2
+//   a class text 250 wide -> design 405 + 27, minimum 392 + 40: both hold it
+//   a class text 215 wide -> design 405, minimum 392 + 5
 [[nodiscard]] DesignRect DesignClientSize(int dpi, const CaptionTextMeasure& measureText);
 [[nodiscard]] DesignRect MinimumClientSize(int dpi, const CaptionTextMeasure& measureText);
 
