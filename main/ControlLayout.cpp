@@ -232,25 +232,24 @@ std::array<ControlPlace, kControlSlots> LayOutControls(int clientWidth, int clie
 namespace {
 
 // Every control measured with the widest caption it can show, so that a size found from it holds
-// whichever class or unit comes later.
+// whichever class or unit comes later. Measured once, for the layouts of both sizes.
 CaptionMeasure WidestCaptions(const CaptionTextMeasure& measureText) {
-    return [measureText](const ControlDesign& control) {
-        CaptionSize widest;
+    std::array<CaptionSize, kControlSlots> widest{};
+    for (const ControlDesign& control : HalvaneControls()) {
+        CaptionSize& size = widest[SlotOf(control.id)];
         for (const std::string& caption : PossibleCaptions(control.id)) {
-            const CaptionSize size = measureText(control, caption);
-            widest.width = std::max(widest.width, size.width);
-            widest.height = std::max(widest.height, size.height);
+            const CaptionSize needed = measureText(control, caption);
+            size.width = std::max(size.width, needed.width);
+            size.height = std::max(size.height, needed.height);
         }
-        return widest;
-    };
+    }
+    return [widest](const ControlDesign& control) { return widest[SlotOf(control.id)]; };
 }
 
 // How much wider than `client` the window must be for its boxes to hold every caption. Found at
 // the size it widens, since a smaller window leaves its stretching boxes less room.
-int CaptionOverflow(DesignRect client, int dpi, const CaptionTextMeasure& measureText) {
-    if (!measureText) return 0;
-    return std::max(
-        0, Layout(client.width, client.height, dpi, WidestCaptions(measureText)).Overflow());
+int CaptionOverflow(DesignRect client, int dpi, const CaptionMeasure& widest) {
+    return std::max(0, Layout(client.width, client.height, dpi, widest).Overflow());
 }
 
 }  // namespace
@@ -277,16 +276,21 @@ std::vector<std::string> PossibleCaptions(ControlId id) {
     return captions;
 }
 
+ClientSizes FittedClientSizes(int dpi, const CaptionTextMeasure& measureText) {
+    ClientSizes sizes{DesignClientSize(dpi), MinimumClientSize(dpi)};
+    if (!measureText) return sizes;
+    const CaptionMeasure widest = WidestCaptions(measureText);
+    sizes.design.width += CaptionOverflow(sizes.design, dpi, widest);
+    sizes.minimum.width += CaptionOverflow(sizes.minimum, dpi, widest);
+    return sizes;
+}
+
 DesignRect DesignClientSize(int dpi, const CaptionTextMeasure& measureText) {
-    DesignRect size = DesignClientSize(dpi);
-    size.width += CaptionOverflow(size, dpi, measureText);
-    return size;
+    return FittedClientSizes(dpi, measureText).design;
 }
 
 DesignRect MinimumClientSize(int dpi, const CaptionTextMeasure& measureText) {
-    DesignRect size = MinimumClientSize(dpi);
-    size.width += CaptionOverflow(size, dpi, measureText);
-    return size;
+    return FittedClientSizes(dpi, measureText).minimum;
 }
 
 DesignRect DesignClientSize(int dpi) {

@@ -87,4 +87,11 @@ using CaptionTextMeasure =
 [[nodiscard]] DesignRect DesignClientSize(int dpi, const CaptionTextMeasure& measureText);
 [[nodiscard]] DesignRect MinimumClientSize(int dpi, const CaptionTextMeasure& measureText);
 
+// Both of those at once, each caption measured once: what a window asks as it opens.
+struct ClientSizes {
+    DesignRect design;
+    DesignRect minimum;
+};
+[[nodiscard]] ClientSizes FittedClientSizes(int dpi, const CaptionTextMeasure& measureText);
+
 }  // namespace halvane

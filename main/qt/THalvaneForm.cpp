@@ -58,10 +58,9 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
                                                   std::string_view caption) {
         return CaptionSizeOf(design, ToQString(caption));
     };
-    const DesignRect minimum = MinimumClientSize(dpi, measureText);
-    setMinimumSize(minimum.width, minimum.height);
-    const DesignRect client = DesignClientSize(dpi, measureText);
-    resize(client.width, client.height);
+    const ClientSizes sizes = FittedClientSizes(dpi, measureText);
+    setMinimumSize(sizes.minimum.width, sizes.minimum.height);
+    resize(sizes.design.width, sizes.design.height);
     LayoutControls();
 }
 

@@ -75,10 +75,11 @@ void THalvaneForm::Create(HINSTANCE instance) {
                                                   std::string_view caption) {
         return FitCaptionText(control, caption).size;
     };
-    const DesignRect client = DesignClientSize(dpi, measureText);
+    const ClientSizes sizes = FittedClientSizes(dpi, measureText);
+    const DesignRect& client = sizes.design;
     // The design's outer minimum, grown by what the language's captions add to its client: the
     // frame the design assumes need not be this system's.
-    const DesignRect minimum = MinimumClientSize(dpi, measureText);
+    const DesignRect& minimum = sizes.minimum;
     const DesignRect designMinimum = MinimumClientSize(dpi);
     minimumOuterWidth = Scaled(design.minOuterWidth, dpi) + minimum.width - designMinimum.width;
     minimumOuterHeight = Scaled(design.minOuterHeight, dpi) + minimum.height - designMinimum.height;
