@@ -32,6 +32,7 @@ using testing::DecimalSeparatorScope;
 using testing::ExpectControlsInsideTheirParentsAndApart;
 using testing::ExpectEveryTextFits;
 using testing::ExpectLabelShowsWholeText;
+using testing::FirstRunStore;
 using testing::Item;
 using testing::Type;
 using testing::Utf16TextOf;
@@ -133,16 +134,6 @@ TEST(LanguageTest, CaptionsAndClassesAreTheCatalogues) {
         testing::CloseWindow(form);
     }
 }
-
-// Says the program runs for the first time.
-class FirstRunStore : public RegistryStore {
-public:
-    void SetRootKey(RootKey) override {}
-    bool OpenKey(const std::string&, bool) override { return true; }
-    bool ReadBool(const std::string&) override { return true; }
-    void WriteBool(const std::string&, bool) override {}
-    void CloseKey() override {}
-};
 
 // The first-run page goes nowhere: these tests are about the message before it.
 class NoBrowserForm : public THalvaneForm {

@@ -12,15 +12,21 @@
 // Drives a window of ours only through window messages, as another program would.
 namespace halvane::testing {
 
-// A store that says the program has run before, so that no first-run box blocks the window.
-class RanBeforeStore : public RegistryStore {
+// A store whose "RunFirst" always reads the same and which keeps nothing written to it.
+template <bool kRunFirst>
+class FixedRunFirstStore : public RegistryStore {
 public:
     void SetRootKey(RootKey) override {}
     bool OpenKey(const std::string&, bool) override { return true; }
-    bool ReadBool(const std::string&) override { return false; }
+    bool ReadBool(const std::string&) override { return kRunFirst; }
     void WriteBool(const std::string&, bool) override {}
     void CloseKey() override {}
 };
+
+// Says the program has run before, so that no first-run box blocks the window.
+using RanBeforeStore = FixedRunFirstStore<false>;
+// Says the program runs for the first time.
+using FirstRunStore = FixedRunFirstStore<true>;
 
 // The main window as the program opens it after its first run: created, shown and painted.
 [[nodiscard]] inline std::unique_ptr<THalvaneForm> OpenRanBeforeWindow() {
