@@ -26,7 +26,7 @@ namespace halvane {
 //   "[Options]\nRunFirst=0\n", an empty file, no file              -> opens
 //   "; mine\n[Options]\nRunFirst=0\n"                              -> opens, never rewritten
 //                                                                     (QSettings drops comments)
-//   "My shopping list\nmilk\neggs = 12\n"                          -> does not open
+//   "My shopping list\nmilk\neggs = 12\n", "[Options\nRunFirst=0\n" -> does not open
 //   a NUL byte, bytes that are not UTF-8, more than kMaxFileSize   -> does not open
 //   a FIFO, a device, a folder, or a symlink to one                 -> does not open
 // A symlink to a file that opens is written through: the link stays, its target gets the value.
