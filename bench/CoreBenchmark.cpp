@@ -28,7 +28,7 @@ void BM_Keystroke(benchmark::State& state) {
     std::size_t key = 0;
     for (auto _ : state) {
         input.weight = kWeights[key++ % std::size(kWeights)];
-        const halvane::CalculatorResults results = Recalculate(input, calculator, '.');
+        const halvane::CalculatorResults results = Recalculate(input, calculator, {'.'});
         benchmark::DoNotOptimize(results.bmi.data());
         benchmark::DoNotOptimize(results.idealWeight.data());
     }
@@ -42,7 +42,7 @@ void BM_KeystrokeImperial(benchmark::State& state) {
     std::size_t key = 0;
     for (auto _ : state) {
         input.weight = pounds[key++ % std::size(pounds)];
-        const halvane::CalculatorResults results = Recalculate(input, calculator, '.');
+        const halvane::CalculatorResults results = Recalculate(input, calculator, {'.'});
         benchmark::DoNotOptimize(results.bmi.data());
     }
 }
@@ -56,9 +56,9 @@ void BM_UnitSwitchToImperial(benchmark::State& state) {
     for (auto _ : state) {
         CalculatorInput input = metric;
         input.bMetric = false;
-        for (const halvane::EntryRewrite& rewrite : RewritesToImperial(metric, '.')) {
+        for (const halvane::EntryRewrite& rewrite : RewritesToImperial(metric, {'.'})) {
             halvane::ApplyRewrite(input, rewrite);
-            const halvane::CalculatorResults results = Recalculate(input, calculator, '.');
+            const halvane::CalculatorResults results = Recalculate(input, calculator, {'.'});
             benchmark::DoNotOptimize(results.bmi.data());
         }
     }
@@ -71,9 +71,9 @@ void BM_UnitSwitchToMetric(benchmark::State& state) {
     for (auto _ : state) {
         CalculatorInput input = imperial;
         input.bMetric = true;
-        for (const halvane::EntryRewrite& rewrite : RewritesToMetric(imperial, '.')) {
+        for (const halvane::EntryRewrite& rewrite : RewritesToMetric(imperial, {'.'})) {
             halvane::ApplyRewrite(input, rewrite);
-            const halvane::CalculatorResults results = Recalculate(input, calculator, '.');
+            const halvane::CalculatorResults results = Recalculate(input, calculator, {'.'});
             benchmark::DoNotOptimize(results.bmi.data());
         }
     }

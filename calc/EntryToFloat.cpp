@@ -68,13 +68,27 @@ bool Overflows(const std::string& s, std::size_t begin, std::size_t end) {
     return magnitude + (negative ? -exponent : exponent) > 0;
 }
 
+// The text with every decimal point the user may write as a full stop.
+std::string WithFullStops(std::string_view text, const DecimalSymbol& symbol) {
+    const std::string_view other = symbol.alsoRead;
+    std::string copy;
+    copy.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (!other.empty() && text.substr(i, other.size()) == other) {
+            copy += '.';
+            i += other.size();
+        } else {
+            const char c = text[i++];
+            copy += c == ',' || c == symbol.written ? '.' : c;
+        }
+    }
+    return copy;
+}
+
 }  // namespace
 
-double EntryToFloat(std::string_view text) {
-    std::string copy(text);
-    for (char& c : copy) {
-        if (c == ',') c = '.';
-    }
+double EntryToFloat(std::string_view text, const DecimalSymbol& symbol) {
+    const std::string copy = WithFullStops(text, symbol);
     std::size_t pos = 0;
     while (pos < copy.size() && IsBlank(copy[pos])) ++pos;
     bool negative = false;

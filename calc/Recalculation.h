@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "DecimalSymbol.h"
 #include "SBmi.h"
 
 namespace halvane {
@@ -46,9 +47,9 @@ struct ChartArguments {
 };
 
 // The weight in kilograms and the height in centimetres, whatever the unit system; in kg/cm the
-// inches entry is not read.
-[[nodiscard]] float GetWeightKg(const CalculatorInput& input);
-[[nodiscard]] float GetHeightCm(const CalculatorInput& input);
+// inches entry is not read. The entries are read with the user's decimal symbol.
+[[nodiscard]] float GetWeightKg(const CalculatorInput& input, const DecimalSymbol& symbol);
+[[nodiscard]] float GetHeightCm(const CalculatorInput& input, const DecimalSymbol& symbol);
 
 // The class of a BMI, chosen from the float and not from its rounded text. A limit belongs to the
 // upper class; a NaN compares with nothing and so is underweight.
@@ -57,14 +58,17 @@ struct ChartArguments {
 // What lblYouAre says of a BMI: 18.5 -> "You are: Normal".
 [[nodiscard]] std::string_view WeightClassText(float bmi);
 
-// The whole recalculation of one keystroke, short of the chart.
+// The whole recalculation of one keystroke, short of the chart. The entries are read, and the
+// results written, with the user's decimal symbol.
 //   defaults (70, 175, metric, male) -> "22.9", "70.5", "You are: Normal"
 //   same, female                     -> "22.9", "64.1", "You are: Normal"
 //   154.32 lbs, 5 ft, 8.9 in, male   -> "22.9", "155.4", "You are: Normal"
+//   70;5 kg, 175 cm with ';'         -> "23;0", "70;5", "You are: Normal"
 [[nodiscard]] CalculatorResults Recalculate(const CalculatorInput& input, const SBmi& calculator,
-                                            char decimalSeparator);
+                                            const DecimalSymbol& symbol);
 
 // What the chart is rebuilt with: the person, and the 41 centimetres around the height.
-[[nodiscard]] ChartArguments ChartArgumentsFor(const CalculatorInput& input);
+[[nodiscard]] ChartArguments ChartArgumentsFor(const CalculatorInput& input,
+                                               const DecimalSymbol& symbol);
 
 }  // namespace halvane

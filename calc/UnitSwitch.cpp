@@ -27,25 +27,27 @@ std::string& TextOf(CalculatorInput& input, MeasureField field) {
     return input.inches;
 }
 
-std::vector<EntryRewrite> RewritesToMetric(const CalculatorInput& input, char decimalSeparator) {
-    const double kilograms = EntryToFloat(input.weight) * kKilogramsPerPound;
-    const double feet = EntryToFloat(input.height);
-    const double inches = EntryToFloat(input.inches);
+std::vector<EntryRewrite> RewritesToMetric(const CalculatorInput& input,
+                                           const DecimalSymbol& symbol) {
+    const double kilograms = EntryToFloat(input.weight, symbol) * kKilogramsPerPound;
+    const double feet = EntryToFloat(input.height, symbol);
+    const double inches = EntryToFloat(input.inches, symbol);
     const auto centimetres =
         static_cast<float>(feet * kCentimetresPerFoot + inches * kCentimetresPerInch);
-    return {{MeasureField::Weight, FormatFloat("0.00", kilograms, decimalSeparator)},
-            {MeasureField::Height, FormatFloat("0.0", centimetres, decimalSeparator)}};
+    return {{MeasureField::Weight, FormatFloat("0.00", kilograms, symbol.written)},
+            {MeasureField::Height, FormatFloat("0.0", centimetres, symbol.written)}};
 }
 
-std::vector<EntryRewrite> RewritesToImperial(const CalculatorInput& input, char decimalSeparator) {
-    const double pounds = EntryToFloat(input.weight) * kPoundsPerKilogram;
-    const auto feet = static_cast<float>(EntryToFloat(input.height) * kFeetPerCentimetre);
+std::vector<EntryRewrite> RewritesToImperial(const CalculatorInput& input,
+                                             const DecimalSymbol& symbol) {
+    const double pounds = EntryToFloat(input.weight, symbol) * kPoundsPerKilogram;
+    const auto feet = static_cast<float>(EntryToFloat(input.height, symbol) * kFeetPerCentimetre);
     // Truncated as a float, not through an integer: a huge height must not overflow an int.
     const float whole = std::trunc(feet);
     const auto rest = static_cast<float>((double{feet} - whole) * kInchesPerFoot);
-    return {{MeasureField::Weight, FormatFloat("0.00", pounds, decimalSeparator)},
-            {MeasureField::Height, FormatFloat("0", whole, decimalSeparator)},
-            {MeasureField::Inches, FormatFloat("0.0", rest, decimalSeparator)}};
+    return {{MeasureField::Weight, FormatFloat("0.00", pounds, symbol.written)},
+            {MeasureField::Height, FormatFloat("0", whole, symbol.written)},
+            {MeasureField::Inches, FormatFloat("0.0", rest, symbol.written)}};
 }
 
 }  // namespace halvane

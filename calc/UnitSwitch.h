@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DecimalSymbol.h"
 #include "Recalculation.h"
 
 namespace halvane {
@@ -33,18 +34,21 @@ inline void ApplyRewrite(CalculatorInput& input, const EntryRewrite& rewrite) {
     TextOf(input, rewrite.field) = rewrite.text;
 }
 
-// The entries rewritten in kilograms and centimetres, from texts in pounds, feet and inches.
-// The inches entry keeps its text while hidden.
+// The entries rewritten in kilograms and centimetres, from texts in pounds, feet and inches, each
+// read and written with the user's decimal symbol. The inches entry keeps its text while hidden.
 //   154.32, 5, 8.9 -> weight "70.00", height "175.0"
+//   154;32, 5, 8;9 with ';' -> weight "70;00", height "175;0"
 [[nodiscard]] std::vector<EntryRewrite> RewritesToMetric(const CalculatorInput& input,
-                                                         char decimalSeparator);
+                                                         const DecimalSymbol& symbol);
 
-// The entries rewritten in pounds, feet and inches, from texts in kilograms and centimetres.
+// The entries rewritten in pounds, feet and inches, from texts in kilograms and centimetres, each
+// read and written with the user's decimal symbol.
 // The feet are truncated toward zero, so a negative height keeps both parts negative.
 //   70, 175  -> weight "154.32", height "5", inches "8.9"
 //   70, 30   -> height "0", inches "11.8"
 //   70, -175 -> height "-5", inches "-8.9"
+//   70, 175 with ';' -> weight "154;32", height "5", inches "8;9"
 [[nodiscard]] std::vector<EntryRewrite> RewritesToImperial(const CalculatorInput& input,
-                                                           char decimalSeparator);
+                                                           const DecimalSymbol& symbol);
 
 }  // namespace halvane

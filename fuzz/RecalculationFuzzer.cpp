@@ -1,12 +1,15 @@
-// Whatever the three entries hold, in either unit system, for either sex and separator: the
-// recalculation, the chart rebuild and both unit switches run to the end and give texts the window
-// can show.
+// Whatever the three entries hold, in either unit system, for either sex and whatever decimal
+// symbol the user's settings give: the recalculation, the chart rebuild and both unit switches run
+// to the end and give texts the window can show, and a switch there and back reads back what the
+// window wrote.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "BmiChart.h"
+#include "DecimalSymbol.h"
 #include "FuzzCheck.h"
 #include "Recalculation.h"
 #include "UnitSwitch.h"
@@ -15,17 +18,27 @@ namespace {
 
 using namespace halvane;
 
-// The first byte holds the flags; the rest is the three entry texts separated by line feeds.
-CalculatorInput Split(const std::uint8_t* data, std::size_t size, char& separator) {
+// The first byte holds the flags: the unit system, the sex, and whether the locale's decimal
+// symbol follows as one (flag 4) or two (flags 4 and 8) UTF-16 units, low byte first; without
+// flag 4 the symbol is a full stop. The rest is the three entry texts separated by line feeds.
+CalculatorInput Split(const std::uint8_t* data, std::size_t size, std::u16string& localeSymbol) {
     CalculatorInput input;
     const std::uint8_t flags = size > 0 ? data[0] : 0;
     input.bMetric = (flags & 1) != 0;
     input.bMale = (flags & 2) != 0;
-    separator = (flags & 4) != 0 ? ',' : '.';
+    std::size_t i = 1;
+    localeSymbol = u".";
+    if ((flags & 4) != 0) {
+        localeSymbol.clear();
+        const std::size_t units = (flags & 8) != 0 ? 2 : 1;
+        for (std::size_t unit = 0; unit < units && i + 1 < size; ++unit, i += 2) {
+            localeSymbol.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+        }
+    }
     std::string* fields[] = {&input.weight, &input.height, &input.inches};
     for (std::string* field : fields) field->clear();
     int index = 0;
-    for (std::size_t i = 1; i < size; ++i) {
+    for (; i < size; ++i) {
         if (data[i] == '\n' && index < 2) {
             ++index;
         } else {
@@ -35,14 +48,18 @@ CalculatorInput Split(const std::uint8_t* data, std::size_t size, char& separato
     return input;
 }
 
-void Recalculate(const CalculatorInput& input, char separator, BmiChart& chart) {
-    const CalculatorResults results = Recalculate(input, SBmi{}, separator);
+std::string Shown(const CalculatorInput& input) {
+    return input.weight + " | " + input.height + " | " + input.inches;
+}
+
+void Recalculate(const CalculatorInput& input, const DecimalSymbol& symbol, BmiChart& chart) {
+    const CalculatorResults results = Recalculate(input, SBmi{}, symbol);
     fuzz::Check(!results.bmi.empty() && !results.idealWeight.empty(), "results are shown",
-                input.weight + " | " + input.height + " | " + input.inches);
+                Shown(input));
     fuzz::Check(results.youAre == "You are: Underweight" || results.youAre == "You are: Normal" ||
                     results.youAre == "You are: Overweight" || results.youAre == "You are: Obese",
                 "one of the four classes", results.youAre);
-    FillChart(chart, ChartArgumentsFor(input), separator);
+    FillChart(chart, ChartArgumentsFor(input, symbol), symbol.written);
     for (SeriesId id : kSeriesInDrawingOrder) {
         if (const ChartSeries* series = chart.Series(id)) {
             fuzz::Check(series->Points().size() <= kMaxColumns, "at most 41 columns", input.height);
@@ -51,26 +68,71 @@ void Recalculate(const CalculatorInput& input, char separator, BmiChart& chart) 
 }
 
 // The entries as the window holds them after a switch to the other unit system.
-CalculatorInput Switched(const CalculatorInput& input, char separator) {
+CalculatorInput Switched(const CalculatorInput& input, const DecimalSymbol& symbol) {
     CalculatorInput next = input;
     next.bMetric = !input.bMetric;
     const auto rewrites =
-        input.bMetric ? RewritesToImperial(input, separator) : RewritesToMetric(input, separator);
+        input.bMetric ? RewritesToImperial(input, symbol) : RewritesToMetric(input, symbol);
     for (const EntryRewrite& rewrite : rewrites) {
         ApplyRewrite(next, rewrite);
     }
     return next;
 }
 
+// A person of a size the entries show with their decimals, where a float still holds thousandths.
+bool Moderate(float weightKg, float heightCm) {
+    return std::isfinite(weightKg) && std::isfinite(heightCm) && std::fabs(weightKg) <= 1e4f &&
+           std::fabs(heightCm) <= 1e4f;
+}
+
+// A switch there and back moves the person only by the decimals the entries show: a hundredth of
+// a kilogram and of a pound, a tenth of a centimetre and of an inch. A symbol the window writes
+// but does not read would cut the number at it.
+void CheckRoundTrip(const CalculatorInput& input, const CalculatorInput& back,
+                    const DecimalSymbol& symbol) {
+    const float weightKg = GetWeightKg(input, symbol);
+    const float heightCm = GetHeightCm(input, symbol);
+    if (!Moderate(weightKg, heightCm)) return;
+    const std::string detail = Shown(input) + " -> " + Shown(back) + " with '" + symbol.written +
+                               "' and \"" + symbol.alsoRead + '"';
+    fuzz::Check(std::fabs(GetWeightKg(back, symbol) - weightKg) <= 0.0075 + 0.002,
+                "the weight comes back", detail);
+    fuzz::Check(std::fabs(GetHeightCm(back, symbol) - heightCm) <= 0.05 + 0.127 + 0.002,
+                "the height comes back", detail);
+}
+
+// 70 kg and 175 cm, switched there and back, come back as typed, and the BMI stays 22.9.
+void CheckTheDefaults(const DecimalSymbol& symbol) {
+    const std::string point(1, symbol.written);
+    const std::string bmi = "22" + point + "9";
+    const CalculatorInput metric;
+    const CalculatorInput imperial = Switched(metric, symbol);
+    const CalculatorInput back = Switched(imperial, symbol);
+    const std::string detail = Shown(imperial) + " -> " + Shown(back);
+    // A point that is also a digit, a sign, an exponent or a letter of INF and NAN would make
+    // another number of a text.
+    fuzz::Check(std::string_view("0123456789+-eEINFA").find(symbol.written) == std::string::npos,
+                "the point is no other part of a number", point);
+    fuzz::Check(Recalculate(metric, SBmi{}, symbol).bmi == bmi, "22.9 at the start", detail);
+    fuzz::Check(Recalculate(imperial, SBmi{}, symbol).bmi == bmi, "22.9 in lbs/feet", detail);
+    fuzz::Check(back.weight == "70" + point + "00" && back.height == "175" + point + "0",
+                "70 and 175 come back", detail);
+    fuzz::Check(Recalculate(back, SBmi{}, symbol).bmi == bmi, "22.9 back in kg/cm", detail);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    char separator = '.';
-    const CalculatorInput input = Split(data, size, separator);
+    std::u16string localeSymbol;
+    const CalculatorInput input = Split(data, size, localeSymbol);
+    const DecimalSymbol symbol = DecimalSymbolFrom(localeSymbol);
     BmiChart chart;
-    Recalculate(input, separator, chart);
-    const CalculatorInput once = Switched(input, separator);
-    Recalculate(once, separator, chart);
-    Recalculate(Switched(once, separator), separator, chart);
+    Recalculate(input, symbol, chart);
+    const CalculatorInput once = Switched(input, symbol);
+    Recalculate(once, symbol, chart);
+    const CalculatorInput back = Switched(once, symbol);
+    Recalculate(back, symbol, chart);
+    CheckRoundTrip(input, back, symbol);
+    CheckTheDefaults(symbol);
     return 0;
 }

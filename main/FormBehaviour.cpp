@@ -38,15 +38,16 @@ CalculatorInput FormBehaviour::Input() const {
 void FormBehaviour::btnCalculateClick() {
     ++recalculations;
     const CalculatorInput input = Input();
-    const CalculatorResults results = Recalculate(input, calculator, view.DecimalSeparator());
+    const DecimalSymbol symbol = view.DecimalSeparator();
+    const CalculatorResults results = Recalculate(input, calculator, symbol);
     view.SetText(ControlId::editIdealWeight, results.idealWeight);
     view.SetText(ControlId::editBMI, results.bmi);
     ShowCaption(ControlId::lblYouAre, results.youAre);
-    const ChartArguments a = ChartArgumentsFor(input);
+    const ChartArguments a = ChartArgumentsFor(input, symbol);
     FillChart(a.weightKg, a.heightCm, a.fromCm, a.toCm, a.underBmi, a.normalBmi, a.overBmi,
               a.medianBmi, a.metric);
-    view.SetDescription(ControlId::chartBMI, DescribeChart(chart, a.metric, results.weightClass,
-                                                           view.DecimalSeparator()));
+    view.SetDescription(ControlId::chartBMI,
+                        DescribeChart(chart, a.metric, results.weightClass, symbol.written));
 }
 
 void FormBehaviour::editWeightChange() { btnCalculateClick(); }
@@ -72,7 +73,7 @@ bool FormBehaviour::FillChart(float weightKg, float heightCm, float fromCm, floa
                               bool metric) {
     halvane::FillChart(
         chart, {weightKg, heightCm, fromCm, toCm, underBmi, normalBmi, overBmi, medianBmi, metric},
-        view.DecimalSeparator());
+        view.DecimalSeparator().written);
     view.ChartChanged();
     return true;
 }
@@ -88,8 +89,9 @@ void FormBehaviour::SwitchUnits(bool metric) {
         ShowCaption(ControlId::lblHeight, labels.height);
         ShowCaption(ControlId::lblIdealWeight, labels.idealWeight);
 
-        const auto rewrites = metric ? RewritesToMetric(before, view.DecimalSeparator())
-                                     : RewritesToImperial(before, view.DecimalSeparator());
+        const DecimalSymbol symbol = view.DecimalSeparator();
+        const auto rewrites =
+            metric ? RewritesToMetric(before, symbol) : RewritesToImperial(before, symbol);
         const unsigned recalculationsBefore = recalculations;
         // Each rewrite that changes a text recalculates through the entry's change event.
         for (const EntryRewrite& rewrite : rewrites) {

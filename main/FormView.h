@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "DecimalSymbol.h"
 #include "FormDesign.h"
 
 namespace halvane {
@@ -26,8 +27,9 @@ public:
     virtual void ShowFirstRunMessage(const std::string& text, const std::string& caption) = 0;
     // Opens a page in the user's browser; a failure is not reported.
     virtual void OpenUrl(const std::string& url) = 0;
-    // The user's decimal separator, from the regional settings.
-    [[nodiscard]] virtual char DecimalSeparator() const = 0;
+    // The user's decimal symbol, from the regional settings through DecimalSymbolFrom: what the
+    // window writes numbers with, and what its entries read as a point.
+    [[nodiscard]] virtual DecimalSymbol DecimalSeparator() const = 0;
 };
 
 }  // namespace halvane

@@ -7,7 +7,8 @@ declare -A groups=(
     # gettext checks and compiles the catalogues; appstream brings the rules for translating the
     # AppStream record.
     [core]="build-essential cmake libgtest-dev libbenchmark-dev clang libclang-rt-14-dev locales gettext appstream"
-    [qt]="qt6-base-dev qt6-wayland qt6-translations-l10n libfontconfig-dev libgl-dev xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core desktop-file-utils appstream"
+    # qt6-base-private-dev: the Qt window test stands in for the system's locale through Qt's hook.
+    [qt]="qt6-base-dev qt6-base-private-dev qt6-wayland qt6-translations-l10n libfontconfig-dev libgl-dev xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core desktop-file-utils appstream"
     [windows]="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 wine64 xvfb xauth xdotool x11-utils imagemagick python3 libgtest-dev"
     # The .deb (debhelper, lintian), the MSIs (wixl, msiinfo) and the zip's listing.
     [package]="debhelper dpkg-dev lintian wixl msitools unzip"

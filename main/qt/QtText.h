@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "DecimalSeparator.h"
+#include "DecimalSymbol.h"
 #include "TColor.h"
 
 namespace halvane {
@@ -21,9 +21,9 @@ namespace halvane {
 
 [[nodiscard]] inline QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
-// The user's decimal separator as the core formats with it.
-[[nodiscard]] inline char DecimalSeparatorOf(const QLocale& locale) {
-    return DecimalSeparatorFrom(locale.decimalPoint().toStdU16String());
+// The user's decimal symbol, as the core writes and reads numbers with it.
+[[nodiscard]] inline DecimalSymbol DecimalSeparatorOf(const QLocale& locale) {
+    return DecimalSymbolFrom(locale.decimalPoint().toStdU16String());
 }
 
 }  // namespace halvane

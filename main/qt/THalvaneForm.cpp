@@ -277,7 +277,7 @@ bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
     const int column =
         ColumnAt(help->pos().x(), scene.plot.x, scene.plot.width, scene.xMin, scene.xMax);
     const std::string words =
-        DescribeColumn(behaviour.Chart(), column, behaviour.bMetric, DecimalSeparator());
+        DescribeColumn(behaviour.Chart(), column, behaviour.bMetric, DecimalSeparator().written);
     // Off the columns the tooltip is the whole chart in words.
     QToolTip::showText(help->globalPos(), words.empty() ? chartDescription : ToQString(words),
                        chartBMI);
@@ -300,7 +300,7 @@ void THalvaneForm::OpenUrl(const std::string& url) {
     }
 }
 
-char THalvaneForm::DecimalSeparator() const { return DecimalSeparatorOf(QLocale()); }
+DecimalSymbol THalvaneForm::DecimalSeparator() const { return DecimalSeparatorOf(QLocale()); }
 
 void THalvaneForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -55,7 +55,7 @@ public:
     void SetDescription(ControlId id, const std::string& description) override;
     void ShowFirstRunMessage(const std::string& text, const std::string& caption) override;
     void OpenUrl(const std::string& url) override;
-    [[nodiscard]] char DecimalSeparator() const override;
+    [[nodiscard]] DecimalSymbol DecimalSeparator() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -10,7 +10,7 @@
 #include <shellapi.h>
 
 #include "ControlLayout.h"
-#include "DecimalSeparator.h"
+#include "DecimalSymbol.h"
 #include "DesignFonts.h"
 #include "GroupBoxBackground.h"
 #include "LinkColour.h"
@@ -542,12 +542,12 @@ void THalvaneForm::OpenUrl(const std::string& url) {
     ShellExecuteA(hwnd, "open", url.c_str(), "", "", SW_SHOWNORMAL);
 }
 
-char THalvaneForm::DecimalSeparator() const {
+DecimalSymbol THalvaneForm::DecimalSeparator() const {
     wchar_t separator[8] = {};
     const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
-    if (length <= 1) return '.';
+    if (length <= 1) return DecimalSymbolFrom(u"");
     const std::u16string text(separator, separator + length - 1);
-    return DecimalSeparatorFrom(text);
+    return DecimalSymbolFrom(text);
 }
 
 }  // namespace halvane

@@ -15,14 +15,14 @@ namespace {
 // The chart and the class as the window has them after recalculating for the entries.
 std::string Described(const CalculatorInput& input, char separator) {
     BmiChart chart;
-    FillChart(chart, ChartArgumentsFor(input), separator);
-    const CalculatorResults results = Recalculate(input, SBmi{}, separator);
+    FillChart(chart, ChartArgumentsFor(input, {separator}), separator);
+    const CalculatorResults results = Recalculate(input, SBmi{}, {separator});
     return DescribeChart(chart, input.bMetric, results.weightClass, separator);
 }
 
 BmiChart ChartFor(const char* weight, const char* height) {
     BmiChart chart;
-    FillChart(chart, ChartArgumentsFor({weight, height, "0", true, true}), '.');
+    FillChart(chart, ChartArgumentsFor({weight, height, "0", true, true}, {}), '.');
     return chart;
 }
 

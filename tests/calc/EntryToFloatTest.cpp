@@ -93,6 +93,48 @@ TEST(EntryToFloat, Cases) {
     }
 }
 
+// The user's decimal symbol reads as a point too; a comma and a full stop always do.
+TEST(EntryToFloat, WithTheUsersSymbol) {
+    const DecimalSymbol semicolon{';', ";"};
+    const DecimalSymbol arabic{'.', "\u066B"};
+    const DecimalSymbol twoArabic{'.', "\u060C\u066B"};
+    struct Case {
+        const char* text;
+        DecimalSymbol symbol;
+        double value;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"70;5",                semicolon,       70.5},
+        {"70,5",                semicolon,       70.5},
+        {"70.5",                semicolon,       70.5},
+        {";5",                  semicolon,       0.5},
+        {"1;2;3",               semicolon,       1.2},
+        {"1;2,3",               semicolon,       1.2},   // any point ends the number at the second
+        {"1;5e1",               semicolon,       15},
+        {"70;5",                {';', ""},       70.5},  // the written sign reads on its own
+        {"70;5",                {},              70},    // no symbol: a semicolon is junk
+        {"70\u066B5",           {},              70},
+        {"70\u066B5",           arabic,          70.5},
+        {"\u066B5",             arabic,          0.5},
+        {"70\u066B",            arabic,          70},
+        {"70,5",                arabic,          70.5},
+        {"70;5",                arabic,          70},
+        {"70\u066C5",           arabic,          70},    // the Arabic thousands sign shares a lead byte
+        {"\u0667\u0660",        arabic,          0},     // Arabic-Indic digits are not read
+        {"70\u060C\u066B5",     twoArabic,       70.5},
+        {"70\u066B5",           twoArabic,       70},    // only the whole symbol is a point
+        {"70\u060C5",           twoArabic,       70},
+        {"70..5",               {'.', ".."},     70.5},
+        {"70.5",                {'.', ".."},     70.5},
+    };
+    // clang-format on
+    for (const auto& [text, symbol, value] : cases) {
+        EXPECT_EQ(EntryToFloat(text, symbol), value)
+            << '"' << text << "\" with \"" << symbol.alsoRead << '"';
+    }
+}
+
 TEST(EntryToFloat, TooLongToBeAnythingButInfinity) {
     EXPECT_EQ(EntryToFloat("1" + std::string(400, '0')), kInf);
     EXPECT_EQ(EntryToFloat("0." + std::string(400, '0') + "1"), 0);
@@ -171,6 +213,30 @@ TEST(EntryToFloat, AgreesWithTheCLibraryOnRandomTexts) {
             ++failures;
             ADD_FAILURE() << '"' << text << "\" reads as " << actual << ", strtod gives "
                           << expected;
+        }
+    }
+}
+
+// A text with its commas written as the user's symbol reads as the text with commas: the C
+// library is the oracle again.
+TEST(EntryToFloat, TheUsersSymbolReadsAsACommaOnRandomTexts) {
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
+    // Neither symbol is in the random texts' junk.
+    const DecimalSymbol symbols[] = {{'\'', "'"}, {'.', "\u066B"}};
+    std::mt19937_64 random(20240612);
+    for (const DecimalSymbol& symbol : symbols) {
+        int failures = 0;
+        for (int i = 0; i < 50000 && failures < 10; ++i) {
+            const std::string text = RandomEntry(random);
+            std::string written;
+            for (const char c : text) written += c == ',' ? symbol.alsoRead : std::string(1, c);
+            const double expected = Reference(text);
+            const double actual = EntryToFloat(written, symbol);
+            if (Bits(actual) != Bits(expected)) {
+                ++failures;
+                ADD_FAILURE() << '"' << written << "\" reads as " << actual << ", strtod gives "
+                              << expected << " for \"" << text << '"';
+            }
         }
     }
 }

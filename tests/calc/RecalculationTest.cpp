@@ -17,7 +17,7 @@ CalculatorInput InputOf(const testing::WindowCase& c) {
 TEST(Recalculate, WindowCases) {
     for (const testing::WindowCase& c : testing::kWindowCases) {
         SCOPED_TRACE(c.name);
-        const CalculatorResults r = Recalculate(InputOf(c), SBmi{}, '.');
+        const CalculatorResults r = Recalculate(InputOf(c), SBmi{}, {'.'});
         EXPECT_EQ(r.bmi, c.bmi);
         EXPECT_EQ(r.idealWeight, c.idealWeight);
         EXPECT_EQ(r.youAre, c.youAre);
@@ -65,7 +65,7 @@ TEST(Recalculate, MoreCases) {
         SCOPED_TRACE(input.weight + " | " + input.height + " | " + input.inches +
                      (input.bMetric ? ", metric" : ", imperial") +
                      (input.bMale ? ", man" : ", woman"));
-        const CalculatorResults r = Recalculate(input, SBmi{}, separator);
+        const CalculatorResults r = Recalculate(input, SBmi{}, {separator});
         EXPECT_EQ(r.bmi, bmi);
         EXPECT_EQ(r.idealWeight, idealWeight);
         EXPECT_EQ(r.youAre, std::string("You are: ") + weightClass);
@@ -119,7 +119,7 @@ TEST(ChartArgumentsFor, ThePersonAndTheColumnsAroundTheHeight) {
     };
     for (const auto& [name, input, weightKg, heightCm] : cases) {
         SCOPED_TRACE(name);
-        const ChartArguments a = ChartArgumentsFor(input);
+        const ChartArguments a = ChartArgumentsFor(input, {});
         EXPECT_EQ(a.weightKg, weightKg);
         EXPECT_EQ(a.heightCm, heightCm);
         EXPECT_EQ(a.fromCm, static_cast<float>(double{heightCm} - 20));
@@ -129,15 +129,15 @@ TEST(ChartArgumentsFor, ThePersonAndTheColumnsAroundTheHeight) {
         EXPECT_EQ(a.overBmi, 30.0f);
         EXPECT_EQ(a.medianBmi, 21.75f);
         EXPECT_EQ(a.metric, input.bMetric);
-        EXPECT_EQ(GetWeightKg(input), weightKg);
-        EXPECT_EQ(GetHeightCm(input), heightCm);
+        EXPECT_EQ(GetWeightKg(input, {}), weightKg);
+        EXPECT_EQ(GetHeightCm(input, {}), heightCm);
     }
 }
 
 // The range limits are rounded after the addition: a float height plus 20 in float arithmetic can
 // land on another float.
 TEST(ChartArgumentsFor, RangeLimitsRoundedOnce) {
-    const ChartArguments a = ChartArgumentsFor({"70", "16777217", "0", true, true});
+    const ChartArguments a = ChartArgumentsFor({"70", "16777217", "0", true, true}, {});
     EXPECT_EQ(a.heightCm, 16777216.0f);
     EXPECT_EQ(a.fromCm, 16777196.0f);
     EXPECT_EQ(a.toCm, 16777236.0f);

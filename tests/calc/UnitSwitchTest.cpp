@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "DecimalSymbol.h"
+#include "Recalculation.h"
 #include "UnitSwitch.h"
 
 namespace halvane {
@@ -57,7 +59,7 @@ TEST(UnitSwitch, ToImperial) {
     for (const auto& [name, before, separator, after] : cases) {
         SCOPED_TRACE(name);
         const CalculatorInput input{before.weight, before.height, before.inches, true, true};
-        ExpectRewrites(RewritesToImperial(input, separator), Expected(after, true));
+        ExpectRewrites(RewritesToImperial(input, {separator}), Expected(after, true));
     }
 }
 
@@ -75,17 +77,61 @@ TEST(UnitSwitch, ToMetricLeavesTheInchesText) {
     for (const auto& [name, before, separator, after] : cases) {
         SCOPED_TRACE(name);
         const CalculatorInput input{before.weight, before.height, before.inches, false, true};
-        ExpectRewrites(RewritesToMetric(input, separator), Expected(after, false));
+        ExpectRewrites(RewritesToMetric(input, {separator}), Expected(after, false));
     }
 }
 
 // Each direction rounds to the shown decimals, so a round trip does not give the typed texts back.
 TEST(UnitSwitch, RoundTripFromTheDefaults) {
     const CalculatorInput metric{"70", "175", "0", true, true};
-    const auto imperial = RewritesToImperial(metric, '.');
+    const auto imperial = RewritesToImperial(metric, {'.'});
     const CalculatorInput converted{imperial[0].text, imperial[1].text, imperial[2].text, false,
                                     true};
-    ExpectRewrites(RewritesToMetric(converted, '.'), Expected({"70.00", "175.0", nullptr}, false));
+    ExpectRewrites(RewritesToMetric(converted, {'.'}),
+                   Expected({"70.00", "175.0", nullptr}, false));
+}
+
+void Switch(CalculatorInput& input, const DecimalSymbol& symbol) {
+    const auto rewrites =
+        input.bMetric ? RewritesToImperial(input, symbol) : RewritesToMetric(input, symbol);
+    for (const EntryRewrite& rewrite : rewrites) ApplyRewrite(input, rewrite);
+    input.bMetric = !input.bMetric;
+}
+
+// Whatever decimal symbol the user's regional settings give, the window reads back what it writes:
+// 70 kg and 175 cm switched to lbs/feet/inches and back come back as 70 and 175, and the BMI stays
+// 22.9 written with the symbol. Every printable ASCII sign, and symbols the rule writes as a full
+// stop.
+TEST(UnitSwitch, RoundTripUnderEveryDecimalSymbol) {
+    std::vector<std::u16string> localeTexts;
+    for (char16_t c = u'!'; c <= u'~'; ++c) localeTexts.emplace_back(1, c);
+    for (const char16_t* text : {u"\u066B", u"\u00B7", u"\u060C\u066B", u"..", u" ", u""}) {
+        localeTexts.emplace_back(text);
+    }
+    for (const std::u16string& localeText : localeTexts) {
+        const DecimalSymbol symbol = DecimalSymbolFrom(localeText);
+        const std::string w(1, symbol.written);
+        SCOPED_TRACE("written '" + w + "', also read \"" + symbol.alsoRead + '"');
+        CalculatorInput input{"70", "175", "0", true, true};
+        EXPECT_EQ(Recalculate(input, SBmi{}, symbol).bmi, "22" + w + "9");
+
+        Switch(input, symbol);
+        EXPECT_EQ(input.weight, "154" + w + "32");
+        EXPECT_EQ(input.height, "5");
+        EXPECT_EQ(input.inches, "8" + w + "9");
+        EXPECT_EQ(Recalculate(input, SBmi{}, symbol).bmi, "22" + w + "9");
+        const ChartArguments imperial = ChartArgumentsFor(input, symbol);
+        EXPECT_NEAR(imperial.weightKg, 70, 0.005);
+        EXPECT_NEAR(imperial.heightCm, 175, 0.05);
+
+        Switch(input, symbol);
+        EXPECT_EQ(input.weight, "70" + w + "00");
+        EXPECT_EQ(input.height, "175" + w + "0");
+        const ChartArguments back = ChartArgumentsFor(input, symbol);
+        EXPECT_EQ(back.weightKg, 70);
+        EXPECT_EQ(back.heightCm, 175);
+        EXPECT_EQ(Recalculate(input, SBmi{}, symbol).bmi, "22" + w + "9");
+    }
 }
 
 TEST(UnitSwitch, Labels) {

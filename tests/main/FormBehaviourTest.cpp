@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DecimalSymbolCases.h"
 #include "FormBehaviour.h"
 #include "FormDesign.h"
 #include "MemoryStore.h"
@@ -55,7 +56,10 @@ public:
         log.push_back("Message " + caption);
     }
     void OpenUrl(const std::string& url) override { log.push_back("OpenUrl " + url); }
-    [[nodiscard]] char DecimalSeparator() const override { return separator; }
+    // Through the one rule, as both windows take the symbol their toolkit gives.
+    [[nodiscard]] DecimalSymbol DecimalSeparator() const override {
+        return DecimalSymbolFrom(localeSymbol);
+    }
 
     // What the user does: type a whole new text into an entry.
     void Type(ControlId id, const std::string& text) { SetText(id, text); }
@@ -75,7 +79,7 @@ public:
     std::vector<std::string> log;
     std::vector<std::string> messages;
     int chartRebuilds = 0;
-    char separator = '.';
+    std::u16string localeSymbol = u".";
 };
 
 class FormBehaviourTest : public ::testing::Test {
@@ -189,6 +193,28 @@ TEST_F(FormBehaviourTest, WindowCases) {
     }
 }
 
+TEST_F(FormBehaviourTest, DecimalSymbolCases) {
+    for (const testing::DecimalSymbolCase& c : testing::kDecimalSymbolCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        caseView.localeSymbol = c.localeSymbol;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.form = &caseForm;
+        caseForm.FormCreate();
+        caseView.Type(ControlId::editWeight, c.weight);
+        EXPECT_EQ(caseView.shown[ControlId::editBMI], c.bmi);
+        caseForm.radioFeetInchesClick();
+        EXPECT_EQ(caseView.shown[ControlId::editWeight], c.pounds);
+        EXPECT_EQ(caseView.shown[ControlId::editHeight], "5");
+        EXPECT_EQ(caseView.shown[ControlId::editInches], c.inches);
+        EXPECT_EQ(caseView.shown[ControlId::editBMI], c.imperialBmi);
+        caseForm.radioKgCmClick();
+        EXPECT_EQ(caseView.shown[ControlId::editWeight], c.kilograms);
+        EXPECT_EQ(caseView.shown[ControlId::editHeight], c.centimetres);
+        EXPECT_EQ(caseView.shown[ControlId::editBMI], c.bmiBack);
+    }
+}
+
 TEST_F(FormBehaviourTest, EveryKeystrokeAndSexClickRecalculates) {
     Create();
     view.Type(ControlId::editWeight, "7");
@@ -240,7 +266,7 @@ TEST_F(FormBehaviourTest, SwitchingToImperialAndBack) {
 }
 
 TEST_F(FormBehaviourTest, SwitchingWithACommaSeparator) {
-    view.separator = ',';
+    view.localeSymbol = u",";
     Create();
     ExpectResults("22,9", "70,5", "You are: Normal");
     form->radioFeetInchesClick();
@@ -350,7 +376,7 @@ TEST_F(FormBehaviourTest, FieldsAreDescribedByTheirUnitAndTheBmiByItsClass) {
 
 TEST_F(FormBehaviourTest, TheChartIsDescribedAfterEveryRebuild) {
     registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
-    view.separator = ',';
+    view.localeSymbol = u",";
     Create();
     EXPECT_EQ(view.described[ControlId::chartBMI],
               "At 175,0 cm: underweight below 56,7 kg, normal 56,7 to 76,6 kg, overweight 76,6 "

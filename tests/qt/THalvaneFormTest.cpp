@@ -1,4 +1,5 @@
 #include <memory>
+#include <utility>
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -10,8 +11,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QtTest>
+#include <private/qlocale_p.h>
 
 #include "ChartWidget.h"
+#include "DecimalSymbolCases.h"
 #include "FormDesign.h"
 #include "HalvaneApplication.h"
 #include "IsolatedUser.h"
@@ -51,6 +54,38 @@ const FilledEllipse* Marker(const ChartScene& scene) {
     return nullptr;
 }
 
+// A system whose regional settings give another decimal symbol, as Windows lets a user set any.
+// Qt on Linux takes every locale's symbol from its own tables, so the test stands in for the
+// system; the window asks QLocale() as ever, made the system's locale here.
+class SystemDecimalSymbol final : public QSystemLocale {
+public:
+    explicit SystemDecimalSymbol(QString symbol) : symbol(std::move(symbol)) {
+        QLocale::setDefault(QLocale::system());
+    }
+    ~SystemDecimalSymbol() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    SystemDecimalSymbol(const SystemDecimalSymbol&) = delete;
+    SystemDecimalSymbol& operator=(const SystemDecimalSymbol&) = delete;
+
+    QVariant query(QueryType type, QVariant in) const override {
+        if (type == DecimalPoint) return symbol;
+        return QSystemLocale::query(type, std::move(in));
+    }
+
+private:
+    QString symbol;
+};
+
+// Types a text key by key, a character beyond Latin-1 (the Arabic decimal symbol) as the key event
+// a keyboard layout that has it would send.
+void TypeText(QLineEdit* entry, const QString& text) {
+    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 }  // namespace
 
 class THalvaneFormTest : public QObject {
@@ -77,6 +112,9 @@ private slots:
     void pasteKeepsWhatFits();
     void sameTextRaisesNoChange();
     void commaLocale();
+    void decimalSymbolCases_data();
+    void decimalSymbolCases();
+    void arabicLocaleReadsItsOwnSymbol();
     void windowCases_data();
     void windowCases();
     void keyboardReachesEveryControl();
@@ -430,6 +468,44 @@ void THalvaneFormTest::commaLocale() {
     Click(Find(*window, "radioFeetInches"));
     QCOMPARE(TextOf(*window, "editWeight"), QStringLiteral("155,43"));
     QCOMPARE(TextOf(*window, "editInches"), QStringLiteral("8,9"));
+}
+
+void THalvaneFormTest::decimalSymbolCases_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < testing::kDecimalSymbolCases.size(); ++i) {
+        QTest::newRow(testing::kDecimalSymbolCases[i].name) << static_cast<int>(i);
+    }
+}
+
+void THalvaneFormTest::decimalSymbolCases() {
+    QFETCH(int, row);
+    const testing::DecimalSymbolCase& c =
+        testing::kDecimalSymbolCases[static_cast<std::size_t>(row)];
+    const SystemDecimalSymbol system(QString::fromUtf16(c.localeSymbol));
+    QCOMPARE(QLocale().decimalPoint(), QString::fromUtf16(c.localeSymbol));
+    const auto window = StartedWindow(user);
+    TypeText(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.weight));
+    QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.bmi));
+    Click(Find(*window, "radioFeetInches"));
+    QCOMPARE(TextOf(*window, "editWeight"), QString::fromUtf8(c.pounds));
+    QCOMPARE(TextOf(*window, "editHeight"), QStringLiteral("5"));
+    QCOMPARE(TextOf(*window, "editInches"), QString::fromUtf8(c.inches));
+    QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.imperialBmi));
+    Click(Find(*window, "radioKgCm"));
+    QCOMPARE(TextOf(*window, "editWeight"), QString::fromUtf8(c.kilograms));
+    QCOMPARE(TextOf(*window, "editHeight"), QString::fromUtf8(c.centimetres));
+    QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.bmiBack));
+}
+
+// Qt's own Arabic locale, no stand-in: its symbol is U+066B, the window writes a full stop, and
+// the symbol typed reads as a point.
+void THalvaneFormTest::arabicLocaleReadsItsOwnSymbol() {
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    QCOMPARE(QLocale().decimalPoint(), QString(QChar(0x066B)));
+    const auto window = StartedWindow(user);
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22.9"));
+    TypeText(Find<QLineEdit>(*window, "editWeight"), QStringLiteral("70") + QChar(0x066B) + '5');
+    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("23.0"));
 }
 
 void THalvaneFormTest::windowCases_data() {

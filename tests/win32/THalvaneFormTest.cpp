@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include "DecimalSymbolCases.h"
 #include "NonAsciiTexts.h"
 #include "THalvaneForm.h"
 #include "TextFit.h"
@@ -193,6 +194,33 @@ TEST_F(THalvaneFormTest, CommaRegionalSettingShowsCommas) {
     Click(window, ControlId::radioFeetInches);
     EXPECT_EQ(Text(ControlId::editWeight), "155,43");
     EXPECT_EQ(Text(ControlId::editInches), "8,9");
+}
+
+// The separator is set as a user sets it, in the regional settings (sDecimal under
+// HKCU\Control Panel\International), and read by the window through GetLocaleInfoW.
+TEST_F(THalvaneFormTest, SharedDecimalSymbolCases) {
+    for (const testing::DecimalSymbolCase& c : testing::kDecimalSymbolCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        const std::wstring symbol(
+            c.localeSymbol, c.localeSymbol + std::char_traits<char16_t>::length(c.localeSymbol));
+        const DecimalSeparatorScope separator(Utf8(symbol).c_str());
+        wchar_t set[8] = {};
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, set, std::size(set));
+        ASSERT_EQ(std::wstring(set), symbol) << "the regional setting took the symbol";
+        SetUp();
+        Type(window, ControlId::editWeight, c.weight);
+        EXPECT_EQ(Text(ControlId::editBMI), c.bmi);
+        Click(window, ControlId::radioFeetInches);
+        EXPECT_EQ(Text(ControlId::editWeight), c.pounds);
+        EXPECT_EQ(Text(ControlId::editHeight), "5");
+        EXPECT_EQ(Text(ControlId::editInches), c.inches);
+        EXPECT_EQ(Text(ControlId::editBMI), c.imperialBmi);
+        Click(window, ControlId::radioKgCm);
+        EXPECT_EQ(Text(ControlId::editWeight), c.kilograms);
+        EXPECT_EQ(Text(ControlId::editHeight), c.centimetres);
+        EXPECT_EQ(Text(ControlId::editBMI), c.bmiBack);
+    }
 }
 
 TEST_F(THalvaneFormTest, SharedWindowCases) {

@@ -8,6 +8,7 @@
 #include "FormDesign.h"
 #include "RegistryStore.h"
 #include "THalvaneForm.h"
+#include "Utf16.h"
 
 // Drives a window of ours only through window messages, as another program would.
 namespace halvane::testing {
@@ -37,19 +38,20 @@ using FirstRunStore = FixedRunFirstStore<true>;
     return form;
 }
 
-// The user's decimal separator, set for one test and put back afterwards.
+// The user's decimal separator (sDecimal in the regional settings), UTF-8, set for one test and
+// put back afterwards.
 class DecimalSeparatorScope {
 public:
     explicit DecimalSeparatorScope(const char* separator) {
-        GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, sizeof saved);
-        SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, std::size(saved));
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, Utf16(separator).c_str());
     }
-    ~DecimalSeparatorScope() { SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved); }
+    ~DecimalSeparatorScope() { SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved); }
     DecimalSeparatorScope(const DecimalSeparatorScope&) = delete;
     DecimalSeparatorScope& operator=(const DecimalSeparatorScope&) = delete;
 
 private:
-    char saved[8] = {};
+    wchar_t saved[8] = {};
 };
 
 // Closes a window opened for a test. The window ends the program's message loop when it goes;
@@ -79,12 +81,12 @@ inline void SetTextOf(HWND window, ControlId id, const std::string& text) {
     SendMessageA(Item(window, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-// Selects everything in the entry and types over it, one WM_CHAR per character.
+// Selects everything in the entry and types the UTF-8 text over it, one WM_CHAR per UTF-16 unit.
 inline void Type(HWND window, ControlId id, const std::string& text) {
     const HWND entry = Item(window, id);
-    SendMessageA(entry, EM_SETSEL, 0, -1);
-    if (text.empty()) SendMessageA(entry, WM_CHAR, VK_BACK, 0);
-    for (const char c : text) SendMessageA(entry, WM_CHAR, static_cast<unsigned char>(c), 0);
+    SendMessageW(entry, EM_SETSEL, 0, -1);
+    if (text.empty()) SendMessageW(entry, WM_CHAR, VK_BACK, 0);
+    for (const wchar_t c : Utf16(text)) SendMessageW(entry, WM_CHAR, c, 0);
 }
 
 inline void Click(HWND window, ControlId id) { SendMessageA(Item(window, id), BM_CLICK, 0, 0); }
