@@ -23,11 +23,16 @@ static void InitHalvaneResources() { Q_INIT_RESOURCE(halvane); }
 
 namespace halvane {
 
+QString ProgramName(const QStringList& arguments) {
+    if (arguments.isEmpty() || arguments.first().isEmpty()) return QStringLiteral("halvane");
+    return QFileInfo(arguments.first()).fileName();
+}
+
 CommandLine ReadCommandLine(const QStringList& arguments) {
     // The program's path alone, or not even that (a bare execve): nothing is asked. Qt's parser
     // would take a first word, whatever it is, for the path.
     if (arguments.size() < 2) return {};
-    const QString program = QFileInfo(arguments.first()).fileName();
+    const QString program = ProgramName(arguments);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(ToQString(Translate(

@@ -36,6 +36,10 @@ struct CommandLine {
     int exitCode = 0;
 };
 
+// The program's name for its messages: the last part of the path it was started by.
+//   {"/usr/bin/halvane", "--help"} -> "halvane";   {} (a bare execve) -> "halvane"
+[[nodiscard]] QString ProgramName(const QStringList& arguments);
+
 // Reads the arguments, the program's path first. Qt's own options (-platform, -style) are not
 // among them: the program takes none, so "-platform" is as unknown as any other word.
 //   {"halvane"}                   -> Run

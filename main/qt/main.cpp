@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -10,6 +11,7 @@
 
 #include "HalvaneApplication.h"
 #include "LanguageChoice.h"
+#include "NoDisplayExit.h"
 #include "Translation.h"
 
 int main(int argc, char** argv) {
@@ -46,7 +48,9 @@ int main(int argc, char** argv) {
     // Qt's own options are not the program's.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    auto noDisplay = std::make_unique<halvane::NoDisplayExit>(halvane::ProgramName(arguments));
     halvane::HalvaneApplication application(qtArgc, qtArgv);
+    noDisplay.reset();
     (void)halvane::LoadQtTranslations();
     if (fonts.joinable()) fonts.join();
     return halvane::RunHalvane();

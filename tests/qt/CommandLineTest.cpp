@@ -1,8 +1,14 @@
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <sys/resource.h>
 
 #include "HalvaneApplication.h"
+#include "NoDisplayExit.h"
 
 using namespace halvane;
 
@@ -11,6 +17,26 @@ Q_DECLARE_METATYPE(halvane::CommandLine::Action)
 namespace {
 
 const QString kVersionLine = QStringLiteral("halvane " HALVANE_VERSION);
+
+// A display number no X server on this machine holds: an X server keeps a lock file for its own.
+QString FreeDisplay() {
+    for (int number = 4242; number < 4342; ++number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
+            return QStringLiteral(":%1").arg(number);
+        }
+    }
+    return QStringLiteral(":4342");
+}
+
+// What the watch's previous handler was given.
+QStringList passedOn;
+void RecordMessage(QtMsgType, const QMessageLogContext& context, const QString& text) {
+    passedOn << QString::fromUtf8(context.category != nullptr ? context.category : "") +
+                    QLatin1Char('|') + text;
+}
+
+Q_LOGGING_CATEGORY(watchedCategory, "halvane.test.watched")
 
 }  // namespace
 
@@ -25,6 +51,9 @@ private slots:
     void program();
     void programSpeaksTheUsersLanguage_data();
     void programSpeaksTheUsersLanguage();
+    void noDisplay_data();
+    void noDisplay();
+    void startUpMessagesGoOnOnceTheDisplayAnswered();
 };
 
 void CommandLineTest::read_data() {
@@ -207,6 +236,100 @@ void CommandLineTest::programSpeaksTheUsersLanguage() {
         QVERIFY2(out.startsWith(standardOutput), qPrintable(out));
     }
     QVERIFY2(err.contains(standardError), qPrintable(err));
+}
+
+// With no display to open, the program says so in one line of the user's language and exits with
+// 1, where Qt would abort with a core. The core limit is raised and the program runs in a folder
+// of its own, so that an abort would leave its core there.
+void CommandLineTest::noDisplay_data() {
+    // Variables of the environment, "NAME=value" each; DISPLAY, WAYLAND_DISPLAY,
+    // QT_QPA_PLATFORM, XDG_SESSION_TYPE and the language variables are unset unless set here.
+    // "<runtime>" in a value stands for an empty runtime folder of the test's own.
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("standardError");
+
+    const QString english = QStringLiteral(
+        "halvane: cannot open a display: no X server or Wayland compositor answered.\n");
+    QTest::newRow("no display at all") << QStringList{} << english;
+    QTest::newRow("DISPLAY names no X server")
+        << QStringList{QStringLiteral("DISPLAY=") + FreeDisplay()} << english;
+    QTest::newRow("xcb asked for, no DISPLAY") << QStringList{"QT_QPA_PLATFORM=xcb"} << english;
+    QTest::newRow("Wayland asked for, its socket names nothing")
+        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=halvane-nowhere",
+                       "XDG_RUNTIME_DIR=<runtime>"}
+        << english;
+    // Qt tries Wayland first in a Wayland session, then X: neither answers.
+    QTest::newRow("a Wayland session with neither")
+        << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=halvane-nowhere",
+                       "XDG_RUNTIME_DIR=<runtime>", QStringLiteral("DISPLAY=") + FreeDisplay()}
+        << english;
+    QTest::newRow("German")
+        << QStringList{"LANG=de_DE.UTF-8"}
+        << QStringLiteral(
+               "halvane: Es kann keine Anzeige geöffnet werden: Weder ein X-Server noch "
+               "ein Wayland-Compositor hat geantwortet.\n");
+    QTest::newRow("Polish, LANGUAGE first")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=pl"}
+        << QStringLiteral(
+               "halvane: nie można otworzyć ekranu: nie odpowiedział żaden serwer X ani "
+               "kompozytor Wayland.\n");
+}
+
+void CommandLineTest::noDisplay() {
+    QFETCH(QStringList, variables);
+    QFETCH(QString, standardError);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("runtime")));
+    QFile::setPermissions(scratch.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                             "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("HOME"), scratch.path());
+    for (QString variable : variables) {
+        variable.replace(QStringLiteral("<runtime>"), scratch.filePath(QStringLiteral("runtime")));
+        environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                           variable.section(QLatin1Char('='), 1));
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(scratch.path());
+    process.setChildProcessModifier([] {
+        rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+        (void)setrlimit(RLIMIT_CORE, &unlimited);
+    });
+    process.start(QStringLiteral(HALVANE_PROGRAM), QStringList{});
+    QVERIFY(process.waitForFinished(20000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable(err));
+    QVERIFY2(process.exitCode() == 1, qPrintable(err));
+    QCOMPARE(err, standardError);
+    QVERIFY2(out.isEmpty(), qPrintable(out));
+    const QStringList cores =
+        QDir(scratch.path()).entryList({QStringLiteral("core*")}, QDir::Files);
+    QVERIFY2(cores.isEmpty(), qPrintable(cores.join(QLatin1Char(' '))));
+}
+
+// Where the display answers, what Qt said while the watch held it back reaches the handler that
+// was installed before, in order and with its category.
+void CommandLineTest::startUpMessagesGoOnOnceTheDisplayAnswered() {
+    passedOn.clear();
+    const QtMessageHandler before = qInstallMessageHandler(RecordMessage);
+    {
+        const NoDisplayExit watch(QStringLiteral("halvane"));
+        qCWarning(watchedCategory, "first");
+        qWarning("second");
+        QVERIFY2(passedOn.isEmpty(), qPrintable(passedOn.join(QLatin1Char('\n'))));
+    }
+    qWarning("after");
+    (void)qInstallMessageHandler(before);
+    QCOMPARE(passedOn,
+             (QStringList{"halvane.test.watched|first", "default|second", "default|after"}));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
