@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -29,10 +28,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     const halvane::CommandLine commandLine = halvane::ReadCommandLine(arguments);
     if (commandLine.action != halvane::CommandLine::Action::Run) {
-        std::FILE* stream =
-            commandLine.action == halvane::CommandLine::Action::Print ? stdout : stderr;
-        std::fputs(commandLine.text.toLocal8Bit().constData(), stream);
-        return commandLine.exitCode;
+        return halvane::AnswerCommandLine(commandLine, halvane::ProgramName(arguments));
     }
 
     // Loading fontconfig's configuration and font cache is the largest single step of start-up,
