@@ -152,6 +152,25 @@ else
     usage=$(env -u DISPLAY LANG=de_DE.UTF-8 LANGUAGE=de timeout 10 halvane --help 2>&1 | head -n 1)
     [[ -n $germanUsage && $usage == "${germanUsage/\%1/halvane}" ]] ||
         fail "halvane --help under German starts '$usage', not '${germanUsage/\%1/halvane}'"
+    # No display to open: one line in the user's language and exit 1, not Qt's abort with a core.
+    # The core limit is lifted in a folder of its own, where an abort would leave one.
+    noDisplay=$(sed -n '/^msgid "%1: cannot open a display: /{n;s/^msgstr "\(.*\)"$/\1/p}' po/de.po)
+    freeDisplay=4242
+    while [[ -e /tmp/.X$freeDisplay-lock || -e /tmp/.X11-unix/X$freeDisplay ]]; do
+        freeDisplay=$((freeDisplay + 1))
+    done
+    mkdir -p "$scratch/no-display"
+    for variables in "QT_QPA_PLATFORM=xcb" "DISPLAY=:$freeDisplay"; do
+        out=$(cd "$scratch/no-display" && ulimit -c unlimited &&
+            env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=de_DE.UTF-8 LANGUAGE=de \
+                $variables timeout 20 halvane 2>&1)
+        status=$?
+        [[ $status -eq 1 ]] || fail "the installed halvane with $variables exited with $status: $out"
+        [[ -n $noDisplay && $out == "${noDisplay/\%1/halvane}" ]] ||
+            fail "the installed halvane with $variables says '$out', not '${noDisplay/\%1/halvane}'"
+        compgen -G "$scratch/no-display/core*" >/dev/null &&
+            fail "the installed halvane with $variables left a core"
+    done
     [[ $(man -w halvane 2>/dev/null) == /usr/share/man/man1/halvane.1.gz ]] ||
         fail "man finds no installed halvane(1)"
     grep -q '^License: Expat' /usr/share/doc/halvane/copyright ||

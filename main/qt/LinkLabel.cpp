@@ -8,6 +8,7 @@
 
 #include "FormDesign.h"
 #include "LinkColour.h"
+#include "LinkKeys.h"
 #include "QtText.h"
 #include "WebLinks.h"
 
@@ -40,16 +41,38 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
-void LinkLabel::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
+namespace {
+
+[[nodiscard]] LinkKey LinkKeyOf(const QKeyEvent& event) {
+    switch (event.key()) {
         case Qt::Key_Return:
+            return LinkKey::Return;
         case Qt::Key_Enter:
+            return LinkKey::Enter;
         case Qt::Key_Space:
-            Activate();
-            return;
+            return LinkKey::Space;
         default:
-            QLabel::keyPressEvent(event);
+            return LinkKey::Other;
     }
+}
+
+}  // namespace
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    const LinkKey key = LinkKeyOf(*event);
+    if (!IsLinkKey(key)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (OpensLink(key, repeats.IsRepeat(key, event->timestamp(), event->isAutoRepeat()))) {
+        Activate();
+    }
+}
+
+void LinkLabel::keyReleaseEvent(QKeyEvent* event) {
+    repeats.Released(LinkKeyOf(*event), event->timestamp());
+    QLabel::keyReleaseEvent(event);
 }
 
 void LinkLabel::FollowTheme() {

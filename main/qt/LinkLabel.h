@@ -2,12 +2,14 @@
 
 #include <QLabel>
 
+#include "LinkKeys.h"
+
 namespace halvane {
 
 // The web link: a label that looks and acts like a link, by mouse and by keyboard. It takes focus
-// with Tab and opens on Enter or Space, so the window works without a mouse. Its colour is the
-// design's where that reads on the window's background (LinkColourOn), so a dark theme keeps it
-// readable.
+// with Tab and opens on Return, Enter or Space once per press (OpensLink), so the window works
+// without a mouse. Its colour is the design's where that reads on the window's background
+// (LinkColourOn), so a dark theme keeps it readable.
 class LinkLabel final : public QLabel {
     Q_OBJECT
 
@@ -24,6 +26,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -32,6 +35,7 @@ private:
     void FollowTheme();
 
     bool pressed = false;
+    KeyRepeatWatch repeats;
 };
 
 }  // namespace halvane

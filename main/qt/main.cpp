@@ -1,5 +1,5 @@
-#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -10,6 +10,7 @@
 
 #include "HalvaneApplication.h"
 #include "LanguageChoice.h"
+#include "NoDisplayExit.h"
 #include "Translation.h"
 
 int main(int argc, char** argv) {
@@ -27,10 +28,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     const halvane::CommandLine commandLine = halvane::ReadCommandLine(arguments);
     if (commandLine.action != halvane::CommandLine::Action::Run) {
-        std::FILE* stream =
-            commandLine.action == halvane::CommandLine::Action::Print ? stdout : stderr;
-        std::fputs(commandLine.text.toLocal8Bit().constData(), stream);
-        return commandLine.exitCode;
+        return halvane::AnswerCommandLine(commandLine, halvane::ProgramName(arguments));
     }
 
     // Loading fontconfig's configuration and font cache is the largest single step of start-up,
@@ -46,7 +44,9 @@ int main(int argc, char** argv) {
     // Qt's own options are not the program's.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    auto noDisplay = std::make_unique<halvane::NoDisplayExit>(halvane::ProgramName(arguments));
     halvane::HalvaneApplication application(qtArgc, qtArgv);
+    noDisplay.reset();
     (void)halvane::LoadQtTranslations();
     if (fonts.joinable()) fonts.join();
     return halvane::RunHalvane();

@@ -2,14 +2,23 @@
 
 #include <commctrl.h>
 
+#include "LinkKeys.h"
+
 namespace halvane {
 namespace {
 
-// VK_RETURN and VK_SPACE are also the characters '\r' and ' ' that TranslateMessage makes of them.
-[[nodiscard]] bool IsLinkKey(WPARAM key) { return key == VK_RETURN || key == VK_SPACE; }
-
+// Set on the keypad's Enter, which shares VK_RETURN with the main Return key.
+constexpr LPARAM kExtendedKey = LPARAM{1} << 24;
 // Previous key state, set on the messages a held key repeats.
 constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;
+
+// The key of a WM_KEYDOWN, or of the WM_CHAR that TranslateMessage makes of it ('\r' and ' ' are
+// VK_RETURN and VK_SPACE).
+[[nodiscard]] LinkKey LinkKeyOf(WPARAM key, LPARAM flags) {
+    if (key == VK_RETURN) return (flags & kExtendedKey) != 0 ? LinkKey::Enter : LinkKey::Return;
+    if (key == VK_SPACE) return LinkKey::Space;
+    return LinkKey::Other;
+}
 
 void Paint(HWND label, HDC dc) {
     // The static paints itself as ever, colours from the parent included; only the rectangle is
@@ -27,26 +36,29 @@ LRESULT CALLBACK KeyboardLinkProc(HWND label, UINT message, WPARAM wParam, LPARA
     switch (message) {
         case WM_GETDLGCODE: {
             LRESULT code = DefSubclassProc(label, message, wParam, lParam);
-            // Asked about a key: the link wants its two keys and their characters, and nothing
+            // Asked about a key: the link wants its keys and their characters, and nothing
             // else, so Tab, the arrows and Escape still navigate.
             const auto* key = reinterpret_cast<const MSG*>(lParam);
             if (key != nullptr && (key->message == WM_KEYDOWN || key->message == WM_CHAR) &&
-                IsLinkKey(key->wParam)) {
+                IsLinkKey(LinkKeyOf(key->wParam, key->lParam))) {
                 code |= DLGC_WANTMESSAGE;
             }
             return code;
         }
-        case WM_KEYDOWN:
-            if (!IsLinkKey(wParam)) break;
-            if ((lParam & kKeyWasDown) == 0) {
+        case WM_KEYDOWN: {
+            const LinkKey key = LinkKeyOf(wParam, lParam);
+            if (!IsLinkKey(key)) break;
+            if (OpensLink(key, (lParam & kKeyWasDown) != 0)) {
                 SendMessageW(GetParent(label), WM_COMMAND,
                              MAKEWPARAM(GetDlgCtrlID(label), STN_CLICKED),
                              reinterpret_cast<LPARAM>(label));
             }
             return 0;
+        }
         case WM_CHAR:
-            // The press has done its work on the key itself.
-            if (IsLinkKey(wParam)) return 0;
+            // The press has done its work on the key itself; its character, repeated or not,
+            // opens nothing more.
+            if (IsLinkKey(LinkKeyOf(wParam, lParam))) return 0;
             break;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:

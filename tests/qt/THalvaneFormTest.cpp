@@ -18,6 +18,8 @@
 #include "FormDesign.h"
 #include "HalvaneApplication.h"
 #include "IsolatedUser.h"
+#include "LinkKeyCases.h"
+#include "LinkLabel.h"
 #include "QtText.h"
 #include "StartedWindow.h"
 #include "THalvaneForm.h"
@@ -118,6 +120,9 @@ private slots:
     void windowCases_data();
     void windowCases();
     void keyboardReachesEveryControl();
+    void linkKeys_data();
+    void linkKeys();
+    void linkKeyHeldOnX();
     void tabEntersARadioGroupOnItsChoice_data();
     void tabEntersARadioGroupOnItsChoice();
     void resizingGrowsGroupAndChart();
@@ -570,6 +575,69 @@ void THalvaneFormTest::keyboardReachesEveryControl() {
     Find(*window, "lblLink")->setFocus();
     QTest::keyClick(Find(*window, "lblLink"), Qt::Key_Return);
     QTRY_COMPARE(user.OpenedUrls(), QStringList{ToQString(MainPageUrl())});
+}
+
+void THalvaneFormTest::linkKeys_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t row = 0; row < testing::kLinkKeyCases.size(); ++row) {
+        QTest::newRow(testing::kLinkKeyCases[row].name) << static_cast<int>(row);
+    }
+}
+
+// A key event on the focused link as Qt delivers one: a held key comes again and again with
+// isAutoRepeat() set, each a release and a press.
+void THalvaneFormTest::linkKeys() {
+    QFETCH(int, row);
+    const testing::LinkKeyCase& c = testing::kLinkKeyCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* link = qobject_cast<LinkLabel*>(Find(*window, "lblLink"));
+    QVERIFY(link != nullptr);
+    link->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), link);
+    user.Reset();
+    QSignalSpy clicks(link, &LinkLabel::clicked);
+
+    const Qt::Key key = c.key == LinkKey::Return  ? Qt::Key_Return
+                        : c.key == LinkKey::Enter ? Qt::Key_Enter
+                        : c.key == LinkKey::Space ? Qt::Key_Space
+                                                  : Qt::Key_A;
+    const Qt::KeyboardModifiers modifiers =
+        c.key == LinkKey::Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    const QString text = c.key == LinkKey::Return || c.key == LinkKey::Enter ? QStringLiteral("\r")
+                         : c.key == LinkKey::Space                           ? QStringLiteral(" ")
+                                                                             : QStringLiteral("a");
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, modifiers, text, c.repeat);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    }
+    QCOMPARE(clicks.size(), c.opens ? 1 : 0);
+    if (c.opens) QTRY_COMPARE(user.OpenedUrls(), QStringList{ToQString(MainPageUrl())});
+}
+
+// Return held on X: the press, then for each repeat a release and a press at one server time. Qt
+// flags a pair as a repeat only when both arrived together, so some come unflagged.
+void THalvaneFormTest::linkKeyHeldOnX() {
+    const auto window = StartedWindow(user);
+    auto* link = qobject_cast<LinkLabel*>(Find(*window, "lblLink"));
+    QVERIFY(link != nullptr);
+    QSignalSpy clicks(link, &LinkLabel::clicked);
+    const auto send = [link](QEvent::Type type, quint64 time, bool flagged) {
+        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), flagged);
+        event.setTimestamp(time);
+        QApplication::sendEvent(link, &event);
+    };
+    send(QEvent::KeyPress, 1000, false);
+    for (const auto& [time, flagged] : {std::pair{1660, true}, {1700, false}, {1740, true}}) {
+        send(QEvent::KeyRelease, time, flagged);
+        send(QEvent::KeyPress, time, flagged);
+    }
+    send(QEvent::KeyRelease, 1790, false);
+    QCOMPARE(clicks.size(), 1);
+    // Pressed again, the key opens the page again.
+    send(QEvent::KeyPress, 2400, false);
+    QCOMPARE(clicks.size(), 2);
 }
 
 void THalvaneFormTest::tabEntersARadioGroupOnItsChoice_data() {

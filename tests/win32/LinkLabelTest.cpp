@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include "LinkKeyCases.h"
 #include "LinkLabel.h"
 #include "RecordingBrowser.h"
 #include "THalvaneForm.h"
@@ -109,6 +110,33 @@ TEST_F(LinkLabelTest, EachPressOrClickOpensTheMainPageOnce) {
         EXPECT_EQ(pages.back(), MainPageUrl());
     }
     EXPECT_EQ(form->Behaviour().options.IsRunFirst(), runFirst) << "opening the page is no option";
+}
+
+// One key-down on the focused link, a repeat where the row says so, its character and its release,
+// each delivered as the program's loop delivers it.
+TEST_F(LinkLabelTest, EachKeyOpensAsTheSharedRuleSays) {
+    std::size_t opened = 0;
+    for (const testing::LinkKeyCase& c : testing::kLinkKeyCases) {
+        SCOPED_TRACE(c.name);
+        TabToLink();
+        ASSERT_EQ(GetFocus(), link);
+        const UINT key = c.key == LinkKey::Space   ? VK_SPACE
+                         : c.key == LinkKey::Other ? UINT{'A'}
+                                                   : VK_RETURN;
+        LPARAM flags = static_cast<LPARAM>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16 | 1;
+        if (c.key == LinkKey::Enter) flags |= LPARAM{1} << 24;  // the keypad's Enter
+        const LPARAM down = flags | (c.repeat ? LPARAM{1} << 30 : 0);
+        testing::Deliver(window, MSG{link, WM_KEYDOWN, key, down, GetTickCount(), {}});
+        MSG posted;
+        while (PeekMessageA(&posted, nullptr, 0, 0, PM_REMOVE)) testing::Deliver(window, posted);
+        const LPARAM up = flags | LPARAM{1} << 30 | LPARAM{1} << 31;
+        testing::Deliver(window, MSG{link, WM_KEYUP, key, up, GetTickCount(), {}});
+        while (PeekMessageA(&posted, nullptr, 0, 0, PM_REMOVE)) testing::Deliver(window, posted);
+        if (c.opens) ++opened;
+        const std::vector<std::string> pages = browser.PagesOnceSettled(opened);
+        ASSERT_EQ(pages.size(), opened);
+        if (c.opens) EXPECT_EQ(pages.back(), MainPageUrl());
+    }
 }
 
 TEST_F(LinkLabelTest, FocusRectangleOnlyWhileFocused) {
