@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FormatFloat.h"
@@ -39,21 +40,36 @@ std::string IntegerLabel(int x, float labelFactor) {
     return std::to_string(static_cast<long long>(std::trunc(static_cast<double>(x) * labelFactor)));
 }
 
+// The legend's titles.
+// TRANSLATORS: the chart's legend, beside the band of obese weights. The legend names each band
+// with a noun or a word that needs no agreement: "Obese", "Overweight", "Normal", "Underweight".
+constexpr std::string_view kObeseTitle = Translatable("Obese");
+// TRANSLATORS: the chart's legend, beside the band of overweight weights, as "Obese".
+constexpr std::string_view kOverweightTitle = Translatable("Overweight");
+// TRANSLATORS: the chart's legend, beside the band of normal weights, as "Obese".
+constexpr std::string_view kNormalTitle = Translatable("Normal");
+// TRANSLATORS: the chart's legend, beside the band of underweight weights, as "Obese".
+constexpr std::string_view kUnderweightTitle = Translatable("Underweight");
+// TRANSLATORS: the chart's legend, beside the line through the middle of the normal band.
+constexpr std::string_view kMedianTitle = Translatable("Median");
+// TRANSLATORS: the chart's legend, beside the marker that shows the person.
+constexpr std::string_view kYouTitle = Translatable("You");
+
 }  // namespace
 
 BmiChart::BmiChart()
-    : points{std::make_unique<ChartSeries>("Series5", SeriesKind::Area,
-                                           std::string(Translatable("Obese")), clRed),
+    : points{std::make_unique<ChartSeries>("Series5", SeriesKind::Area, std::string(kObeseTitle),
+                                           clRed),
              std::make_unique<ChartSeries>("Series3", SeriesKind::Area,
-                                           std::string(Translatable("Overweight")), 0x8080FF),
-             std::make_unique<ChartSeries>("Series2", SeriesKind::Area,
-                                           std::string(Translatable("Normal")), clGreen),
+                                           std::string(kOverweightTitle), 0x8080FF),
+             std::make_unique<ChartSeries>("Series2", SeriesKind::Area, std::string(kNormalTitle),
+                                           clGreen),
              std::make_unique<ChartSeries>("Series1", SeriesKind::Area,
-                                           std::string(Translatable("Underweight")), 0xC08000),
-             std::make_unique<ChartSeries>("Series4", SeriesKind::Line,
-                                           std::string(Translatable("Median")), clYellow)},
-      you(std::make_unique<ChartShape>("Series6", SeriesKind::Shape,
-                                       std::string(Translatable("You")), clMaroon)) {}
+                                           std::string(kUnderweightTitle), 0xC08000),
+             std::make_unique<ChartSeries>("Series4", SeriesKind::Line, std::string(kMedianTitle),
+                                           clYellow)},
+      you(std::make_unique<ChartShape>("Series6", SeriesKind::Shape, std::string(kYouTitle),
+                                       clMaroon)) {}
 
 ChartSeries* BmiChart::Series(SeriesId id) {
     if (id == SeriesId::You) return you.get();

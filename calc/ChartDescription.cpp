@@ -6,7 +6,6 @@
 
 #include "FormatFloat.h"
 #include "Translation.h"
-#include "UnitSwitch.h"
 
 namespace halvane {
 namespace {
@@ -20,35 +19,66 @@ constexpr SeriesId kAxisLabels = SeriesId::Obese;
 
 constexpr std::string_view kNoChart = Translatable("No chart for this height.");
 
-// A column's limits, and the same followed by the person. Whole sentences, so that a translation
-// can order its parts freely: %1 the height, %2 its unit, %3 to %5 the limits at BMI 18.5, 25 and
-// 30, %6 the weight unit, %7 the person's weight and %8 the person's class word.
-// TRANSLATORS: the chart in words for a screen reader.
-constexpr std::string_view kColumnSentence = Translatable(
-    "At %1 %2: underweight below %3 %6, normal %3 to %4 %6, overweight %4 to %5 %6, obese from "
-    "%5 %6.");
-// TRANSLATORS: the chart in words for a screen reader, with the person at the end.
-constexpr std::string_view kChartSentence = Translatable(
-    "At %1 %2: underweight below %3 %6, normal %3 to %4 %6, overweight %4 to %5 %6, obese from "
-    "%5 %6; you: %7 %6, %8.");
+// A column's limits, and the same followed by the person: one whole sentence per unit system, so
+// that each language writes its units in the form its grammar wants after the numbers and orders
+// the parts freely. %1 the height, %2 to %4 the limits at BMI 18.5, 25 and 30, %5 the person's
+// weight and %6 the person's class word.
+struct ChartSentences {
+    std::string_view column;
+    std::string_view withPerson;
+};
 
-// The bottom axis' unit: the columns are centimetres, labelled in inches in imperial mode.
-std::string_view HeightUnit(bool metric) {
-    return metric ? Translatable("cm") : Translatable("inches");
-}
+constexpr ChartSentences kMetricSentences{
+    // TRANSLATORS: the chart in words, for a screen reader and as the chart's tooltip: the weight
+    // classes at one height. %1 is the height in centimetres, %2, %3 and %4 the weights in
+    // kilograms at BMI 18.5, 25 and 30. Every number has one decimal ("175.0", "56.7"), so write
+    // each unit in the form that follows a fraction. The tooltip wraps at spaces: where the
+    // language keeps a number and its unit together, join them with a no-break space.
+    Translatable("At %1 cm: underweight below %2 kg, normal %2 to %3 kg, overweight %3 to %4 kg, "
+                 "obese from %4 kg."),
+    // TRANSLATORS: the same as "At %1 cm: ...", followed by the person: %5 is the person's weight
+    // in kilograms, with one decimal, and %6 the person's class ("normal", "obese", ...).
+    Translatable("At %1 cm: underweight below %2 kg, normal %2 to %3 kg, overweight %3 to %4 kg, "
+                 "obese from %4 kg; you: %5 kg, %6."),
+};
 
+constexpr ChartSentences kImperialSentences{
+    // TRANSLATORS: the chart in words, for a screen reader and as the chart's tooltip: the weight
+    // classes at one height. %1 is the height in inches, %2, %3 and %4 the weights in pounds at
+    // BMI 18.5, 25 and 30. Every number has one decimal ("68.9", "124.9"), so write each unit in
+    // the form that follows a fraction. The tooltip wraps at spaces: where the language keeps a
+    // number and its unit together, join them with a no-break space.
+    Translatable("At %1 inches: underweight below %2 lbs, normal %2 to %3 lbs, overweight %3 to "
+                 "%4 lbs, obese from %4 lbs."),
+    // TRANSLATORS: the same as "At %1 inches: ...", followed by the person: %5 is the person's
+    // weight in pounds, with one decimal, and %6 the person's class ("normal", "obese", ...).
+    Translatable("At %1 inches: underweight below %2 lbs, normal %2 to %3 lbs, overweight %3 to "
+                 "%4 lbs, obese from %4 lbs; you: %5 lbs, %6."),
+};
+
+// The person's class after "you:". The sentence does not know the person's sex, so a language
+// whose adjectives agree with it needs a noun here.
 std::string_view ClassWord(WeightClass weightClass) {
     switch (weightClass) {
         case WeightClass::Underweight:
             break;
-        // TRANSLATORS: the person's class at the end of the chart's description.
         case WeightClass::Normal:
+            // TRANSLATORS: the person's class at the end of the chart in words ("...; you: 70.0 kg,
+            // normal."). Lower case, within a sentence. The sentence does not know whether the
+            // person is a man or a woman: use a noun ("normal weight") or a word that needs no
+            // agreement.
             return Translatable("normal");
         case WeightClass::Overweight:
+            // TRANSLATORS: the person's class at the end of the chart in words, as "normal": a
+            // noun or a word that needs no agreement with the person.
             return Translatable("overweight");
         case WeightClass::Obese:
+            // TRANSLATORS: the person's class at the end of the chart in words, as "normal": a
+            // noun or a word that needs no agreement with the person.
             return Translatable("obese");
     }
+    // TRANSLATORS: the person's class at the end of the chart in words, as "normal": a noun or a
+    // word that needs no agreement with the person.
     return Translatable("underweight");
 }
 
@@ -85,15 +115,13 @@ std::string ColumnSentence(const BmiChart& chart, int column, bool metric, char 
     const std::string under = limit(kUnderweightLimit);
     const std::string normal = limit(kNormalLimit);
     const std::string over = limit(kOverweightLimit);
-    const std::string heightUnit = Translate(HeightUnit(metric));
-    const std::string weightUnit = Translate(UnitLabelsFor(metric).weight);
     const std::string& height = chart.Series(kAxisLabels)->Points()[column].label;
+    const ChartSentences& sentences = metric ? kMetricSentences : kImperialSentences;
     if (yourWeight == nullptr) {
-        return FillIn(Translate(kColumnSentence),
-                      {height, heightUnit, under, normal, over, weightUnit});
+        return FillIn(Translate(sentences.column), {height, under, normal, over});
     }
-    return FillIn(Translate(kChartSentence), {height, heightUnit, under, normal, over, weightUnit,
-                                              *yourWeight, Translate(ClassWord(you))});
+    return FillIn(Translate(sentences.withPerson),
+                  {height, under, normal, over, *yourWeight, Translate(ClassWord(you))});
 }
 
 }  // namespace

@@ -41,12 +41,18 @@ std::string_view WeightClassText(float bmi) {
         case WeightClass::Underweight:
             break;
         case WeightClass::Normal:
+            // TRANSLATORS: the weight class, shown beside the BMI in a label as wide as the
+            // longest of the four results; one construction for all four. The program does not
+            // know the person's sex here: a noun ("Result: normal weight") needs no agreement.
             return Translatable("You are: Normal");
         case WeightClass::Overweight:
+            // TRANSLATORS: the weight class beside the BMI, built as "You are: Normal".
             return Translatable("You are: Overweight");
         case WeightClass::Obese:
+            // TRANSLATORS: the weight class beside the BMI, built as "You are: Normal".
             return Translatable("You are: Obese");
     }
+    // TRANSLATORS: the weight class beside the BMI, built as "You are: Normal".
     return Translatable("You are: Underweight");
 }
 

@@ -1,6 +1,7 @@
 #include "UnitSwitch.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "EntryToFloat.h"
 #include "FormatFloat.h"
@@ -9,10 +10,27 @@
 
 namespace halvane {
 
+namespace {
+
+// The captions after the entries. Each stands alone beside its entry, whatever number the entry
+// holds; the chart in words writes its units in its own sentences.
+// TRANSLATORS: the unit after the weight and ideal-weight entries; keep the symbol where the
+// language writes it so.
+constexpr std::string_view kKilograms = Translatable("kg");
+// TRANSLATORS: the unit after the height entry; keep the symbol where the language writes it so.
+constexpr std::string_view kCentimetres = Translatable("cm");
+// TRANSLATORS: pounds, the unit after the weight and ideal-weight entries in imperial units; the
+// symbol the language writes ("lb" in most).
+constexpr std::string_view kPounds = Translatable("lbs");
+// TRANSLATORS: the unit after the first of the two height entries in imperial units (feet, then
+// inches): a caption beside a number the user types, in the form the language shows on its own.
+constexpr std::string_view kFeet = Translatable("feet");
+
+}  // namespace
+
 UnitLabels UnitLabelsFor(bool metric) {
-    // TRANSLATORS: units after the entries; keep the symbols where the language writes them so.
-    if (metric) return {Translatable("kg"), Translatable("cm"), Translatable("kg"), false};
-    return {Translatable("lbs"), Translatable("feet"), Translatable("lbs"), true};
+    if (metric) return {kKilograms, kCentimetres, kKilograms, false};
+    return {kPounds, kFeet, kPounds, true};
 }
 
 std::string& TextOf(CalculatorInput& input, MeasureField field) {

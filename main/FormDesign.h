@@ -162,6 +162,8 @@ enum class AccessibleRole {
 
 // The name of the link's one action, which opens the page as a click does.
 // In English: a window shows it through Translate.
+// TRANSLATORS: the name a screen reader gives the web link's action, which opens the page: the
+// word the system uses for following a link.
 inline constexpr std::string_view kLinkActionName = Translatable("Jump");
 
 // The keys that close the window as its close button does, the option saved, in the portable

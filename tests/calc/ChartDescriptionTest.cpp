@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "ChartDescription.h"
 #include "Recalculation.h"
 #include "SBmi.h"
+#include "Translation.h"
 
 using namespace halvane;
 
@@ -91,6 +93,123 @@ TEST(DescribeChart, PeopleInBothUnitSystems) {
          "91.9 kg, obese from 91.9 kg; you: INF kg, obese."},
     };
     for (const Case& c : cases) EXPECT_EQ(Described(c.input, c.separator), c.expected) << c.name;
+}
+
+class DescribeChartInLanguages : public ::testing::Test {
+protected:
+    void TearDown() override { UseLanguage(""); }
+};
+
+// Each unit system's sentence is whole in each language: the units are written into it in the
+// form that follows a number with one decimal, not taken from the captions beside the entries
+// (Polish "cale" there, "68,9 cala" here). French keeps a number and its unit together with a
+// no-break space, as the sentence is also a tooltip that wraps.
+TEST_F(DescribeChartInLanguages, EachUnitSystemReadsAsOneSentence) {
+    struct Case {
+        const char* language;
+        bool metric;
+        const char* expected;
+    };
+    // 70 kg and 175 cm, or 154,32 lbs and 5 feet 8,9 inches, with a comma: normal weight.
+    const Case cases[] = {
+        {"pl", false,
+         "Przy wzroście 68,9 cala: niedowaga poniżej 124,9 lb, waga prawidłowa od 124,9 do "
+         "168,8 lb, nadwaga od 168,8 do 202,5 lb, otyłość od 202,5 lb; Ty: 154,3 lb, waga "
+         "prawidłowa."},
+        {"pl", true,
+         "Przy wzroście 175,0 cm: niedowaga poniżej 56,7 kg, waga prawidłowa od 56,7 do 76,6 kg, "
+         "nadwaga od 76,6 do 91,9 kg, otyłość od 91,9 kg; Ty: 70,0 kg, waga prawidłowa."},
+        {"fr", false,
+         "Pour 68,9\u00A0pouces\u00A0: insuffisance pondérale en dessous de 124,9\u00A0lb, poids "
+         "normal de 124,9 à 168,8\u00A0lb, surpoids de 168,8 à 202,5\u00A0lb, obésité à partir de "
+         "202,5\u00A0lb\u00A0; vous\u00A0: 154,3\u00A0lb, poids normal."},
+        {"fr", true,
+         "Pour 175,0\u00A0cm\u00A0: insuffisance pondérale en dessous de 56,7\u00A0kg, poids "
+         "normal de 56,7 à 76,6\u00A0kg, surpoids de 76,6 à 91,9\u00A0kg, obésité à partir de "
+         "91,9\u00A0kg\u00A0; vous\u00A0: 70,0\u00A0kg, poids normal."},
+        {"de", false,
+         "Bei 68,9 Zoll: Untergewicht unter 124,9 lb, Normalgewicht 124,9 bis 168,8 lb, "
+         "Übergewicht 168,8 bis 202,5 lb, Adipositas ab 202,5 lb; Sie: 154,3 lb, Normalgewicht."},
+        {"de", true,
+         "Bei 175,0 cm: Untergewicht unter 56,7 kg, Normalgewicht 56,7 bis 76,6 kg, Übergewicht "
+         "76,6 bis 91,9 kg, Adipositas ab 91,9 kg; Sie: 70,0 kg, Normalgewicht."},
+        {"es", false,
+         "Para 68,9 pulgadas: bajo peso por debajo de 124,9 lb, peso normal de 124,9 a 168,8 lb, "
+         "sobrepeso de 168,8 a 202,5 lb, obesidad a partir de 202,5 lb; usted: 154,3 lb, peso "
+         "normal."},
+        {"es", true,
+         "Para 175,0 cm: bajo peso por debajo de 56,7 kg, peso normal de 56,7 a 76,6 kg, "
+         "sobrepeso de 76,6 a 91,9 kg, obesidad a partir de 91,9 kg; usted: 70,0 kg, peso "
+         "normal."},
+        {"it", false,
+         "Per 68,9 pollici: sottopeso sotto 124,9 lb, normopeso da 124,9 a 168,8 lb, sovrappeso "
+         "da 168,8 a 202,5 lb, obesità da 202,5 lb in su; tu: 154,3 lb, normopeso."},
+        {"it", true,
+         "Per 175,0 cm: sottopeso sotto 56,7 kg, normopeso da 56,7 a 76,6 kg, sovrappeso da 76,6 "
+         "a 91,9 kg, obesità da 91,9 kg in su; tu: 70,0 kg, normopeso."},
+        {"pt_BR", false,
+         "Com 68,9 polegadas de altura: abaixo do peso com menos de 124,9 lb, peso normal de "
+         "124,9 a 168,8 lb, sobrepeso de 168,8 a 202,5 lb, obesidade a partir de 202,5 lb; você: "
+         "154,3 lb, peso normal."},
+        {"pt_BR", true,
+         "Com 175,0 cm de altura: abaixo do peso com menos de 56,7 kg, peso normal de 56,7 a "
+         "76,6 kg, sobrepeso de 76,6 a 91,9 kg, obesidade a partir de 91,9 kg; você: 70,0 kg, "
+         "peso normal."},
+        {"nl", false,
+         "Bij een lengte van 68,9 inch: ondergewicht onder 124,9 lb, normaal gewicht van 124,9 "
+         "tot 168,8 lb, overgewicht van 168,8 tot 202,5 lb, obesitas vanaf 202,5 lb; u: 154,3 lb, "
+         "normaal gewicht."},
+        {"nl", true,
+         "Bij een lengte van 175,0 cm: ondergewicht onder 56,7 kg, normaal gewicht van 56,7 tot "
+         "76,6 kg, overgewicht van 76,6 tot 91,9 kg, obesitas vanaf 91,9 kg; u: 70,0 kg, normaal "
+         "gewicht."},
+    };
+    const CalculatorInput metric{"70", "175", "0", true, true};
+    const CalculatorInput imperial{"154,32", "5", "8,9", false, true};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(UseLanguage(c.language)) << c.language;
+        EXPECT_EQ(Described(c.metric ? metric : imperial, ','), c.expected)
+            << c.language << (c.metric ? ", metric" : ", imperial");
+    }
+}
+
+// The sentence without the person, as the tooltip over a column shows it.
+TEST_F(DescribeChartInLanguages, AColumnReadsAsOneSentence) {
+    const BmiChart metric = ChartFor("70", "175");
+    BmiChart imperial;
+    FillChart(imperial, ChartArgumentsFor({"154.32", "5", "8.9", false, true}), ',');
+    ASSERT_TRUE(UseLanguage("pl"));
+    // The columns run from 155 cm; the 20th is 175 cm, 68,9 inches.
+    EXPECT_EQ(DescribeColumn(imperial, 20, false, ','),
+              "Przy wzroście 68,9 cala: niedowaga poniżej 124,9 lb, waga prawidłowa od 124,9 do "
+              "168,8 lb, nadwaga od 168,8 do 202,5 lb, otyłość od 202,5 lb.");
+    ASSERT_TRUE(UseLanguage("fr"));
+    EXPECT_EQ(DescribeColumn(metric, 20, true, '.'),
+              "Pour 175.0\u00A0cm\u00A0: insuffisance pondérale en dessous de 56.7\u00A0kg, poids "
+              "normal de 56.7 à 76.6\u00A0kg, surpoids de 76.6 à 91.9\u00A0kg, obésité à partir de "
+              "91.9\u00A0kg.");
+}
+
+// Every place of every sentence is filled and the height kept, in every catalogue: a translation
+// that names a place the code does not fill (%7) would show it as written, one that drops %1
+// would describe no height.
+TEST_F(DescribeChartInLanguages, NoPlaceIsLeftUnfilled) {
+    for (const std::string_view language : CatalogueLanguages()) {
+        ASSERT_TRUE(UseLanguage(language));
+        for (const bool metric : {true, false}) {
+            const CalculatorInput metricInput{"70", "175", "0", true, true};
+            const CalculatorInput imperialInput{"154.32", "5", "8.9", false, true};
+            const CalculatorInput& input = metric ? metricInput : imperialInput;
+            const char* height = metric ? "175.0" : "68.9";
+            BmiChart chart;
+            FillChart(chart, ChartArgumentsFor(input), '.');
+            for (const std::string& text :
+                 {Described(input, '.'), DescribeColumn(chart, 20, metric, '.')}) {
+                EXPECT_EQ(text.find('%'), std::string::npos) << language << ": " << text;
+                EXPECT_NE(text.find(height), std::string::npos) << language << ": " << text;
+            }
+        }
+    }
 }
 
 TEST(DescribeChart, AChartMissingASeriesSaysNothingWrong) {

@@ -10,6 +10,7 @@
 #include <oleacc.h>
 
 #include "AccessibleObject.h"
+#include "ControlLayout.h"
 #include "RecordingBrowser.h"
 #include "SOptions.h"
 #include "THalvaneForm.h"
@@ -68,10 +69,10 @@ struct LanguageCase {
 // clang-format off
 constexpr LanguageCase kLanguages[] = {
     {"de",    "Gewicht:",       "Männlich",  "Maßsystem",            "Sie haben: Adipositas",    "Sie starten Free Halvane zum ersten Mal."},
-    {"fr",    "Poids\u00A0:",   "Homme",     "Système d'unités",     "Vous êtes\u00A0: obèse",   "Vous lancez Free Halvane pour la première fois."},
+    {"fr",    "Poids\u00A0:",   "Homme",     "Système d'unités",     "Résultat\u00A0: obésité",  "Vous lancez Free Halvane pour la première fois."},
     {"es",    "Peso:",          "Hombre",    "Sistema de unidades",  "Usted tiene: obesidad",    "Es la primera vez que ejecuta Free Halvane."},
     {"it",    "Peso:",          "Uomo",      "Sistema di misura",    "Risultato: obesità",       "È la prima volta che avvii Free Halvane."},
-    {"pt_BR", "Seu peso:",      "Masculino", "Unidades",             "Classificação: Obesidade", "Esta é a primeira vez que você executa o Free Halvane."},
+    {"pt_BR", "Seu peso:",      "Masculino", "Unidades",             "Classificação: obesidade", "Esta é a primeira vez que você executa o Free Halvane."},
     {"nl",    "Gewicht:",       "Man",       "Eenheden",             "U hebt: obesitas",         "Dit is de eerste keer dat u Free Halvane start."},
     {"pl",    "Waga:",          "Mężczyzna", "Jednostki",            "Kategoria: otyłość",       "Program Free Halvane został uruchomiony po raz pierwszy."},
 };
@@ -213,6 +214,14 @@ TEST(LanguageTest, NothingIsCut) {
         const LanguageScope scope(language);
         auto form = testing::OpenRanBeforeWindow();
         const HWND window = form->Window();
+        // The captions fit the design's width, which a caption too long would widen. Dutch
+        // "Ideaal gewicht:" pushes the entries' column, and the web box with it, past the
+        // information box's edge.
+        if (language != "nl") {
+            RECT client;
+            GetClientRect(window, &client);
+            EXPECT_EQ(client.right, DesignClientSize(96).width);
+        }
         for (const bool least : {false, true}) {
             SCOPED_TRACE(least ? "least size" : "as opened");
             if (least) {
@@ -319,7 +328,7 @@ TEST(LanguageTest, ScreenReadersHearTheLanguage) {
         const Case cases[] = {
             {ControlId::groupSex, "Płeć", "(none)"},
             {ControlId::groupSystem, "Jednostki", "(none)"},
-            {ControlId::editBMI, "Wskaźnik BMI", "Kategoria: waga prawidłowa"},
+            {ControlId::editBMI, "Twoje BMI", "Kategoria: waga prawidłowa"},
             {ControlId::editWeight, "Waga", "kg"},
             {ControlId::radioMale, "Mężczyzna", "(none)"},
             {ControlId::chartBMI, "Wykres BMI",

@@ -1,0 +1,70 @@
+# Stops the build where xgettext dropped a translator comment: every msgid listed in LIST (one a
+# line, as the .pot writes it with its lines joined; lines starting with # are notes) must be in
+# POT with a "#." comment. xgettext keeps a comment only where the quoted text starts on the line
+# after it, so a reflowed call or a case label between them loses it without a word.
+#   cmake -DPOT=halvane.pot -DLIST=po/COMMENTED -P CheckTranslatorComments.cmake
+
+# CMake lists split at ';' and keep '[...]' together: both are hidden while lines are lists.
+function(read_lines path out)
+    file(READ ${path} content)
+    string(REPLACE ";" "<semicolon>" content "${content}")
+    string(REPLACE "[" "<open>" content "${content}")
+    string(REPLACE "]" "<close>" content "${content}")
+    string(REPLACE "\n" ";" content "${content}")
+    set(${out} "${content}" PARENT_SCOPE)
+endfunction()
+
+function(restore text out)
+    string(REPLACE "<semicolon>" ";" text "${text}")
+    string(REPLACE "<open>" "[" text "${text}")
+    string(REPLACE "<close>" "]" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+read_lines(${POT} potLines)
+# Each entry of the template: comments, then msgid and its continuation lines, then msgstr.
+set(commented FALSE)
+set(inMsgid FALSE)
+set(msgid "")
+foreach(line IN LISTS potLines)
+    if(inMsgid AND line MATCHES "^\"(.*)\"$")
+        string(APPEND msgid "${CMAKE_MATCH_1}")
+        continue()
+    endif()
+    if(inMsgid)
+        string(MD5 key "${msgid}")
+        set(seen_${key} TRUE)
+        set(commented_${key} ${commented})
+        set(inMsgid FALSE)
+        set(commented FALSE)
+    endif()
+    if(line MATCHES "^#\\.")
+        set(commented TRUE)
+    elseif(line MATCHES "^msgid \"(.*)\"$")
+        set(msgid "${CMAKE_MATCH_1}")
+        set(inMsgid TRUE)
+    elseif(line STREQUAL "")
+        set(commented FALSE)
+    endif()
+endforeach()
+
+read_lines(${LIST} listed)
+set(faults "")
+foreach(line IN LISTS listed)
+    if(line STREQUAL "" OR line MATCHES "^#")
+        continue()
+    endif()
+    string(MD5 key "${line}")
+    restore("${line}" shown)
+    if(NOT seen_${key})
+        string(APPEND faults "\n  not in the template at all: \"${shown}\"")
+    elseif(NOT commented_${key})
+        string(APPEND faults "\n  no translator comment: \"${shown}\"")
+    endif()
+endforeach()
+if(faults)
+    get_filename_component(listName ${LIST} NAME)
+    message(FATAL_ERROR "Translator comments lost in ${POT}: put the \"// TRANSLATORS:\" comment "
+                        "on the line right above the line where the quoted text starts, or change "
+                        "${listName} with the text:${faults}")
+endif()
