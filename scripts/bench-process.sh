@@ -25,7 +25,8 @@ fi
 
 names=(halvane empty)
 declare -A binary=([halvane]=build/bench/main/qt/halvane [empty]=build/bench/bench/qt/empty_window)
-declare -A title=([halvane]="Brevalo Free Halvane 1.0" [empty]="Empty Window")
+source scripts/lib/project.sh
+declare -A title=([halvane]="$(window_title)" [empty]="Empty Window")
 # The weight entry, in the window's client coordinates; the empty window puts its entry there too.
 entryX=120
 entryY=82
@@ -43,8 +44,7 @@ cleanup() {
 trap cleanup EXIT
 
 # A settled second run: no first-run box, and a browser that never opens.
-mkdir -p "$scratch/config/Brevalo"
-printf '[Options]\nRunFirst=0\n' >"$scratch/config/Brevalo/Halvane.conf"
+write_settled_qt_settings "$scratch/config"
 source scripts/lib/desktop.sh
 use_stand_in_browser "$scratch/bin"
 start_virtual_display 1280x1024 "$scratch"
@@ -106,9 +106,9 @@ MeasureOnce() {
         exit 1
     fi
     local shown
-    shown=$(timeout 5 xdotool getwindowname "$window" || true)
-    if [[ "$shown" != "${title[$name]}" ]]; then
-        echo "bench-process: ${binary[$name]} first showed '$shown', not '${title[$name]}'" >&2
+    shown=$(wait_for_window "$(exact_name "${title[$name]}")" 5 || true)
+    if [[ "$shown" != "$((window))" ]]; then
+        echo "bench-process: ${binary[$name]} first showed $window, not '${title[$name]}'" >&2
         exit 1
     fi
     local startupUs=$(($(Micros "$mappedAt") - $(Micros "$launchedAt")))

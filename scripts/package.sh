@@ -22,8 +22,9 @@ wants deb && groups+=(qt)
 { wants msi || wants zip; } && groups+=(windows)
 bash scripts/deps.sh "${groups[@]}"
 
-jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
-version=$(sed -n 's/^project(Halvane VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+source scripts/lib/project.sh
+jobs=$(build_jobs)
+version=$(project_version)
 releaseDate=$(sed -n 's/^set(HALVANE_RELEASE_DATE "\([0-9-]*\)")/\1/p' CMakeLists.txt)
 [[ -n $version && -n $releaseDate ]] || { echo "package.sh: no version in CMakeLists.txt" >&2; exit 1; }
 out=build/packages

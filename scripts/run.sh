@@ -37,39 +37,39 @@ use_stand_in_browser "$scratch/bin"
 "$program" >"$scratch/program.log" 2>&1 &
 programPid=$!
 
-# Prints the id of the visible window whose name is exactly $1, or nothing.
-VisibleWindow() {
-    timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
-}
-
 # On a first run the message box comes before the window; it is kept in its own screenshot and
 # accepted. Killing the program afterwards saves no option, so a real first run still comes.
+source scripts/lib/project.sh
+windowName=$(exact_name "$(window_title)")
+box=$(exact_name "Halvane")
 mainWindow=
-for _ in $(seq 200); do
-    if ! kill -0 "$programPid" 2>/dev/null; then
+# The box once, and once more should the first Return not reach it.
+for _ in 1 2 3; do
+    status=0
+    shown=$(wait_for_window "$windowName|$box" 20 "$programPid") || status=$?
+    if ((status == 2)); then
         echo "run.sh: Halvane exited before showing its window:" >&2
         cat "$scratch/program.log" >&2
         exit 1
+    elif ((status != 0)); then
+        echo "run.sh: Halvane's window did not appear within 20 s." >&2
+        exit 1
     fi
-    mainWindow=$(VisibleWindow "Brevalo Free Halvane 1\\.0")
-    [[ -n "$mainWindow" ]] && break
-    box=$(VisibleWindow "Halvane")
-    if [[ -n "$box" ]]; then
-        sleep 0.5
-        timeout 20 import -window "$box" "$firstRunShot"
-        echo "The first-run message was showing: saved to $firstRunShot and accepted."
-        # With no window manager the keyboard follows the pointer.
-        timeout 5 xdotool mousemove --window "$box" 10 10
-        timeout 5 xdotool key Return
-        for _ in $(seq 20); do
-            [[ -z "$(VisibleWindow "Halvane")" ]] && break
-            sleep 0.25
-        done
-    fi
-    sleep 0.1
+    mainWindow=$(visible_window "$windowName")
+    [[ -n $mainWindow ]] && break
+    sleep 0.5
+    timeout 20 import -window "$shown" "$firstRunShot"
+    echo "The first-run message was showing: saved to $firstRunShot and accepted."
+    # With no window manager the keyboard follows the pointer.
+    timeout 5 xdotool mousemove --window "$shown" 10 10
+    timeout 5 xdotool key Return
+    for _ in $(seq 20); do
+        [[ -z $(visible_window "$box") ]] && break
+        sleep 0.25
+    done
 done
-if [[ -z "$mainWindow" ]]; then
-    echo "run.sh: Halvane's window did not appear within 20 s." >&2
+if [[ -z $mainWindow ]]; then
+    echo "run.sh: the first-run message would not close." >&2
     exit 1
 fi
 

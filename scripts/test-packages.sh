@@ -21,14 +21,15 @@ fail() {
 
 bash scripts/package.sh || exit 1
 
-version=$(sed -n 's/^project(Halvane VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+source scripts/lib/project.sh
+version=$(project_version) || exit 1
 packages=$PWD/build/packages
 deb=$packages/halvane_${version}_amd64.deb
 msi64=$packages/Halvane-$version-x64.msi
 msi32=$packages/Halvane-$version-x86.msi
 zip=$packages/Halvane-$version-x86-portable.zip
 appId=org.brevalo.Halvane
-title="Brevalo Free Halvane 1.0"
+title=$(window_title)
 publisher=Brevalo
 productName="Brevalo Free Halvane"
 
@@ -50,21 +51,6 @@ trap cleanup EXIT
 source scripts/lib/desktop.sh
 start_virtual_display 1024x768 "$scratch" || exit 1
 display=$DISPLAY
-
-# Prints the id of the window titled exactly $1 once it is mapped, within $2 seconds; else nothing.
-WaitForWindow() {
-    local id
-    for _ in $(seq $(($2 * 4))); do
-        id=$(DISPLAY=$display timeout 5 xwininfo -root -tree 2>/dev/null |
-            awk -v t="\"$1\":" 'index($0, t) { print $1; exit }')
-        if [[ -n $id ]] && DISPLAY=$display timeout 5 xwininfo -id "$id" 2>/dev/null |
-            grep -q 'Map State: IsViewable'; then
-            echo "$id"
-            return
-        fi
-        sleep 0.25
-    done
-}
 
 # ======== the .deb
 echo "--- the .deb (at ${SECONDS} s)"
@@ -178,13 +164,12 @@ else
 
     # Started from the menu on X11: the window must carry the class the launcher names, or the
     # desktop shows it apart from its launcher, with no icon. A second run: no first-run box.
-    mkdir -p "$scratch/user/config/Brevalo"
-    printf '[Options]\nRunFirst=0\n' >"$scratch/user/config/Brevalo/Halvane.conf"
+    write_settled_qt_settings "$scratch/user/config"
     use_stand_in_browser "$scratch/user/bin"
     DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$scratch/user/config" \
         halvane >"$scratch/halvane.log" 2>&1 &
     programPid=$!
-    window=$(WaitForWindow "$title" 20)
+    window=$(DISPLAY=$display wait_for_window "$(exact_name "$title")" 20)
     if [[ -z $window ]]; then
         fail "the installed halvane showed no window within 20 s: $(cat "$scratch/halvane.log")"
     else
@@ -388,7 +373,7 @@ if Msiexec /i "$(WinPath "$msi64")"; then
         fail "the installed Halvane.exe is not the x64 build's"
     Wine 'C:\Program Files\Brevalo\Halvane\Halvane.exe' >/dev/null 2>&1 &
     programPid=$!
-    [[ -n $(WaitForWindow "$title" 30) ]] || fail "the installed Halvane.exe showed no window within 30 s"
+    [[ -n $(DISPLAY=$display wait_for_window "$(exact_name "$title")" 30) ]] || fail "the installed Halvane.exe showed no window within 30 s"
     timeout 30 "$wineserver" -k >/dev/null 2>&1
     wait "$programPid" 2>/dev/null
     programPid=

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The Win32 window: builds the x86-64 tests and runs them under wine64 on a virtual display, then
-# builds the i686 product and checks its header, its imports and its resources. Never waits
-# forever: every Wine and X call has a time limit.
+# The Win32 window: builds the x86-64 tests and runs them under wine64 on a virtual display, saves a
+# screenshot of the window and runs the keystroke benchmark there, then builds the i686 product
+# and checks its header, its imports and its resources. Never waits forever: every Wine and X call
+# has a time limit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
-
+source scripts/lib/project.sh
 source scripts/lib/wine.sh
+jobs=$(build_jobs)
 
 scratch=$(mktemp -d)
 cleanup() {
@@ -38,31 +39,11 @@ grep -Eq 'RunFirst[[:space:]]+REG_DWORD[[:space:]]+0x0$' <<<"$runFirst" || {
     exit 1
 }
 
-# A screenshot of the window as it opens, no first-run box as the option is set. It goes to the
-# build folder: the README's picture is refreshed by hand, never by a test run. `import` given a
-# window that is not there waits for a click, so the window is found first and every step is
-# bounded.
-timeout 60 "$wine64" build/win64/main/win32/Halvane.exe </dev/null >/dev/null 2>&1 &
-halvanePid=$!
-shown=
-for _ in $(seq 60); do
-    shown=$(timeout 5 xdotool search --onlyvisible --name '^Brevalo Free Halvane 1\.0$' \
-        2>/dev/null | head -n 1 || true)
-    [[ -n $shown ]] && break
-    sleep 0.5
-done
-if [[ -n $shown ]]; then
-    sleep 1
-    timeout 20 import -display "$DISPLAY" -window "$shown" build/screenshot-windows.png ||
-        echo "no screenshot taken" >&2
-else
-    echo "no screenshot taken: the window did not appear within 30 s" >&2
-fi
-kill "$halvanePid" 2>/dev/null || true
-
-echo "Keystroke benchmark (not a test):"
-timeout 300 "$wine64" build/win64/bench/win32/win32_keystroke_benchmark.exe 1001 </dev/null ||
-    echo "the benchmark did not finish" >&2
+# The window as it opens, no first-run box as the option is set. It goes to the build folder: the
+# README's picture is refreshed by hand, never by a test run.
+source scripts/lib/win32-window.sh
+save_win32_screenshot build/win64 build/screenshot-windows.png
+run_win32_keystroke_benchmark build/win64
 
 timeout 30 "$wineserver" -k >/dev/null 2>&1 || true
 timeout 30 "$wineserver" -w || true

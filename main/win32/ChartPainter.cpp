@@ -118,6 +118,8 @@ int CALLBACK NoteFaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM fo
     return 0;
 }
 
+}  // namespace
+
 bool SystemHasFace(const std::wstring& face) {
     LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
@@ -128,6 +130,8 @@ bool SystemHasFace(const std::wstring& face) {
     ReleaseDC(nullptr, screen);
     return found;
 }
+
+namespace {
 
 std::wstring FaceOf(HFONT font) {
     LOGFONTW logical{};

@@ -14,6 +14,10 @@
 
 namespace halvane {
 
+// Whether the system has a font family of this face, matched as GDI matches names, in any case.
+//   "DejaVu Sans" -> true where fontconfig has it   "dejavu sans" -> true   "DejaVu" -> false
+[[nodiscard]] bool SystemHasFace(const std::wstring& face);
+
 // The chart's fonts, one per role, at the screen's dots per inch: the design's chart font, or where
 // the system lacks its face, the face of the window's own font at the design's height.
 class ChartFonts {

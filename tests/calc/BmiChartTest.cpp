@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BmiChart.h"
+#include "PersonChartArguments.h"
 
 namespace halvane {
 namespace {
@@ -13,13 +14,9 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kFloatMax = std::numeric_limits<float>::max();
 
-// The rebuild as the recalculation calls it: the range limits rounded after the subtraction and
-// the addition.
+// The rebuild as the recalculation calls it.
 void Fill(BmiChart& chart, float weightKg, float heightCm, bool metric, char separator) {
-    FillChart(chart,
-              {weightKg, heightCm, static_cast<float>(double{heightCm} - 20),
-               static_cast<float>(double{heightCm} + 20), 18.5f, 25, 30, 21.75f, metric},
-              separator);
+    FillChart(chart, testing::PersonChartArguments(weightKg, heightCm, metric), separator);
 }
 
 // A person with the class limits the recalculation passes, columns fromCm to toCm.

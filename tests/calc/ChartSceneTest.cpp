@@ -9,6 +9,7 @@
 
 #include "BmiChart.h"
 #include "ChartScene.h"
+#include "PersonChartArguments.h"
 
 namespace halvane {
 namespace {
@@ -33,10 +34,7 @@ private:
 
 BmiChart FilledWith(float weightKg, float heightCm, bool metric, char separator) {
     BmiChart chart;
-    FillChart(chart,
-              {weightKg, heightCm, static_cast<float>(double{heightCm} - 20),
-               static_cast<float>(double{heightCm} + 20), 18.5f, 25, 30, 21.75f, metric},
-              separator);
+    FillChart(chart, testing::PersonChartArguments(weightKg, heightCm, metric), separator);
     return chart;
 }
 

@@ -101,29 +101,39 @@ TEST(ChartArgumentsFor, ThePersonAndTheColumnsAroundTheHeight) {
         CalculatorInput input;
         float weightKg;
         float heightCm;
+        float fromCm;
+        float toCm;
     };
+    // The imperial rows were worked out with python3's decimal module: the exact product of the
+    // typed text and the factor (0.45359237 kg a pound, 30.48 cm a foot, 2.54 cm an inch), rounded
+    // once to the nearest float, written here to nine digits.
     const Case cases[] = {
-        {"defaults", {"70", "175", "0", true, true}, 70, 175},
-        {"metric ignores the inches", {"70", "175", "9", true, true}, 70, 175},
+        {"defaults", {"70", "175", "0", true, true}, 70, 175, 155, 195},
+        {"metric ignores the inches", {"70", "175", "9", true, true}, 70, 175, 155, 195},
+        // 69.9983745384 kg; 175.006 cm, whose float 175.005997 is kept by the limits.
         {"imperial",
          {"154.32", "5", "8.9", false, true},
-         static_cast<float>(154.32 * 0.45359237),
-         static_cast<float>(5 * 30.48 + 8.9 * 2.54)},
-        // The entries are converted at full precision and rounded once: rounding 0.10 and 0.09
-        // to floats first gives other floats.
+         69.9983749f,
+         175.005997f,
+         155.005997f,
+         195.005997f},
+        // 0.045359237 kg and 0.2286 cm. Rounding 0.10 and 0.09 to floats first would give
+        // 0.045359239 and 0.22860001.
         {"imperial, one rounding",
          {"0.10", "0", "0.09", false, true},
-         static_cast<float>(0.10 * 0.45359237),
-         static_cast<float>(0.09 * 2.54)},
-        {"nothing readable", {"", "", "", true, true}, 0, 0},
+         0.0453592353f,
+         0.228599995f,
+         -19.7714005f,
+         20.2285995f},
+        {"nothing readable", {"", "", "", true, true}, 0, 0, -20, 20},
     };
-    for (const auto& [name, input, weightKg, heightCm] : cases) {
+    for (const auto& [name, input, weightKg, heightCm, fromCm, toCm] : cases) {
         SCOPED_TRACE(name);
         const ChartArguments a = ChartArgumentsFor(input, {});
         EXPECT_EQ(a.weightKg, weightKg);
         EXPECT_EQ(a.heightCm, heightCm);
-        EXPECT_EQ(a.fromCm, static_cast<float>(double{heightCm} - 20));
-        EXPECT_EQ(a.toCm, static_cast<float>(double{heightCm} + 20));
+        EXPECT_EQ(a.fromCm, fromCm);
+        EXPECT_EQ(a.toCm, toCm);
         EXPECT_EQ(a.underBmi, 18.5f);
         EXPECT_EQ(a.normalBmi, 25.0f);
         EXPECT_EQ(a.overBmi, 30.0f);

@@ -7,6 +7,7 @@
 
 #include "BmiChart.h"
 #include "ChartScene.h"
+#include "PersonChartArguments.h"
 #include "SceneChange.h"
 
 namespace halvane {
@@ -23,10 +24,7 @@ public:
 ChartScene SceneFor(float weightKg, float heightCm, double width = 390, double height = 233,
                     bool metric = true) {
     BmiChart chart;
-    FillChart(chart,
-              {weightKg, heightCm, static_cast<float>(double{heightCm} - 20),
-               static_cast<float>(double{heightCm} + 20), 18.5f, 25, 30, 21.75f, metric},
-              '.');
+    FillChart(chart, testing::PersonChartArguments(weightKg, heightCm, metric), '.');
     return BuildChartScene(chart, width, height, FakeMeasure());
 }
 

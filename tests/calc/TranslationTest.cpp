@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,8 +46,35 @@ TEST_F(TranslationTest, EnglishIsTheTextAsWritten) {
     }
 }
 
+// The languages po/LINGUAS lists, one a line; a line starting with # is a comment.
+std::vector<std::string> ListedLanguages() {
+    std::ifstream file(HALVANE_LINGUAS);
+    std::vector<std::string> languages;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.front() != '#') languages.push_back(line);
+    }
+    return languages;
+}
+
+// What the packages install and the launcher names comes from po/LINGUAS: a language listed there
+// without a catalogue in the program, or one compiled in but not listed, would be half shipped.
+// English is the text the sources are written in, never a catalogue.
+TEST(CatalogueLanguages, AreThoseOfLinguasAndNeverEnglish) {
+    const std::vector<std::string> listed = ListedLanguages();
+    ASSERT_FALSE(listed.empty()) << "cannot read " << HALVANE_LINGUAS;
+    const auto compiled = CatalogueLanguages();
+    for (const std::string& language : listed) {
+        EXPECT_NE(std::find(compiled.begin(), compiled.end(), language), compiled.end())
+            << language << " is listed but has no catalogue";
+    }
+    for (const std::string_view language : compiled) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), language), listed.end())
+            << language << " has a catalogue but is not listed";
+        EXPECT_FALSE(language == "en" || language.starts_with("en_")) << language;
+    }
+}
+
 TEST_F(TranslationTest, EveryCatalogueIsInUseAndFallsBackToEnglish) {
-    ASSERT_EQ(CatalogueLanguages().size(), 7u);
     for (const std::string_view language : CatalogueLanguages()) {
         SCOPED_TRACE(std::string(language));
         ASSERT_TRUE(UseLanguage(language));

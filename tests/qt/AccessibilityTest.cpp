@@ -123,6 +123,7 @@ private slots:
     void chartTooltipFollowsTheColumn();
     void linkReadsOnADarkWindow();
     void resultsLookReadOnly();
+    void darkScreenshot_data();
     void darkScreenshot();
     void closeKeysCloseAndSave_data();
     void closeKeysCloseAndSave();
@@ -341,10 +342,50 @@ void AccessibilityTest::resultsLookReadOnly() {
     }
 }
 
+void AccessibilityTest::darkScreenshot_data() {
+    QTest::addColumn<QColor>("themeLink");
+    QTest::addColumn<double>("leastContrast");
+    QTest::addColumn<QString>("screenshot");
+    // 78AEED on 353535 is 5.3:1, and the design's blue 1.4:1.
+    QTest::newRow("the theme's link reads")
+        << QColor(0x78, 0xAE, 0xED) << kReadableContrast << QString();
+    // Neither reads: the theme's 2A82DA is 3.1:1, the design's blue 1.4:1; the link takes the one
+    // that stands out more.
+    QTest::newRow("no colour reads")
+        << QColor(42, 130, 218) << 3.0 << QStringLiteral(HALVANE_DARK_SCREENSHOT);
+}
+
+// The link as painted on a dark window, read from the pixels: the rule may pick the right colour
+// and the label still paint another, or paint over a background other than the one it was given.
 void AccessibilityTest::darkScreenshot() {
-    QApplication::setPalette(DarkPalette());
+    QFETCH(QColor, themeLink);
+    QFETCH(double, leastContrast);
+    QFETCH(QString, screenshot);
+    QPalette theme = DarkPalette();
+    theme.setColor(QPalette::Link, themeLink);
+    QApplication::setPalette(theme);
     const auto window = StartedWindow(user);
-    QVERIFY(window->grab().toImage().save(QStringLiteral(HALVANE_DARK_SCREENSHOT)));
+    const QImage shown = window->grab().toImage();
+    if (!screenshot.isEmpty()) QVERIFY(shown.save(screenshot));
+
+    // The label's corner is the background as drawn: inside the group box's frame, a shade
+    // darker than the window's. The link's underline is a solid line of its colour, the pixel
+    // that stands out most from that background.
+    const QWidget* link = Find(*window, QStringLiteral("lblLink"));
+    const qreal scale = shown.devicePixelRatio();
+    const QRect area(link->mapTo(window.get(), QPoint(0, 0)) * scale, link->size() * scale);
+    const Rgb background = ToRgbOf(shown.pixelColor(area.topLeft()));
+    Rgb drawn = background;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const Rgb pixel = ToRgbOf(shown.pixelColor(x, y));
+            if (ContrastRatio(pixel, background) > ContrastRatio(drawn, background)) drawn = pixel;
+        }
+    }
+    const double contrast = ContrastRatio(drawn, background);
+    QVERIFY2(contrast >= leastContrast, qPrintable(QStringLiteral("the link is drawn in %1 at %2:1")
+                                                       .arg(ToQColor(drawn).name())
+                                                       .arg(contrast, 0, 'f', 2)));
 }
 
 void AccessibilityTest::closeKeysCloseAndSave_data() {

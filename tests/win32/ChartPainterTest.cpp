@@ -6,6 +6,7 @@
 
 #include "ChartPainter.h"
 #include "FormDesign.h"
+#include "Utf16.h"
 
 namespace halvane {
 namespace {
@@ -152,20 +153,24 @@ TEST(ChartPainterTest, DegenerateItemsPaintNothingAndDoNotFail) {
     EXPECT_EQ(canvas.At(25, 25), kWhite);
 }
 
-int CALLBACK NoteFaceFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
-}
-
-bool SystemHasFace(const char* face) {
-    LOGFONTA wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
-    bool found = false;
-    const HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExA(screen, &wanted, NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
-    return found;
+// Wine lists the faces fontconfig knows and those of its own fonts package, which these machines
+// leave out: DejaVu Sans comes with fontconfig on Debian, and Tahoma is Wine's own.
+TEST(SystemHasFace, FindsOnlyTheFacesInstalled) {
+    struct Row {
+        const char* face;
+        bool present;
+    };
+    const Row rows[] = {
+        {"DejaVu Sans", true},
+        {"dejavu sans", true},  // GDI matches face names in any case
+        {"DejaVu Sans Mono", true},
+        {"DejaVu", false},               // the start of a face is not a face
+        {"DejaVu Sans Nowhere", false},  // nor is a face with more after it
+        {"No Such Face", false},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(SystemHasFace(Utf16(row.face)), row.present) << row.face;
+    }
 }
 
 // Every text of the chart in the design's font: its face where the system has it, else the
@@ -176,7 +181,7 @@ TEST(ChartPainterTest, FontsAreTheDesignsAtTheScreensDotsPerInch) {
     const HFONT window = CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                      DEFAULT_PITCH, "Tahoma");
-    const std::string face = SystemHasFace(designFace.c_str()) ? designFace : "Tahoma";
+    const std::string face = SystemHasFace(Utf16(designFace)) ? designFace : "Tahoma";
     struct Row {
         int dpi;
         LONG height;
