@@ -177,7 +177,7 @@ TEST_F(DescribeChartInLanguages, EachUnitSystemReadsAsOneSentence) {
 TEST_F(DescribeChartInLanguages, AColumnReadsAsOneSentence) {
     const BmiChart metric = ChartFor("70", "175");
     BmiChart imperial;
-    FillChart(imperial, ChartArgumentsFor({"154.32", "5", "8.9", false, true}), ',');
+    FillChart(imperial, ChartArgumentsFor({"154.32", "5", "8.9", false, true}, {}), ',');
     ASSERT_TRUE(UseLanguage("pl"));
     // The columns run from 155 cm; the 20th is 175 cm, 68,9 inches.
     EXPECT_EQ(DescribeColumn(imperial, 20, false, ','),
@@ -202,7 +202,7 @@ TEST_F(DescribeChartInLanguages, NoPlaceIsLeftUnfilled) {
             const CalculatorInput& input = metric ? metricInput : imperialInput;
             const char* height = metric ? "175.0" : "68.9";
             BmiChart chart;
-            FillChart(chart, ChartArgumentsFor(input), '.');
+            FillChart(chart, ChartArgumentsFor(input, {}), '.');
             for (const std::string& text :
                  {Described(input, '.'), DescribeColumn(chart, 20, metric, '.')}) {
                 EXPECT_EQ(text.find('%'), std::string::npos) << language << ": " << text;

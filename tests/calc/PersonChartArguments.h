@@ -25,7 +25,7 @@ inline std::string EntryTextOf(float value) {
 // No entry reads as NaN, yet the chart must cope with one: a NaN measure is set after reading.
 inline ChartArguments PersonChartArguments(float weightKg, float heightCm, bool metric = true) {
     ChartArguments arguments = ChartArgumentsFor(
-        {EntryTextOf(weightKg), EntryTextOf(heightCm), "0", /*bMetric=*/true, /*bMale=*/true});
+        {EntryTextOf(weightKg), EntryTextOf(heightCm), "0", /*bMetric=*/true, /*bMale=*/true}, {});
     if (std::isnan(weightKg)) arguments.weightKg = weightKg;
     if (std::isnan(heightCm)) {
         arguments.heightCm = heightCm;

@@ -278,13 +278,13 @@ void THalvaneFormTest::windowOnScreenAfterAUsersPathIsAFreshWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(travelled.get()));
     auto* weight = Find<QLineEdit>(*travelled, "editWeight");
     weight->setFocus();
-    for (const QString& typed : {"40", "90", "120", "70", "50"}) {
+    for (const char* typed : {"40", "90", "120", "70", "50"}) {
         QTest::keyClick(weight, Qt::Key_End);
         while (!weight->text().isEmpty()) {
             QTest::keyClick(weight, Qt::Key_Backspace);
             (void)shown(*travelled);
         }
-        for (const QChar digit : typed) {
+        for (const QChar digit : QString::fromLatin1(typed)) {
             QTest::keyClicks(weight, QString(digit));
             (void)shown(*travelled);
         }
