@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ControlLayout.h"
 #include "Recalculation.h"
 #include "Translation.h"
 #include "WebLinks.h"
@@ -112,6 +113,12 @@ const LinkStyle& HalvaneLinkStyle() { return kLinkStyle; }
 
 const FontDesign& ChartFontDesign() { return kChartFont; }
 
+FontDesign WindowFontDesign() { return {kWindow.fontName, kWindow.fontHeight}; }
+
+int FontPixelSize(const FontDesign& font, int dpi) {
+    return std::max(1, Scaled(font.height < 0 ? -font.height : font.height, dpi));
+}
+
 std::string AccessibleNameOf(const ControlDesign& control) {
     if (control.accessibleName.empty() && control.kind == ControlKind::GroupBox) {
         return Translate(control.text);
@@ -185,13 +192,13 @@ std::vector<const ControlDesign*> FocusOrder() {
     return order;
 }
 
-ControlId InitialFocus() {
+OpeningFocus InitialFocus() {
     for (const ControlDesign* control : FocusOrder()) {
         if (control->kind == ControlKind::Edit && control->visible && !control->readOnly) {
-            return control->id;
+            return {control->id, true};
         }
     }
-    return ControlId::None;
+    return {ControlId::None, false};
 }
 
 std::vector<const ControlDesign*> CreationOrder() {

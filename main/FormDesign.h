@@ -132,6 +132,16 @@ inline constexpr std::string_view kApplicationTitle = "Brevalo Free Halvane";
 [[nodiscard]] const LinkStyle& HalvaneLinkStyle();
 // The chart's title, axis labels and legend: the charting defaults the design keeps.
 [[nodiscard]] const FontDesign& ChartFontDesign();
+// The window's own font, which every control takes.
+[[nodiscard]] FontDesign WindowFontDesign();
+
+// A design font's size in whole pixels at `dpi`: its character height scaled as every design length
+// is, so both windows ask their toolkit for the one size (Qt's pixel size, a Win32 font's negative
+// height) and the controls' text is as large as the chart's. Points would round it: 11 pixels made
+// 8 points is 10.7 pixels.
+//   {"MS Sans Serif", -11} at 96 dpi -> 11;   at 120 -> 14 (13.75);   at 144 -> 17 (16.5);
+//   at 192 -> 22
+[[nodiscard]] int FontPixelSize(const FontDesign& font, int dpi);
 
 // The name a window gives a control for a screen reader: the design's accessible name, and for a
 // group box without one its own caption, since toolkits otherwise name a box inside another after
@@ -180,9 +190,15 @@ inline constexpr std::string_view kCloseKeys[] = {"Ctrl+Q", "Ctrl+W"};
 //   chartBMI, editWeight, editHeight, editInches, radioFemale, radioMale, radioKgCm, ...
 [[nodiscard]] std::vector<const ControlDesign*> FocusOrder();
 
-// The control that has the focus when the window opens: the first entry in focus order, so that the
-// window opens ready for typing a weight.   -> editWeight
-[[nodiscard]] ControlId InitialFocus();
+// The focus the window opens with: the first entry in focus order, its whole text selected as a
+// dialog selects an entry that Tab enters, so the first key typed replaces the example value
+// rather than joining it ("8" typed over "70" is 8 kg, not 870 or 708).
+//   -> {editWeight, textSelected}
+struct OpeningFocus {
+    ControlId control;
+    bool textSelected;
+};
+[[nodiscard]] OpeningFocus InitialFocus();
 
 // The order a window creates its controls in, where creation order is the order of the dialog's
 // navigation and of the stacking: the focusable controls in focus order, each entry right after

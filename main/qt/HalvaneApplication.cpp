@@ -19,6 +19,7 @@
 #include "QtText.h"
 #include "THalvaneForm.h"
 #include "Translation.h"
+#include "WindowPlacement.h"
 
 // Resources of a static library are registered by hand; Q_INIT_RESOURCE must be called outside
 // any namespace.
@@ -206,14 +207,23 @@ RegistryStoreFactory QSettingsStoreFactory() {
     return [] { return std::make_unique<QSettingsStore>(); };
 }
 
+void PlaceOnWorkArea(QWidget& window, const QRect& workArea) {
+    const QSize outer = window.frameGeometry().size();
+    const ScreenRect place = CentredIn(
+        {workArea.x(), workArea.y(), workArea.width(), workArea.height()}, outer.width(),
+        outer.height());
+    window.move(place.left, place.top);
+}
+
 std::unique_ptr<THalvaneForm> CreateMainWindow(RegistryStoreFactory makeStore,
                                                const std::function<void()>& built) {
     auto window = std::make_unique<THalvaneForm>(std::move(makeStore));
     if (built) built();
     window->FormCreate();
+    // The native window first: its frame, which is part of the size centred, is known from then.
+    (void)window->winId();
     if (const QScreen* screen = window->screen()) {
-        const QRect desktop = screen->availableGeometry();
-        window->move(desktop.center() - QPoint(window->width() / 2, window->height() / 2));
+        PlaceOnWorkArea(*window, screen->availableGeometry());
     }
     window->show();
     return window;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QRect>
 #include <QStringList>
 
 #include "CatchAndShow.h"
@@ -95,8 +96,13 @@ void SetApplicationIcon(const std::vector<QImage>& sizes);
 // The store the options live in on this desktop.
 [[nodiscard]] RegistryStoreFactory QSettingsStoreFactory();
 
+// Moves a top-level window to where the design opens it on `workArea` (CentredIn), by its outer
+// size as far as Qt knows it before the window is shown.
+void PlaceOnWorkArea(QWidget& window, const QRect& workArea);
+
 // Start-up up to the message loop: constructs the window, runs its create event (the first-run
-// message and page come here, before the window is seen), centres it on the desktop and shows it.
+// message and page come here, before the window is seen), places it on its screen's available
+// area (PlaceOnWorkArea) and shows it.
 // `built`, if given, runs once the window is constructed, before anything is shown.
 [[nodiscard]] std::unique_ptr<THalvaneForm> CreateMainWindow(
     RegistryStoreFactory makeStore, const std::function<void()>& built = {});

@@ -27,15 +27,6 @@
 #include "QtText.h"
 
 namespace halvane {
-namespace {
-
-// Design font heights are negative character heights in pixels at 96 dpi: -11 -> 8 points.
-int PointSizeOf(int fontHeight) {
-    const int pixels = fontHeight < 0 ? -fontHeight : fontHeight;
-    return std::max(1, (pixels * 72 + 48) / 96);
-}
-
-}  // namespace
 
 THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
     : QWidget(parent), behaviour(*this, std::move(makeStore)) {
@@ -43,8 +34,8 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
     setObjectName(QStringLiteral("HalvaneForm"));
     setWindowTitle(ToQString(window.caption));
     InstallAccessibleControls();
-    setFont(DesignFont());
     dpi = logicalDpiY();
+    setFont(DesignFont(dpi));
 
     // Texts and checked states go in before any handler is bound, so nothing runs while the
     // design is read.
@@ -66,13 +57,14 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
 
 THalvaneForm::~THalvaneForm() = default;
 
-QFont THalvaneForm::DesignFont() {
-    const WindowDesign& window = HalvaneWindowDesign();
-    const QString family = ToQString(window.fontName);
+QFont THalvaneForm::DesignFont(int dpi) {
+    const FontDesign design = WindowFontDesign();
+    const QString family = ToQString(design.face);
     QFont font = QFontDatabase::hasFamily(family)
                      ? QFont(family)
                      : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSize(PointSizeOf(window.fontHeight));
+    // In pixels of the layout's own scale: the text grows with the controls around it.
+    font.setPixelSize(FontPixelSize(design, dpi));
     return font;
 }
 
@@ -167,8 +159,15 @@ void THalvaneForm::SetTabOrder() {
     for (const ControlDesign* design : FocusOrder()) chain.push_back(Control(design->id));
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     SetRadioTabStops();
-    // The window opens ready for typing; it takes the focus once it is shown.
-    Control(InitialFocus())->setFocus();
+    FocusOpeningEntry();
+}
+
+void THalvaneForm::FocusOpeningEntry() {
+    // Qt keeps the selection when the window's activation brings the focus in; it takes the focus
+    // once it is shown.
+    const OpeningFocus focus = InitialFocus();
+    Control(focus.control)->setFocus();
+    if (focus.textSelected) EntryEditOf(focus.control)->selectAll();
 }
 
 void THalvaneForm::SetRadioTabStops() {

@@ -36,8 +36,9 @@ public:
     [[nodiscard]] QWidget* Control(ControlId id) const;
     [[nodiscard]] const ChartWidget& Chart() const;
 
-    // The design's font where the system has it, else the desktop's UI font at the design's size.
-    [[nodiscard]] static QFont DesignFont();
+    // The design's font where the system has it, else the desktop's UI font, at the design's size
+    // for the screen's logical dpi.
+    [[nodiscard]] static QFont DesignFont(int dpi);
     // Design pixels at 96 dpi to this window's pixels.
     [[nodiscard]] int Scaled(int designPixels) const { return halvane::Scaled(designPixels, dpi); }
 
@@ -69,6 +70,8 @@ private:
     void BuildControls();
     void BindHandlers();
     void SetTabOrder();
+    // The window opens ready for typing over the example weight.
+    void FocusOpeningEntry();
     // Tab enters a radio group on its checked button.
     void SetRadioTabStops();
     // Places every control where the design's layout rule puts it for the current size.

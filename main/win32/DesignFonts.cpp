@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ControlLayout.h"
 #include "Utf16.h"
 
 namespace halvane {
@@ -16,14 +15,9 @@ int ScreenDpi() {
 
 HFONT CreateDesignFont(const FontDesign& font, int dpi, bool underline) {
     const std::wstring face = Utf16(font.face);
-    return CreateFontW(Scaled(font.height, dpi), 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE,
+    return CreateFontW(-FontPixelSize(font, dpi), 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE,
                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, face.c_str());
-}
-
-FontDesign WindowFontDesign() {
-    const WindowDesign& window = HalvaneWindowDesign();
-    return {window.fontName, window.fontHeight};
 }
 
 }  // namespace halvane

@@ -9,12 +9,9 @@ namespace halvane {
 // The screen's dots per inch, 96 where the system does not say.
 [[nodiscard]] int ScreenDpi();
 
-// A font the design names, at the screen's dpi; the caller owns it. A face the system lacks is
-// replaced by its own choice of a font of the same height.
+// A font the design names, at the screen's dpi, FontPixelSize high; the caller owns it. A face the
+// system lacks is replaced by its own choice of a font of the same height.
 //   {"MS Sans Serif", -11} at 144 dpi -> MS Sans Serif, 17 pixels high
 [[nodiscard]] HFONT CreateDesignFont(const FontDesign& font, int dpi, bool underline);
-
-// The window's own font, which every control takes.
-[[nodiscard]] FontDesign WindowFontDesign();
 
 }  // namespace halvane

@@ -19,6 +19,7 @@
 #include "TextInk.h"
 #include "Utf16.h"
 #include "WebLinks.h"
+#include "WindowPlacement.h"
 #include "WindowText.h"
 
 namespace halvane {
@@ -45,6 +46,15 @@ void RegisterFormClass(HINSTANCE instance) {
 }
 
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+// The primary monitor's desktop less the taskbar and docked bars, where a new window opens.
+ScreenRect WorkArea() {
+    RECT area{};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
+        area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    }
+    return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+}
 
 }  // namespace
 
@@ -87,17 +97,26 @@ void THalvaneForm::Create(HINSTANCE instance) {
     AdjustWindowRectEx(&outer, kFormStyle, FALSE, 0);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    const ScreenRect place = CentredIn(WorkArea(), width, height);
 
     const std::wstring caption = Utf16(design.caption);
-    if (CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, caption.c_str(), kFormStyle, left, top,
-                        width, height, nullptr, nullptr, instance, this) == nullptr) {
+    if (CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, caption.c_str(), kFormStyle, place.left,
+                        place.top, width, height, nullptr, nullptr, instance, this) == nullptr) {
         throw std::runtime_error(std::string(Translatable("cannot create the main window")));
     }
     // The design is read; from here on the controls' events reach the handlers.
     handlersBound = true;
     behaviour.FormCreate();
+}
+
+void THalvaneForm::Show(int showCommand) {
+    ShowWindow(hwnd, showCommand);
+    UpdateWindow(hwnd);
+    // Shown and active, so the focus stays where it is put.
+    const OpeningFocus focus = InitialFocus();
+    const HWND entry = Control(focus.control);
+    SetFocus(entry);
+    if (focus.textSelected) SendMessageW(entry, EM_SETSEL, 0, -1);
 }
 
 LRESULT THalvaneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -39,10 +39,13 @@ public:
         return 1000 + static_cast<int>(id);
     }
 
-    // Creates the window, still hidden and centred on the desktop, with every control, then runs
-    // FormCreate (which may show the first-run message). Throws std::runtime_error when the system
-    // refuses the window.
+    // Creates the window, still hidden and centred on the work area (CentredIn), with every
+    // control, then runs FormCreate (which may show the first-run message). Throws
+    // std::runtime_error when the system refuses the window.
     void Create(HINSTANCE instance);
+    // Shows the window (ShowWindow's `showCommand`) and puts the focus where the design opens it,
+    // as a dialog does: on the first entry, its text selected.
+    void Show(int showCommand);
     [[nodiscard]] HWND Control(ControlId id) const { return controls[SlotOf(id)]; }
     [[nodiscard]] FormBehaviour& Behaviour() { return behaviour; }
 

@@ -15,9 +15,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         [instance] {
             THalvaneForm HalvaneForm(WinRegistryStoreFactory());
             HalvaneForm.Create(instance);
-            ShowWindow(HalvaneForm.Window(), SW_SHOWNORMAL);
-            UpdateWindow(HalvaneForm.Window());
-            SetFocus(HalvaneForm.Control(InitialFocus()));
+            HalvaneForm.Show(SW_SHOWNORMAL);
             RunMessageLoop(HalvaneForm.Window());
         },
         ShowException);

@@ -8,6 +8,7 @@
 #include "FormBehaviour.h"
 #include "FormDesign.h"
 #include "MemoryStore.h"
+#include "OpeningCases.h"
 #include "WebLinks.h"
 #include "WindowCases.h"
 
@@ -189,6 +190,31 @@ TEST_F(FormBehaviourTest, WindowCases) {
         if (!c.male) caseForm.radioFemaleClick();
         EXPECT_EQ(caseView.shown[ControlId::editBMI], c.bmi);
         EXPECT_EQ(caseView.shown[ControlId::editIdealWeight], c.idealWeight);
+        EXPECT_EQ(caseView.shown[ControlId::lblYouAre], c.youAre);
+    }
+}
+
+TEST_F(FormBehaviourTest, OpeningTypingCases) {
+    registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
+    for (const testing::OpeningTypingCase& c : testing::kOpeningTypingCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.form = &caseForm;
+        caseForm.FormCreate();
+        const OpeningFocus focus = InitialFocus();
+        ASSERT_EQ(focus.control, ControlId::editWeight);
+        // The entry as the window opens it: its text selected, or else the caret after it.
+        std::string text = caseView.shown[focus.control];
+        std::size_t start = focus.textSelected ? 0 : text.size();
+        std::size_t end = text.size();
+        for (const char key : std::string(c.typed)) {
+            text.replace(start, end - start, 1, key);
+            end = ++start;
+            caseView.Type(focus.control, text);
+        }
+        EXPECT_EQ(caseView.shown[ControlId::editWeight], c.weight);
+        EXPECT_EQ(caseView.shown[ControlId::editBMI], c.bmi);
         EXPECT_EQ(caseView.shown[ControlId::lblYouAre], c.youAre);
     }
 }

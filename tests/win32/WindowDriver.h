@@ -33,8 +33,7 @@ using FirstRunStore = FixedRunFirstStore<true>;
 [[nodiscard]] inline std::unique_ptr<THalvaneForm> OpenRanBeforeWindow() {
     auto form = std::make_unique<THalvaneForm>([] { return std::make_unique<RanBeforeStore>(); });
     form->Create(GetModuleHandleA(nullptr));
-    ShowWindow(form->Window(), SW_SHOWNORMAL);
-    UpdateWindow(form->Window());
+    form->Show(SW_SHOWNORMAL);
     return form;
 }
 

@@ -1,0 +1,144 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "FormDesign.h"
+#include "HalvaneApplication.h"
+#include "IsolatedUser.h"
+#include "OpeningCases.h"
+#include "StartedWindow.h"
+#include "THalvaneForm.h"
+#include "WindowControls.h"
+#include "WindowPlacement.h"
+
+using namespace halvane;
+
+namespace {
+
+using testing::CaptionOf;
+using testing::Find;
+using testing::StartedWindow;
+using testing::TextOf;
+
+}  // namespace
+
+// What the window decides as it opens, held to the rows both windows pass.
+class OpeningTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit OpeningTest(const testing::IsolatedUser& user) : user(user) {}
+
+private slots:
+    void fontSize_data();
+    void fontSize();
+    void controlsShowTheFontOfTheScreensDpi();
+    void placement_data();
+    void placement();
+    void opensOnItsScreensAvailableArea();
+    void typingStraightAfterOpening_data();
+    void typingStraightAfterOpening();
+
+private:
+    const testing::IsolatedUser& user;
+};
+
+void OpeningTest::fontSize_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("pixels");
+    for (const testing::FontSizeCase& c : testing::kFontSizeCases) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 dpi").arg(c.dpi))) << c.dpi << c.pixels;
+    }
+}
+
+void OpeningTest::fontSize() {
+    QFETCH(int, dpi);
+    QFETCH(int, pixels);
+    QCOMPARE(THalvaneForm::DesignFont(dpi).pixelSize(), pixels);
+}
+
+void OpeningTest::controlsShowTheFontOfTheScreensDpi() {
+    // The program runs at 96 dpi and again at 144 (QT_FONT_DPI): the row of that dpi holds.
+    const auto window = StartedWindow(user);
+    const int dpi = window->logicalDpiY();
+    const testing::FontSizeCase* row = nullptr;
+    for (const testing::FontSizeCase& c : testing::kFontSizeCases) {
+        if (c.dpi == dpi) row = &c;
+    }
+    QVERIFY2(row != nullptr, qPrintable(QStringLiteral("no row for %1 dpi").arg(dpi)));
+    for (const char* name : {"Label1", "editWeight", "radioKgCm", "groupInfo", "lblLink"}) {
+        const QFont font = Find(*window, name)->font();
+        QVERIFY2(font.pixelSize() == row->pixels,
+                 qPrintable(QStringLiteral("%1: %2 px, %3 pt")
+                                .arg(QLatin1String(name))
+                                .arg(font.pixelSize())
+                                .arg(font.pointSizeF())));
+    }
+}
+
+void OpeningTest::placement_data() {
+    QTest::addColumn<QRect>("workArea");
+    for (const testing::PlacementCase& c : testing::kPlacementCases) {
+        QTest::newRow(c.name) << QRect(c.workArea.left, c.workArea.top, c.workArea.width,
+                                       c.workArea.height);
+    }
+}
+
+void OpeningTest::placement() {
+    // The window's own size, not the row's: the rows' figures are the rule's (tests/main).
+    QFETCH(QRect, workArea);
+    const auto window = StartedWindow(user);
+    if (workArea.left() < 0) {
+        // Moved left of every screen, the offscreen platform puts the frame 2 pixels (its margin)
+        // right of where it was asked; the rule and the Win32 window walk the row.
+        QSKIP("the offscreen platform has no screen left of its own");
+    }
+    PlaceOnWorkArea(*window, workArea);
+    QCoreApplication::processEvents();
+    const QRect outer = window->frameGeometry();
+    const ScreenRect expected = CentredIn(
+        {workArea.x(), workArea.y(), workArea.width(), workArea.height()}, outer.width(),
+        outer.height());
+    QCOMPARE(outer.topLeft(), QPoint(expected.left, expected.top));
+}
+
+void OpeningTest::opensOnItsScreensAvailableArea() {
+    const auto window = StartedWindow(user);
+    const QRect area = window->screen()->availableGeometry();
+    const QRect outer = window->frameGeometry();
+    const ScreenRect expected =
+        CentredIn({area.x(), area.y(), area.width(), area.height()}, outer.width(), outer.height());
+    QCOMPARE(outer.topLeft(), QPoint(expected.left, expected.top));
+}
+
+void OpeningTest::typingStraightAfterOpening_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("bmi");
+    QTest::addColumn<QString>("youAre");
+    for (const testing::OpeningTypingCase& c : testing::kOpeningTypingCases) {
+        QTest::newRow(c.name) << QString::fromUtf8(c.typed) << QString::fromUtf8(c.weight)
+                              << QString::fromUtf8(c.bmi) << QString::fromUtf8(c.youAre);
+    }
+}
+
+void OpeningTest::typingStraightAfterOpening() {
+    QFETCH(QString, typed);
+    QFETCH(QString, weight);
+    QFETCH(QString, bmi);
+    QFETCH(QString, youAre);
+    const auto window = StartedWindow(user);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // The keys go where the focus is, as a user's do.
+    QWidget* focused = QApplication::focusWidget();
+    QCOMPARE(focused, Find(*window, "editWeight"));
+    QTest::keyClicks(focused, typed);
+    QCOMPARE(TextOf(*window, "editWeight"), weight);
+    QCOMPARE(TextOf(*window, "editBMI"), bmi);
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), youAre);
+}
+
+HALVANE_QT_TEST_MAIN(OpeningTest)
+
+#include "OpeningTest.moc"
