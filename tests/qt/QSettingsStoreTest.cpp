@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <grp.h>
 #include <pwd.h>
@@ -391,6 +392,22 @@ bool LeaveStaleLock(const QString& path) {
                             QFileDevice::FileModificationTime);
 }
 
+// The child program where the child's user can run it. A build folder may sit below a folder only
+// its owner enters (a clone in a fresh mktemp -d): a child that has dropped root gets a copy in a
+// folder anyone may enter.
+QString ChildProgramFor(const ChildUser& child) {
+    const QString built = QStringLiteral(HALVANE_OPTIONS_CHILD);
+    if (!child.dropsRoot) return built;
+    static QTemporaryDir shared;
+    const QString copy = shared.filePath(QStringLiteral("OptionsChild"));
+    if (!QFileInfo::exists(copy)) {
+        if (!shared.isValid() || !QFile::copy(built, copy)) return built;
+        chmod(QFile::encodeName(shared.path()).constData(), 0755);
+        chmod(QFile::encodeName(copy).constData(), 0755);
+    }
+    return copy;
+}
+
 mode_t TypeAt(const QString& path) {
     struct stat status {};
     return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
@@ -483,7 +500,7 @@ void QSettingsStoreTest::lockThatCannotBeHadCostsNoWait() {
             }
         });
     }
-    process.start(QStringLiteral(HALVANE_OPTIONS_CHILD), {QStringLiteral("60000")});
+    process.start(ChildProgramFor(child), {QStringLiteral("60000")});
     QVERIFY(process.waitForStarted(10000));
     const bool ended = process.waitForFinished(20000);
     if (!ended) {
