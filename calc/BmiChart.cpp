@@ -98,7 +98,7 @@ void BmiChart::RemoveSeries(SeriesId id) {
         points[static_cast<std::size_t>(id)].reset();
 }
 
-bool FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator) {
+void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator) {
     const UnitFactors factors = FactorsFor(person.metric);
     chart.decimalSeparator = decimalSeparator;
 
@@ -153,7 +153,6 @@ bool FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
         you->X1 = double{person.heightCm} - person.fromCm + 0.5;
         you->Y1 = (double{person.weightKg} + 1) * factors.value;
     }
-    return true;
 }
 
 }  // namespace halvane

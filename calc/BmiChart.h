@@ -42,7 +42,7 @@ public:
     [[nodiscard]] char DecimalSeparator() const { return decimalSeparator; }
 
 private:
-    friend bool FillChart(BmiChart&, const ChartArguments&, char);
+    friend void FillChart(BmiChart&, const ChartArguments&, char);
 
     // The five point series, Obese to Median.
     std::array<std::unique_ptr<ChartSeries>, 5> points;
@@ -61,9 +61,9 @@ inline constexpr int kMaxColumns = 41;
 // Refills the chart for a person: one column per centimetre from fromCm up to toCm, the class
 // limits as weights at each column, and the marker box around the person. The bottom labels are
 // written with `decimalSeparator`, which the chart keeps for its left axis. Heights for which no
-// sane columns exist (not finite, beyond an int) leave the series empty. Always returns true.
+// sane columns exist (not finite, beyond an int) leave the series empty.
 //   70 kg, 175 cm, 155 to 195, metric, ',' -> 41 columns labelled "155,0" to "195,0"; the box
 //   spans x 19.5 to 20.5 and y 69 to 71
-bool FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator);
+void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator);
 
 }  // namespace halvane

@@ -29,9 +29,6 @@ public:
     void radioFeetInchesClick();
     void lblLinkClick();
 
-    bool FillChart(float weightKg, float heightCm, float fromCm, float toCm, float underBmi,
-                   float normalBmi, float overBmi, float medianBmi, bool metric);
-
     [[nodiscard]] const BmiChart& Chart() const { return chart; }
     [[nodiscard]] CalculatorInput Input() const;
 
