@@ -121,27 +121,26 @@ void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
         for (int x : columns) {
             obese->Add(double{top} * factors.value,
                        FormatFloat("0.0", static_cast<double>(x) * factors.label, decimalSeparator),
-                       kPointColours[0]);
+                       PointColourOf(SeriesId::Obese));
         }
     }
 
     struct Curve {
         SeriesId id;
         float bmi;
-        TColor colour;
     };
     const Curve curves[] = {
-        {SeriesId::Overweight, person.overBmi, kPointColours[1]},
-        {SeriesId::Normal, person.normalBmi, kPointColours[2]},
-        {SeriesId::Underweight, person.underBmi, kPointColours[3]},
-        {SeriesId::Median, person.medianBmi, kPointColours[4]},
+        {SeriesId::Overweight, person.overBmi},
+        {SeriesId::Normal, person.normalBmi},
+        {SeriesId::Underweight, person.underBmi},
+        {SeriesId::Median, person.medianBmi},
     };
     for (const Curve& curve : curves) {
         if (ChartSeries* series = chart.Series(curve.id)) {
             series->Clear();
             for (int x : columns) {
                 series->Add(static_cast<double>(x) * curve.bmi * x * 0.0001 * factors.value,
-                            IntegerLabel(x, factors.label), curve.colour);
+                            IntegerLabel(x, factors.label), PointColourOf(curve.id));
             }
         }
     }
