@@ -8,6 +8,7 @@
 
 #include "FormatFloat.h"
 #include "Translation.h"
+#include "Units.h"
 
 namespace halvane {
 namespace {
@@ -17,9 +18,10 @@ struct UnitFactors {
     float value;  // kilograms to the shown weight unit
 };
 
+// The chart takes its factors as floats: the ones nearest Units.h's.
 UnitFactors FactorsFor(bool metric) {
     if (metric) return {1.0f, 1.0f};
-    return {0.39370078f, 2.2046225f};
+    return {static_cast<float>(kInchesPerCentimetre), static_cast<float>(kPoundsPerKilogram)};
 }
 
 // The first column: fromCm truncated toward zero. No columns when that is not a sane int, so the
