@@ -32,7 +32,12 @@ public:
 constexpr float kWeights[] = {7, 70, 78, 78.5f};
 
 void Fill(BmiChart& chart, float weightKg) {
-    halvane::FillChart(chart, {weightKg, 175, 155, 195, 18.5f, 25, 30, 21.75f, true}, '.');
+    halvane::ChartArguments person;  // the class limits the recalculation passes
+    person.weightKg = weightKg;
+    person.heightCm = 175;
+    person.fromCm = 155;
+    person.toCm = 195;
+    halvane::FillChart(chart, person, '.');
 }
 
 void BM_ChartFill(benchmark::State& state) {

@@ -8,6 +8,7 @@
 
 #include "FormatFloat.h"
 #include "Translation.h"
+#include "Units.h"
 
 namespace halvane {
 namespace {
@@ -17,9 +18,10 @@ struct UnitFactors {
     float value;  // kilograms to the shown weight unit
 };
 
+// The chart takes its factors as floats: the ones nearest Units.h's.
 UnitFactors FactorsFor(bool metric) {
     if (metric) return {1.0f, 1.0f};
-    return {0.39370078f, 2.2046225f};
+    return {static_cast<float>(kInchesPerCentimetre), static_cast<float>(kPoundsPerKilogram)};
 }
 
 // The first column: fromCm truncated toward zero. No columns when that is not a sane int, so the
@@ -98,7 +100,7 @@ void BmiChart::RemoveSeries(SeriesId id) {
         points[static_cast<std::size_t>(id)].reset();
 }
 
-bool FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator) {
+void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator) {
     const UnitFactors factors = FactorsFor(person.metric);
     chart.decimalSeparator = decimalSeparator;
 
@@ -121,27 +123,26 @@ bool FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
         for (int x : columns) {
             obese->Add(double{top} * factors.value,
                        FormatFloat("0.0", static_cast<double>(x) * factors.label, decimalSeparator),
-                       kPointColours[0]);
+                       PointColourOf(SeriesId::Obese));
         }
     }
 
     struct Curve {
         SeriesId id;
         float bmi;
-        TColor colour;
     };
     const Curve curves[] = {
-        {SeriesId::Overweight, person.overBmi, kPointColours[1]},
-        {SeriesId::Normal, person.normalBmi, kPointColours[2]},
-        {SeriesId::Underweight, person.underBmi, kPointColours[3]},
-        {SeriesId::Median, person.medianBmi, kPointColours[4]},
+        {SeriesId::Overweight, person.overBmi},
+        {SeriesId::Normal, person.normalBmi},
+        {SeriesId::Underweight, person.underBmi},
+        {SeriesId::Median, person.medianBmi},
     };
     for (const Curve& curve : curves) {
         if (ChartSeries* series = chart.Series(curve.id)) {
             series->Clear();
             for (int x : columns) {
                 series->Add(static_cast<double>(x) * curve.bmi * x * 0.0001 * factors.value,
-                            IntegerLabel(x, factors.label), curve.colour);
+                            IntegerLabel(x, factors.label), PointColourOf(curve.id));
             }
         }
     }
@@ -153,7 +154,6 @@ bool FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
         you->X1 = double{person.heightCm} - person.fromCm + 0.5;
         you->Y1 = (double{person.weightKg} + 1) * factors.value;
     }
-    return true;
 }
 
 }  // namespace halvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 
 #include "ChartSeries.h"
@@ -16,6 +17,11 @@ inline constexpr std::array<SeriesId, 6> kSeriesInDrawingOrder = {
     SeriesId::Obese,       SeriesId::Overweight, SeriesId::Normal,
     SeriesId::Underweight, SeriesId::Median,     SeriesId::You};
 
+// The five series made of points, in drawing order: every series but the "You" marker.
+inline constexpr std::array<SeriesId, 5> kPointSeries = {SeriesId::Obese, SeriesId::Overweight,
+                                                         SeriesId::Normal, SeriesId::Underweight,
+                                                         SeriesId::Median};
+
 // The series and the decimal separator their labels were written with. The separator travels with
 // the data so that whatever lays the chart out writes its own numbers (the left axis) the same way
 // as the labels it was given (the bottom axis).
@@ -29,7 +35,8 @@ public:
     // The "You" marker's box, or null once removed.
     [[nodiscard]] ChartShape* Shape() { return you.get(); }
     [[nodiscard]] const ChartShape* Shape() const { return you.get(); }
-    // The design's numbering: 0 "Obese" to 5 "You"; any other index has no series.
+    // The design's numbering, for whoever speaks it; the program itself names each series.
+    // 0 "Obese" to 5 "You"; any other index has no series.
     //   Series(5) -> the "You" shape;  Series(6) -> null
     [[nodiscard]] ChartSeries* Series(int index);
     [[nodiscard]] const ChartSeries* Series(int index) const;
@@ -42,7 +49,7 @@ public:
     [[nodiscard]] char DecimalSeparator() const { return decimalSeparator; }
 
 private:
-    friend bool FillChart(BmiChart&, const ChartArguments&, char);
+    friend void FillChart(BmiChart&, const ChartArguments&, char);
 
     // The five point series, Obese to Median.
     std::array<std::unique_ptr<ChartSeries>, 5> points;
@@ -50,10 +57,15 @@ private:
     char decimalSeparator = '.';
 };
 
-// Every point gets an explicit colour from this table; entry 4 colours the median line orange while
-// its legend keeps the series' yellow. Entry 5 is not used.
+// Every point gets an explicit colour from this table, in the design's numbering; entry 4 colours
+// the median line orange while its legend keeps the series' yellow. Entry 5 is not used.
 inline constexpr TColor kPointColours[6] = {0x0000FF, 0x8080FF, 0x008000,
                                             0xC08000, 0x0080FF, 0xFFFFFF};
+
+// The colour of a series' points: Median -> 0x0080FF (orange).
+[[nodiscard]] constexpr TColor PointColourOf(SeriesId id) {
+    return kPointColours[static_cast<std::size_t>(id)];
+}
 
 // The most columns the chart ever has: the person's height and 20 centimetres either side.
 inline constexpr int kMaxColumns = 41;
@@ -61,9 +73,9 @@ inline constexpr int kMaxColumns = 41;
 // Refills the chart for a person: one column per centimetre from fromCm up to toCm, the class
 // limits as weights at each column, and the marker box around the person. The bottom labels are
 // written with `decimalSeparator`, which the chart keeps for its left axis. Heights for which no
-// sane columns exist (not finite, beyond an int) leave the series empty. Always returns true.
+// sane columns exist (not finite, beyond an int) leave the series empty.
 //   70 kg, 175 cm, 155 to 195, metric, ',' -> 41 columns labelled "155,0" to "195,0"; the box
 //   spans x 19.5 to 20.5 and y 69 to 71
-bool FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator);
+void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator);
 
 }  // namespace halvane

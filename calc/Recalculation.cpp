@@ -3,7 +3,6 @@
 #include "EntryToFloat.h"
 #include "FormatFloat.h"
 #include "IdealWeight.h"
-#include "Translation.h"
 #include "Units.h"
 
 namespace halvane {
@@ -29,32 +28,14 @@ float GetHeightCm(const CalculatorInput& input, const DecimalSymbol& symbol) {
 }
 
 WeightClass WeightClassOf(float bmi) {
-    // Negated tests: a NaN fails the first and lands in the lowest class.
-    if (!(bmi >= 18.5f)) return WeightClass::Underweight;
-    if (!(bmi >= 25.0f)) return WeightClass::Normal;
-    if (bmi >= 30.0f) return WeightClass::Obese;
-    return WeightClass::Overweight;
+    // From the highest class down; a NaN reaches no limit and lands in the lowest class.
+    for (auto row = kWeightClasses.rbegin(); row != kWeightClasses.rend(); ++row) {
+        if (bmi >= row->lowestBmi) return row->weightClass;
+    }
+    return kWeightClasses.front().weightClass;
 }
 
-std::string_view WeightClassText(float bmi) {
-    switch (WeightClassOf(bmi)) {
-        case WeightClass::Underweight:
-            break;
-        case WeightClass::Normal:
-            // TRANSLATORS: the weight class, shown beside the BMI in a label as wide as the
-            // longest of the four results; one construction for all four. The program does not
-            // know the person's sex here: a noun ("Result: normal weight") needs no agreement.
-            return Translatable("You are: Normal");
-        case WeightClass::Overweight:
-            // TRANSLATORS: the weight class beside the BMI, built as "You are: Normal".
-            return Translatable("You are: Overweight");
-        case WeightClass::Obese:
-            // TRANSLATORS: the weight class beside the BMI, built as "You are: Normal".
-            return Translatable("You are: Obese");
-    }
-    // TRANSLATORS: the weight class beside the BMI, built as "You are: Normal".
-    return Translatable("You are: Underweight");
-}
+std::string_view WeightClassText(float bmi) { return LimitsOf(WeightClassOf(bmi)).youAre; }
 
 CalculatorResults Recalculate(const CalculatorInput& input, const SBmi& calculator,
                               const DecimalSymbol& symbol) {

@@ -5,6 +5,7 @@
 
 #include "DecimalSymbol.h"
 #include "SBmi.h"
+#include "WeightClass.h"
 
 namespace halvane {
 
@@ -22,9 +23,6 @@ struct CalculatorInput {
     bool bMale = true;
 };
 
-// The four classes a BMI falls in, from the lowest.
-enum class WeightClass { Underweight, Normal, Overweight, Obese };
-
 // The three texts the window shows, exactly as shown, and the class the last of them names.
 struct CalculatorResults {
     std::string bmi;          // editBMI
@@ -39,10 +37,13 @@ struct ChartArguments {
     float heightCm = 0;
     float fromCm = 0;
     float toCm = 0;
-    float underBmi = 18.5f;
-    float normalBmi = 25;
-    float overBmi = 30;
-    float medianBmi = 21.75f;
+    // The upper limits of the underweight, normal and overweight classes: 18.5, 25 and 30.
+    float underBmi = LimitsOf(WeightClass::Normal).lowestBmi;
+    float normalBmi = LimitsOf(WeightClass::Overweight).lowestBmi;
+    float overBmi = LimitsOf(WeightClass::Obese).lowestBmi;
+    // The middle of the normal class: 21.75.
+    float medianBmi =
+        (LimitsOf(WeightClass::Normal).lowestBmi + LimitsOf(WeightClass::Overweight).lowestBmi) / 2;
     bool metric = true;
 };
 

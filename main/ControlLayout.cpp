@@ -4,9 +4,9 @@
 #include <limits>
 #include <string_view>
 
-#include "Recalculation.h"
 #include "Translation.h"
 #include "UnitSwitch.h"
+#include "WeightClass.h"
 
 namespace halvane {
 
@@ -259,7 +259,7 @@ std::vector<std::string> PossibleCaptions(ControlId id) {
     const auto add = [&](std::string_view english) { captions.push_back(Translate(english)); };
     switch (id) {
         case ControlId::lblYouAre:
-            for (const float bmi : {0.0f, 18.5f, 25.0f, 30.0f}) add(WeightClassText(bmi));
+            for (const WeightClassLimit& weightClass : kWeightClasses) add(weightClass.youAre);
             break;
         case ControlId::lblWeight:
         case ControlId::lblIdealWeight:

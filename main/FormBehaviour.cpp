@@ -44,8 +44,8 @@ void FormBehaviour::btnCalculateClick() {
     view.SetText(ControlId::editBMI, results.bmi);
     ShowCaption(ControlId::lblYouAre, results.youAre);
     const ChartArguments a = ChartArgumentsFor(input, symbol);
-    FillChart(a.weightKg, a.heightCm, a.fromCm, a.toCm, a.underBmi, a.normalBmi, a.overBmi,
-              a.medianBmi, a.metric);
+    FillChart(chart, a, symbol.written);
+    view.ChartChanged();
     view.SetDescription(ControlId::chartBMI,
                         DescribeChart(chart, a.metric, results.weightClass, symbol.written));
 }
@@ -67,16 +67,6 @@ void FormBehaviour::radioKgCmClick() { SwitchUnits(true); }
 void FormBehaviour::radioFeetInchesClick() { SwitchUnits(false); }
 
 void FormBehaviour::lblLinkClick() { view.OpenUrl(MainPageUrl()); }
-
-bool FormBehaviour::FillChart(float weightKg, float heightCm, float fromCm, float toCm,
-                              float underBmi, float normalBmi, float overBmi, float medianBmi,
-                              bool metric) {
-    halvane::FillChart(
-        chart, {weightKg, heightCm, fromCm, toCm, underBmi, normalBmi, overBmi, medianBmi, metric},
-        view.DecimalSeparator().written);
-    view.ChartChanged();
-    return true;
-}
 
 void FormBehaviour::SwitchUnits(bool metric) {
     if (bMetric != metric) {

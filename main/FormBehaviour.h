@@ -29,16 +29,14 @@ public:
     void radioFeetInchesClick();
     void lblLinkClick();
 
-    bool FillChart(float weightKg, float heightCm, float fromCm, float toCm, float underBmi,
-                   float normalBmi, float overBmi, float medianBmi, bool metric);
-
     [[nodiscard]] const BmiChart& Chart() const { return chart; }
     [[nodiscard]] CalculatorInput Input() const;
 
-    bool bMetric = true;
-    bool bMale = true;
-    SBmi calculator;
-    SOptions options;
+    // The state the design names, read-only outside: only the handlers change it.
+    [[nodiscard]] bool IsMetric() const { return bMetric; }
+    [[nodiscard]] bool IsMale() const { return bMale; }
+    [[nodiscard]] const SBmi& Calculator() const { return calculator; }
+    [[nodiscard]] const SOptions& Options() const { return options; }
 
 private:
     void SwitchUnits(bool metric);
@@ -47,6 +45,10 @@ private:
     // it completes.
     void ShowCaption(ControlId label, std::string_view english);
 
+    bool bMetric = true;
+    bool bMale = true;
+    SBmi calculator;
+    SOptions options;
     FormView& view;
     BmiChart chart;
     unsigned recalculations = 0;

@@ -276,7 +276,7 @@ bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
     const int column =
         ColumnAt(help->pos().x(), scene.plot.x, scene.plot.width, scene.xMin, scene.xMax);
     const std::string words =
-        DescribeColumn(behaviour.Chart(), column, behaviour.bMetric, DecimalSeparator().written);
+        DescribeColumn(behaviour.Chart(), column, behaviour.IsMetric(), DecimalSeparator().written);
     // Off the columns the tooltip is the whole chart in words.
     QToolTip::showText(help->globalPos(), words.empty() ? chartDescription : ToQString(words),
                        chartBMI);

@@ -100,18 +100,21 @@ TEST(FillChart, PersonCases) {
         SCOPED_TRACE(row.name);
         BmiChart chart;
         Fill(chart, row.weightKg, row.heightCm, row.metric, row.separator);
-        for (int i = 0; i < 5; ++i) {
-            ASSERT_EQ(chart.Series(i)->Points().size(), static_cast<std::size_t>(row.points)) << i;
+        for (SeriesId id : kPointSeries) {
+            ASSERT_EQ(chart.Series(id)->Points().size(), static_cast<std::size_t>(row.points))
+                << static_cast<int>(id);
         }
-        const auto& obese = chart.Series(0)->Points();
+        const auto& obese = chart.Series(SeriesId::Obese)->Points();
         EXPECT_EQ(obese.front().label, row.firstLabel);
         EXPECT_EQ(obese.back().label, row.lastLabel);
         for (const ChartPoint& point : obese) EXPECT_NEAR(point.y, row.obeseTop, 1e-4);
-        for (int i = 1; i < 5; ++i) {
-            EXPECT_EQ(chart.Series(i)->Points().front().label, row.firstWholeLabel) << i;
+        for (SeriesId id :
+             {SeriesId::Overweight, SeriesId::Normal, SeriesId::Underweight, SeriesId::Median}) {
+            EXPECT_EQ(chart.Series(id)->Points().front().label, row.firstWholeLabel)
+                << static_cast<int>(id);
         }
-        EXPECT_NEAR(chart.Series(2)->Points()[row.column].y, row.normalAt, 1e-4);
-        EXPECT_NEAR(chart.Series(4)->Points()[row.column].y, row.medianAt, 1e-4);
+        EXPECT_NEAR(chart.Series(SeriesId::Normal)->Points()[row.column].y, row.normalAt, 1e-4);
+        EXPECT_NEAR(chart.Series(SeriesId::Median)->Points()[row.column].y, row.medianAt, 1e-4);
 
         const ChartShape* you = chart.Shape();
         EXPECT_EQ(you->xyStyle, XYStyle::Axis);
@@ -127,10 +130,10 @@ TEST(FillChart, PersonCases) {
 TEST(FillChart, ImperialLabelsFollowEachCentimetre) {
     BmiChart chart;
     Fill(chart, 70, 175, false, '.');
-    const auto& obese = chart.Series(0)->Points();
+    const auto& obese = chart.Series(SeriesId::Obese)->Points();
     EXPECT_EQ(obese[1].label, "61.4");
     EXPECT_EQ(obese[20].label, "68.9");
-    const auto& normal = chart.Series(2)->Points();
+    const auto& normal = chart.Series(SeriesId::Normal)->Points();
     EXPECT_EQ(normal[1].label, "61");
     EXPECT_EQ(normal[3].label, "62");  // 157 cm is 61.81 inches: truncated, not rounded
 }
@@ -143,20 +146,24 @@ TEST(FillChart, PointsArePositionsWithTheColourTable) {
     const TColor expected[] = {0x0000FF, 0x8080FF, 0x008000, 0xC08000, 0x0080FF};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        const auto& points = chart.Series(i)->Points();
+        const auto& points = chart.Series(kPointSeries[i])->Points();
         for (std::size_t p = 0; p < points.size(); ++p) {
             EXPECT_EQ(points[p].x, static_cast<double>(p));
             EXPECT_EQ(points[p].colour, expected[i]);
         }
     }
-    EXPECT_EQ(chart.Series(4)->colour, clYellow);
+    EXPECT_EQ(chart.Series(SeriesId::Median)->colour, clYellow);
     // Each limit lies above the one below it; the flat top meets the BMI-30 curve at the last
     // column, short of it by the float rounding of the top.
     for (std::size_t p = 0; p < 41; ++p) {
-        EXPECT_GT(chart.Series(0)->Points()[p].y + 1e-4, chart.Series(1)->Points()[p].y);
-        EXPECT_GT(chart.Series(1)->Points()[p].y, chart.Series(2)->Points()[p].y);
-        EXPECT_GT(chart.Series(2)->Points()[p].y, chart.Series(4)->Points()[p].y);
-        EXPECT_GT(chart.Series(4)->Points()[p].y, chart.Series(3)->Points()[p].y);
+        EXPECT_GT(chart.Series(SeriesId::Obese)->Points()[p].y + 1e-4,
+                  chart.Series(SeriesId::Overweight)->Points()[p].y);
+        EXPECT_GT(chart.Series(SeriesId::Overweight)->Points()[p].y,
+                  chart.Series(SeriesId::Normal)->Points()[p].y);
+        EXPECT_GT(chart.Series(SeriesId::Normal)->Points()[p].y,
+                  chart.Series(SeriesId::Median)->Points()[p].y);
+        EXPECT_GT(chart.Series(SeriesId::Median)->Points()[p].y,
+                  chart.Series(SeriesId::Underweight)->Points()[p].y);
     }
 }
 
@@ -165,20 +172,24 @@ TEST(FillChart, RefillReplacesThePoints) {
     Fill(chart, 150, 175, true, '.');
     Fill(chart, 70, 0, false, '.');
     Fill(chart, 70, 175, true, '.');
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(chart.Series(i)->Points().size(), 41u) << i;
-    EXPECT_NEAR(chart.Series(0)->Points().front().y, 114.075, 1e-4);
-    EXPECT_EQ(chart.Series(0)->Points().front().label, "155.0");
+    for (SeriesId id : kPointSeries) {
+        EXPECT_EQ(chart.Series(id)->Points().size(), 41u) << static_cast<int>(id);
+    }
+    EXPECT_NEAR(chart.Series(SeriesId::Obese)->Points().front().y, 114.075, 1e-4);
+    EXPECT_EQ(chart.Series(SeriesId::Obese)->Points().front().label, "155.0");
 }
 
 TEST(FillChart, MissingSeriesAreSkipped) {
-    for (int missing = 0; missing < 6; ++missing) {
-        SCOPED_TRACE(missing);
+    for (SeriesId missing : kSeriesInDrawingOrder) {
+        SCOPED_TRACE(static_cast<int>(missing));
         BmiChart chart;
-        chart.RemoveSeries(kSeriesInDrawingOrder[missing]);
+        chart.RemoveSeries(missing);
         FillChart(chart, Columns(70, 175, 155, 195), '.');
         EXPECT_EQ(chart.Series(missing), nullptr);
-        for (int i = 0; i < 5; ++i) {
-            if (i != missing) EXPECT_EQ(chart.Series(i)->Points().size(), 41u) << i;
+        for (SeriesId id : kPointSeries) {
+            if (id != missing) {
+                EXPECT_EQ(chart.Series(id)->Points().size(), 41u) << static_cast<int>(id);
+            }
         }
     }
 }
@@ -220,12 +231,15 @@ TEST(FillChart, ColumnsAreBoundedForEveryFloat) {
         SCOPED_TRACE(row.name);
         BmiChart chart;
         FillChart(chart, Columns(row.weightKg, row.heightCm, row.fromCm, row.toCm), '.');
-        const std::size_t count = chart.Series(0)->Points().size();
+        const std::size_t count = chart.Series(SeriesId::Obese)->Points().size();
         EXPECT_LE(count, static_cast<std::size_t>(kMaxColumns));
         if (row.columns >= 0) EXPECT_EQ(count, static_cast<std::size_t>(row.columns));
-        for (int i = 1; i < 5; ++i) EXPECT_EQ(chart.Series(i)->Points().size(), count) << i;
+        for (SeriesId id :
+             {SeriesId::Overweight, SeriesId::Normal, SeriesId::Underweight, SeriesId::Median}) {
+            EXPECT_EQ(chart.Series(id)->Points().size(), count) << static_cast<int>(id);
+        }
         // The columns are whole centimetres one apart, so the labels never repeat.
-        const auto& points = chart.Series(0)->Points();
+        const auto& points = chart.Series(SeriesId::Obese)->Points();
         for (std::size_t p = 1; p < points.size(); ++p) {
             EXPECT_NE(points[p].label, points[p - 1].label);
         }

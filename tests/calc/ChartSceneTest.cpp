@@ -159,7 +159,7 @@ TEST(ChartScene, BandsStackInClassOrder) {
             for (int column : {0, 1, 20, 39, 40}) {
                 const double x = ColumnX(scene, column);
                 for (int i = 0; i < 4; ++i) {
-                    const double value = chart.Series(i)->Points()[column].y;
+                    const double value = chart.Series(kSeriesInDrawingOrder[i])->Points()[column].y;
                     EXPECT_NEAR(AreaYAt(*areas[i], x), ValueY(scene, value), 1e-6) << column;
                 }
                 // Smaller y is higher up: each later band lies below the one before, strictly
@@ -236,8 +236,8 @@ TEST(ChartScene, LeftAxisHoldsEveryValue) {
             const ChartScene scene = BuildChartScene(chart, size.width, size.height, measure);
             double low = kInf;
             double high = -kInf;
-            for (int i = 0; i < 5; ++i) {
-                for (const ChartPoint& point : chart.Series(i)->Points()) {
+            for (SeriesId id : kPointSeries) {
+                for (const ChartPoint& point : chart.Series(id)->Points()) {
                     low = std::min(low, point.y);
                     high = std::max(high, point.y);
                 }
@@ -281,7 +281,7 @@ TEST(ChartScene, BottomLabelsNeverOverlap) {
             const ChartScene scene = BuildChartScene(chart, size.width, size.height, measure);
             const auto labels = BottomLabels(scene);
             ASSERT_GE(labels.size(), 3u);
-            const auto& points = chart.Series(0)->Points();
+            const auto& points = chart.Series(SeriesId::Obese)->Points();
             std::size_t column = 0;
             for (std::size_t i = 0; i < labels.size(); ++i) {
                 const double width = 6.0 * labels[i]->text.size();

@@ -111,8 +111,8 @@ const std::string kHost(kWebHost);
 TEST_F(FormBehaviourTest, CreateShowsResultsForTheDefaults) {
     registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
     Create();
-    EXPECT_TRUE(form->bMetric);
-    EXPECT_TRUE(form->bMale);
+    EXPECT_TRUE(form->IsMetric());
+    EXPECT_TRUE(form->IsMale());
     ExpectResults("22.9", "70.5", "You are: Normal");
     EXPECT_EQ(view.chartRebuilds, 1);
 }
@@ -248,10 +248,10 @@ TEST_F(FormBehaviourTest, EveryKeystrokeAndSexClickRecalculates) {
     view.Type(ControlId::editWeight, "78");
     ExpectResults("25.5", "70.5", "You are: Overweight");
     form->radioFemaleClick();
-    EXPECT_FALSE(form->bMale);
+    EXPECT_FALSE(form->IsMale());
     ExpectResults("25.5", "64.1", "You are: Overweight");
     form->radioMaleClick();
-    EXPECT_TRUE(form->bMale);
+    EXPECT_TRUE(form->IsMale());
     ExpectResults("25.5", "70.5", "You are: Overweight");
     EXPECT_EQ(view.chartRebuilds, 5);
 }
@@ -260,7 +260,7 @@ TEST_F(FormBehaviourTest, SwitchingToImperialAndBack) {
     Create();
     view.log.clear();
     form->radioFeetInchesClick();
-    EXPECT_FALSE(form->bMetric);
+    EXPECT_FALSE(form->IsMetric());
     ExpectEntries("154.32", "5", "8.9");
     EXPECT_EQ(view.shown[ControlId::lblWeight], "lbs");
     EXPECT_EQ(view.shown[ControlId::lblHeight], "feet");
@@ -281,7 +281,7 @@ TEST_F(FormBehaviourTest, SwitchingToImperialAndBack) {
     EXPECT_EQ(view.chartRebuilds, 1 + 3) << "three rewrites, each recalculating";
 
     form->radioKgCmClick();
-    EXPECT_TRUE(form->bMetric);
+    EXPECT_TRUE(form->IsMetric());
     ExpectEntries("70.00", "175.0", "8.9");  // the hidden inches keep their text
     EXPECT_EQ(view.shown[ControlId::lblWeight], "kg");
     EXPECT_EQ(view.shown[ControlId::lblHeight], "cm");
@@ -307,12 +307,12 @@ TEST_F(FormBehaviourTest, ClickingTheCheckedUnitDoesNothing) {
     Create();
     view.log.clear();
     form->radioKgCmClick();
-    EXPECT_TRUE(form->bMetric);
+    EXPECT_TRUE(form->IsMetric());
     EXPECT_TRUE(view.log.empty());
     form->radioFeetInchesClick();
     view.log.clear();
     form->radioFeetInchesClick();
-    EXPECT_FALSE(form->bMetric);
+    EXPECT_FALSE(form->IsMetric());
     EXPECT_TRUE(view.log.empty());
 }
 

@@ -89,7 +89,7 @@ TEST_F(LinkLabelTest, EachPressOrClickOpensTheMainPageOnce) {
         {"Space held down", Action::Key, VK_SPACE, 3},
         {"a click", Action::Click, 0, 0},
     };
-    const bool runFirst = form->Behaviour().options.IsRunFirst();
+    const bool runFirst = form->Behaviour().Options().IsRunFirst();
     std::size_t opened = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +109,8 @@ TEST_F(LinkLabelTest, EachPressOrClickOpensTheMainPageOnce) {
         ASSERT_EQ(pages.size(), opened);
         EXPECT_EQ(pages.back(), MainPageUrl());
     }
-    EXPECT_EQ(form->Behaviour().options.IsRunFirst(), runFirst) << "opening the page is no option";
+    EXPECT_EQ(form->Behaviour().Options().IsRunFirst(), runFirst)
+        << "opening the page is no option";
 }
 
 // One key-down on the focused link, a repeat where the row says so, its character and its release,
