@@ -181,6 +181,9 @@ protected:
 
 const std::string kHost(kWebHost);
 
+// A control's design name, for messages.
+std::string_view NameOf(ControlId id) { return id == ControlId::None ? "None" : DesignOf(id).name; }
+
 TEST_F(FormBehaviourTest, CreateShowsResultsForTheDefaults) {
     registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
     Create();
@@ -318,16 +321,18 @@ TEST_F(FormBehaviourTest, CommaLocaleCases) {
     for (const testing::CommaLocaleCase& c : testing::kCommaLocaleCases) {
         SCOPED_TRACE(c.name);
         FakeView caseView;
-        caseView.localeSymbol = u",";
+        if (!c.setWhileOpen) caseView.localeSymbol = u",";
         FormBehaviour caseForm(caseView, registry.Factory());
         caseView.form = &caseForm;
         caseForm.FormCreate();
+        if (c.setWhileOpen) caseView.localeSymbol = u",";
         if (c.typed != nullptr) caseView.Type(ControlId::editWeight, c.typed);
         if (c.switches >= 1) caseView.Click(ControlId::radioFeetInches);
         if (c.switches >= 2) caseView.Click(ControlId::radioKgCm);
         ExpectEntries(caseView, c.weight, c.height, c.inches);
         EXPECT_EQ(caseView.shown[ControlId::editBMI], c.bmi);
         EXPECT_EQ(caseView.shown[ControlId::editIdealWeight], c.idealWeight);
+        EXPECT_EQ(caseView.shown[ControlId::lblYouAre], c.youAre);
     }
 }
 
@@ -364,7 +369,7 @@ TEST_F(FormBehaviourTest, TabOrderCases) {
         ControlId at = ControlId::editWeight;
         for (std::size_t i = 0; i < c.stops.size() && c.stops[i] != ControlId::None; ++i) {
             at = caseView.NextTabStop(at, false);
-            EXPECT_EQ(at, c.stops[i]) << "step " << i + 1;
+            EXPECT_EQ(NameOf(at), NameOf(c.stops[i])) << "step " << i + 1;
         }
     }
 }
@@ -377,7 +382,7 @@ TEST_F(FormBehaviourTest, RadioGroupTabCases) {
         caseView.form = &caseForm;
         caseForm.FormCreate();
         caseView.Click(c.choice);
-        EXPECT_EQ(caseView.NextTabStop(c.from, c.backwards), c.expected);
+        EXPECT_EQ(NameOf(caseView.NextTabStop(c.from, c.backwards)), NameOf(c.expected));
     }
 }
 

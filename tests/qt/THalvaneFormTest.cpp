@@ -468,8 +468,10 @@ void THalvaneFormTest::sameTextRaisesNoChange() {
 void THalvaneFormTest::commaLocaleCases() {
     QFETCH(int, row);
     const testing::CommaLocaleCase& c = testing::kCommaLocaleCases[static_cast<std::size_t>(row)];
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QLocale comma(QLocale::German, QLocale::Germany);
+    if (!c.setWhileOpen) QLocale::setDefault(comma);
     const auto window = StartedWindow(user);
+    if (c.setWhileOpen) QLocale::setDefault(comma);
     if (c.typed != nullptr) {
         TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.typed));
     }
@@ -480,6 +482,7 @@ void THalvaneFormTest::commaLocaleCases() {
     QCOMPARE(TextOf(*window, "editInches"), QString::fromUtf8(c.inches));
     QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.bmi));
     QCOMPARE(TextOf(*window, "editIdealWeight"), QString::fromUtf8(c.idealWeight));
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.youAre));
 }
 
 void THalvaneFormTest::decimalSymbolCases_data() {

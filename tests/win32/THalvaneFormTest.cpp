@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -183,13 +184,15 @@ TEST_F(THalvaneFormTest, WeightLimitAppliesToTypingOnly) {
     EXPECT_EQ(Text(ControlId::editHeight), "123456") << "only the weight is limited";
 }
 
-// The comma is the user's regional setting from before the window opens.
+// The comma is set as a user sets it, in the regional settings.
 TEST_F(THalvaneFormTest, SharedCommaLocaleCases) {
     for (const testing::CommaLocaleCase& c : testing::kCommaLocaleCases) {
         SCOPED_TRACE(c.name);
         TearDown();
-        const DecimalSeparatorScope comma(",");
+        std::optional<DecimalSeparatorScope> comma;
+        if (!c.setWhileOpen) comma.emplace(",");
         SetUp();
+        if (c.setWhileOpen) comma.emplace(",");
         if (c.typed != nullptr) Type(window, ControlId::editWeight, c.typed);
         if (c.switches >= 1) Click(window, ControlId::radioFeetInches);
         if (c.switches >= 2) Click(window, ControlId::radioKgCm);
@@ -198,6 +201,7 @@ TEST_F(THalvaneFormTest, SharedCommaLocaleCases) {
         EXPECT_EQ(Text(ControlId::editInches), c.inches);
         EXPECT_EQ(Text(ControlId::editBMI), c.bmi);
         EXPECT_EQ(Text(ControlId::editIdealWeight), c.idealWeight);
+        EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
     }
 }
 
