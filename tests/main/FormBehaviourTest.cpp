@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
 #include "FormBehaviour.h"
 #include "FormDesign.h"
 #include "MemoryStore.h"
 #include "OpeningCases.h"
+#include "RadioGroupTabCases.h"
+#include "TabOrderCases.h"
+#include "UnitSwitchCases.h"
+#include "UsersPathCases.h"
 #include "WebLinks.h"
 #include "WindowCases.h"
 
@@ -65,6 +70,73 @@ public:
     // What the user does: type a whole new text into an entry.
     void Type(ControlId id, const std::string& text) { SetText(id, text); }
 
+    // Deletes an entry's text key by key from the end, then types `text` key by key.
+    void TypeKeyByKey(ControlId id, const std::string& text) {
+        std::string now = shown[id];
+        while (!now.empty()) {
+            now.pop_back();
+            SetText(id, now);
+        }
+        for (const char key : text) {
+            now.push_back(key);
+            SetText(id, now);
+        }
+    }
+
+    // A click on a choice, as the window hands it to the form.
+    void Click(ControlId id) {
+        switch (id) {
+            case ControlId::radioMale:
+                form->radioMaleClick();
+                break;
+            case ControlId::radioFemale:
+                form->radioFemaleClick();
+                break;
+            case ControlId::radioKgCm:
+                form->radioKgCmClick();
+                break;
+            case ControlId::radioFeetInches:
+                form->radioFeetInchesClick();
+                break;
+            default:
+                ADD_FAILURE() << "not a choice: " << DesignOf(id).name;
+        }
+    }
+
+    // The radio buttons show the form's choices, as a window's do after a click.
+    [[nodiscard]] bool Checked(ControlId id) const {
+        switch (id) {
+            case ControlId::radioMale:
+                return form->IsMale();
+            case ControlId::radioFemale:
+                return !form->IsMale();
+            case ControlId::radioKgCm:
+                return form->IsMetric();
+            case ControlId::radioFeetInches:
+                return !form->IsMetric();
+            default:
+                return false;
+        }
+    }
+
+    // Where Tab (or Shift+Tab) goes from `from`: the next shown control in the design's focus
+    // order that is a tab stop, round the window's end.
+    [[nodiscard]] ControlId NextTabStop(ControlId from, bool backwards) const {
+        const std::vector<const ControlDesign*> order = FocusOrder();
+        const auto size = static_cast<std::ptrdiff_t>(order.size());
+        std::ptrdiff_t at = 0;
+        while (at < size && order[static_cast<std::size_t>(at)]->id != from) ++at;
+        if (at == size) return ControlId::None;
+        for (std::ptrdiff_t step = 1; step <= size; ++step) {
+            const std::ptrdiff_t next = ((backwards ? at - step : at + step) % size + size) % size;
+            const ControlDesign& control = *order[static_cast<std::size_t>(next)];
+            if (visible.at(control.id) && IsTabStop(control, Checked(control.id))) {
+                return control.id;
+            }
+        }
+        return ControlId::None;
+    }
+
     [[nodiscard]] std::vector<std::string> LogOf(const std::string& prefix) const {
         std::vector<std::string> found;
         for (const std::string& line : log) {
@@ -95,10 +167,11 @@ protected:
         EXPECT_EQ(view.shown[ControlId::editIdealWeight], idealWeight);
         EXPECT_EQ(view.shown[ControlId::lblYouAre], youAre);
     }
-    void ExpectEntries(const char* weight, const char* height, const char* inches) {
-        EXPECT_EQ(view.shown[ControlId::editWeight], weight);
-        EXPECT_EQ(view.shown[ControlId::editHeight], height);
-        EXPECT_EQ(view.shown[ControlId::editInches], inches);
+    static void ExpectEntries(FakeView& shownBy, const char* weight, const char* height,
+                              const char* inches) {
+        EXPECT_EQ(shownBy.shown[ControlId::editWeight], weight);
+        EXPECT_EQ(shownBy.shown[ControlId::editHeight], height);
+        EXPECT_EQ(shownBy.shown[ControlId::editInches], inches);
     }
 
     MemoryRegistry registry;
@@ -107,6 +180,9 @@ protected:
 };
 
 const std::string kHost(kWebHost);
+
+// A control's design name, for messages.
+std::string_view NameOf(ControlId id) { return id == ControlId::None ? "None" : DesignOf(id).name; }
 
 TEST_F(FormBehaviourTest, CreateShowsResultsForTheDefaults) {
     registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
@@ -241,6 +317,94 @@ TEST_F(FormBehaviourTest, DecimalSymbolCases) {
     }
 }
 
+TEST_F(FormBehaviourTest, CommaLocaleCases) {
+    for (const testing::CommaLocaleCase& c : testing::kCommaLocaleCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        if (!c.setWhileOpen) caseView.localeSymbol = u",";
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.form = &caseForm;
+        caseForm.FormCreate();
+        if (c.setWhileOpen) caseView.localeSymbol = u",";
+        if (c.typed != nullptr) caseView.Type(ControlId::editWeight, c.typed);
+        if (c.switches >= 1) caseView.Click(ControlId::radioFeetInches);
+        if (c.switches >= 2) caseView.Click(ControlId::radioKgCm);
+        ExpectEntries(caseView, c.weight, c.height, c.inches);
+        EXPECT_EQ(caseView.shown[ControlId::editBMI], c.bmi);
+        EXPECT_EQ(caseView.shown[ControlId::editIdealWeight], c.idealWeight);
+        EXPECT_EQ(caseView.shown[ControlId::lblYouAre], c.youAre);
+    }
+}
+
+TEST_F(FormBehaviourTest, UnitSwitchCases) {
+    for (const testing::UnitSwitchCase& c : testing::kUnitSwitchCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.form = &caseForm;
+        caseForm.FormCreate();
+        caseView.Click(ControlId::radioFeetInches);
+        if (c.switches >= 2) caseView.Click(ControlId::radioKgCm);
+        EXPECT_EQ(caseView.Checked(ControlId::radioKgCm), c.switches == 2);
+        ExpectEntries(caseView, c.weight, c.height, c.inches);
+        EXPECT_EQ(caseView.shown[ControlId::lblWeight], c.weightUnit);
+        EXPECT_EQ(caseView.shown[ControlId::lblHeight], c.heightUnit);
+        EXPECT_EQ(caseView.shown[ControlId::lblIdealWeight], c.idealWeightUnit);
+        EXPECT_EQ(caseView.visible[ControlId::editInches], c.inchesShown);
+        EXPECT_EQ(caseView.visible[ControlId::lblInches], c.inchesShown);
+        EXPECT_EQ(caseView.shown[ControlId::editBMI], c.bmi);
+        EXPECT_EQ(caseView.shown[ControlId::editIdealWeight], c.idealWeight);
+    }
+}
+
+TEST_F(FormBehaviourTest, TabOrderCases) {
+    for (const testing::TabOrderCase& c : testing::kTabOrderCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.form = &caseForm;
+        caseForm.FormCreate();
+        if (!c.metric) caseView.Click(ControlId::radioFeetInches);
+        if (!c.male) caseView.Click(ControlId::radioFemale);
+        ControlId at = ControlId::editWeight;
+        for (std::size_t i = 0; i < c.stops.size() && c.stops[i] != ControlId::None; ++i) {
+            at = caseView.NextTabStop(at, false);
+            EXPECT_EQ(NameOf(at), NameOf(c.stops[i])) << "step " << i + 1;
+        }
+    }
+}
+
+TEST_F(FormBehaviourTest, RadioGroupTabCases) {
+    for (const testing::RadioGroupTabCase& c : testing::kRadioGroupTabCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.form = &caseForm;
+        caseForm.FormCreate();
+        caseView.Click(c.choice);
+        EXPECT_EQ(NameOf(caseView.NextTabStop(c.from, c.backwards)), NameOf(c.expected));
+    }
+}
+
+// The texts at the end of each path; the fake has no screen to compare with a fresh window's.
+TEST_F(FormBehaviourTest, UsersPathCases) {
+    for (const testing::UsersPathCase& c : testing::kUsersPathCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.form = &caseForm;
+        caseForm.FormCreate();
+        for (const char* weight : c.typedWeights)
+            caseView.TypeKeyByKey(ControlId::editWeight, weight);
+        for (const ControlId choice : c.clicks) caseView.Click(choice);
+        EXPECT_EQ(caseView.Checked(ControlId::radioKgCm), c.metric);
+        EXPECT_EQ(caseView.Checked(ControlId::radioMale), c.male);
+        EXPECT_EQ(caseView.shown[ControlId::editWeight], c.weight);
+        EXPECT_EQ(caseView.shown[ControlId::editHeight], c.height);
+        EXPECT_EQ(caseView.shown[ControlId::lblYouAre], c.youAre);
+    }
+}
+
 TEST_F(FormBehaviourTest, EveryKeystrokeAndSexClickRecalculates) {
     Create();
     view.Type(ControlId::editWeight, "7");
@@ -256,18 +420,13 @@ TEST_F(FormBehaviourTest, EveryKeystrokeAndSexClickRecalculates) {
     EXPECT_EQ(view.chartRebuilds, 5);
 }
 
+// The texts each switch leaves are the shared UnitSwitchCases; here, the order the form changes
+// them in and how often it recalculates.
 TEST_F(FormBehaviourTest, SwitchingToImperialAndBack) {
     Create();
     view.log.clear();
     form->radioFeetInchesClick();
     EXPECT_FALSE(form->IsMetric());
-    ExpectEntries("154.32", "5", "8.9");
-    EXPECT_EQ(view.shown[ControlId::lblWeight], "lbs");
-    EXPECT_EQ(view.shown[ControlId::lblHeight], "feet");
-    EXPECT_EQ(view.shown[ControlId::lblIdealWeight], "lbs");
-    EXPECT_TRUE(view.visible[ControlId::editInches]);
-    EXPECT_TRUE(view.visible[ControlId::lblInches]);
-    ExpectResults("22.9", "155.4", "You are: Normal");
 
     // The inches entry shows and the labels change before the first rewrite; then weight, height,
     // inches, each recalculating.
@@ -282,25 +441,6 @@ TEST_F(FormBehaviourTest, SwitchingToImperialAndBack) {
 
     form->radioKgCmClick();
     EXPECT_TRUE(form->IsMetric());
-    ExpectEntries("70.00", "175.0", "8.9");  // the hidden inches keep their text
-    EXPECT_EQ(view.shown[ControlId::lblWeight], "kg");
-    EXPECT_EQ(view.shown[ControlId::lblHeight], "cm");
-    EXPECT_EQ(view.shown[ControlId::lblIdealWeight], "kg");
-    EXPECT_FALSE(view.visible[ControlId::editInches]);
-    EXPECT_FALSE(view.visible[ControlId::lblInches]);
-    ExpectResults("22.9", "70.5", "You are: Normal");
-}
-
-TEST_F(FormBehaviourTest, SwitchingWithACommaSeparator) {
-    view.localeSymbol = u",";
-    Create();
-    ExpectResults("22,9", "70,5", "You are: Normal");
-    form->radioFeetInchesClick();
-    ExpectEntries("154,32", "5", "8,9");
-    ExpectResults("22,9", "155,4", "You are: Normal");
-    form->radioKgCmClick();
-    ExpectEntries("70,00", "175,0", "8,9");
-    ExpectResults("22,9", "70,5", "You are: Normal");
 }
 
 TEST_F(FormBehaviourTest, ClickingTheCheckedUnitDoesNothing) {

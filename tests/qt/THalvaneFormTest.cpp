@@ -14,15 +14,21 @@
 #include <private/qlocale_p.h>
 
 #include "ChartWidget.h"
+#include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
 #include "FormDesign.h"
 #include "HalvaneApplication.h"
 #include "IsolatedUser.h"
 #include "LinkKeyCases.h"
 #include "LinkLabel.h"
+#include "PasteCases.h"
 #include "QtText.h"
+#include "RadioGroupTabCases.h"
 #include "StartedWindow.h"
 #include "THalvaneForm.h"
+#include "TabOrderCases.h"
+#include "UnitSwitchCases.h"
+#include "UsersPathCases.h"
 #include "WebLinks.h"
 #include "WindowCases.h"
 #include "WindowControls.h"
@@ -88,6 +94,20 @@ void TypeText(QLineEdit* entry, const QString& text) {
     }
 }
 
+// A control by its design id.
+QWidget* Control(const THalvaneForm& window, ControlId id) {
+    return Find(window, std::string(DesignOf(id).name).c_str());
+}
+
+// A data function naming one row of a shared table per test row.
+template <typename Table>
+void AddRows(const Table& table) {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        QTest::newRow(table[i].name) << static_cast<int>(i);
+    }
+}
+
 }  // namespace
 
 class THalvaneFormTest : public QObject {
@@ -104,27 +124,32 @@ private slots:
     void defaultsAtStart();
     void typingRecalculatesAndMovesTheMarker();
     void chartOnScreenAfterTypingIsAFreshChart();
-    void windowOnScreenAfterAUsersPathIsAFreshWindow();
+    void usersPathCases_data() { AddRows(testing::kUsersPathCases); }
+    void usersPathCases();
     void femaleChangesTheIdealWeight();
-    void unitSwitchesConvertAndRelabel();
+    void unitSwitchCases_data() { AddRows(testing::kUnitSwitchCases); }
+    void unitSwitchCases();
     void typingLimit_data();
     void typingLimit();
     void typingLimitAfterUnitSwitch();
-    void pasteKeepsWhatFits_data();
-    void pasteKeepsWhatFits();
+    void pasteCases_data() { AddRows(testing::kPasteCases); }
+    void pasteCases();
     void sameTextRaisesNoChange();
-    void commaLocale();
+    void commaLocaleCases_data() { AddRows(testing::kCommaLocaleCases); }
+    void commaLocaleCases();
     void decimalSymbolCases_data();
     void decimalSymbolCases();
     void arabicLocaleReadsItsOwnSymbol();
     void windowCases_data();
     void windowCases();
-    void keyboardReachesEveryControl();
+    void tabOrderCases_data() { AddRows(testing::kTabOrderCases); }
+    void tabOrderCases();
+    void keysWorkTheChoicesAndTheLink();
     void linkKeys_data();
     void linkKeys();
     void linkKeyHeldOnX();
-    void tabEntersARadioGroupOnItsChoice_data();
-    void tabEntersARadioGroupOnItsChoice();
+    void radioGroupTabCases_data() { AddRows(testing::kRadioGroupTabCases); }
+    void radioGroupTabCases();
     void resizingGrowsGroupAndChart();
     void screenshotShowsBandsAndMarker();
 
@@ -262,10 +287,10 @@ void THalvaneFormTest::chartOnScreenAfterTypingIsAFreshChart() {
     QVERIFY(ChartOnScreen(*typed) == ChartOnScreen(*fresh));
 }
 
-void THalvaneFormTest::windowOnScreenAfterAUsersPathIsAFreshWindow() {
-    // Several class changes (the category label grows and shrinks), a sex change and a unit
-    // switch there and back, each shown before the next, must leave on screen what a new window
-    // brought straight to the same state paints.
+// Each step is shown before the next; the screen at the end is compared with a fresh window's.
+void THalvaneFormTest::usersPathCases() {
+    QFETCH(int, row);
+    const testing::UsersPathCase& c = testing::kUsersPathCases[static_cast<std::size_t>(row)];
     user.Reset();
     user.WriteSettings("[Options]\nRunFirst=0\n");
     const auto shown = [](const THalvaneForm& window) {
@@ -278,7 +303,7 @@ void THalvaneFormTest::windowOnScreenAfterAUsersPathIsAFreshWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(travelled.get()));
     auto* weight = Find<QLineEdit>(*travelled, "editWeight");
     weight->setFocus();
-    for (const char* typed : {"40", "90", "120", "70", "50"}) {
+    for (const char* typed : c.typedWeights) {
         QTest::keyClick(weight, Qt::Key_End);
         while (!weight->text().isEmpty()) {
             QTest::keyClick(weight, Qt::Key_Backspace);
@@ -289,21 +314,31 @@ void THalvaneFormTest::windowOnScreenAfterAUsersPathIsAFreshWindow() {
             (void)shown(*travelled);
         }
     }
-    for (const char* choice :
-         {"radioFemale", "radioFeetInches", "radioKgCm", "radioMale", "radioFemale"}) {
-        Click(Find(*travelled, choice));
+    for (const ControlId choice : c.clicks) {
+        Click(Control(*travelled, choice));
         (void)shown(*travelled);
     }
-    QCOMPARE(weight->text(), QStringLiteral("50.00"));
-    QCOMPARE(CaptionOf(*travelled, "lblYouAre"), QStringLiteral("You are: Underweight"));
+    QCOMPARE(Find<QRadioButton>(*travelled, "radioKgCm")->isChecked(), c.metric);
+    QCOMPARE(Find<QRadioButton>(*travelled, "radioMale")->isChecked(), c.male);
+    QCOMPARE(weight->text(), QString::fromUtf8(c.weight));
+    QCOMPARE(TextOf(*travelled, "editHeight"), QString::fromUtf8(c.height));
+    QCOMPARE(CaptionOf(*travelled, "lblYouAre"), QString::fromUtf8(c.youAre));
 
+    // Given its entries before it is first shown, a fresh window paints nothing it could keep.
     const auto fresh = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
     fresh->FormCreate();
-    fresh->SetText(ControlId::editWeight, "50.00");
-    fresh->SetText(ControlId::editHeight, "175.0");
+    if (c.metric) {
+        fresh->SetText(ControlId::editWeight, c.weight);
+        fresh->SetText(ControlId::editHeight, c.height);
+    }
     fresh->show();
     QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
-    Click(Find(*fresh, "radioFemale"));
+    if (!c.metric) {
+        Click(Find(*fresh, "radioFeetInches"));
+        fresh->SetText(ControlId::editWeight, c.weight);
+        fresh->SetText(ControlId::editHeight, c.height);
+    }
+    if (!c.male) Click(Find(*fresh, "radioFemale"));
     for (THalvaneForm* window : {travelled.get(), fresh.get()}) {
         if (QWidget* focused = window->focusWidget()) focused->clearFocus();
     }
@@ -326,30 +361,23 @@ void THalvaneFormTest::femaleChangesTheIdealWeight() {
     QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("70.5"));
 }
 
-void THalvaneFormTest::unitSwitchesConvertAndRelabel() {
+void THalvaneFormTest::unitSwitchCases() {
+    QFETCH(int, row);
+    const testing::UnitSwitchCase& c = testing::kUnitSwitchCases[static_cast<std::size_t>(row)];
     const auto window = StartedWindow(user);
     Click(Find(*window, "radioFeetInches"));
-    QCOMPARE(TextOf(*window, "editWeight"), QStringLiteral("154.32"));
-    QCOMPARE(TextOf(*window, "editHeight"), QStringLiteral("5"));
-    QCOMPARE(TextOf(*window, "editInches"), QStringLiteral("8.9"));
-    QCOMPARE(CaptionOf(*window, "lblWeight"), QStringLiteral("lbs"));
-    QCOMPARE(CaptionOf(*window, "lblHeight"), QStringLiteral("feet"));
-    QCOMPARE(CaptionOf(*window, "lblIdealWeight"), QStringLiteral("lbs"));
-    QVERIFY(Find(*window, "editInches")->isVisible());
-    QVERIFY(Find(*window, "lblInches")->isVisible());
-    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22.9"));
-    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("155.4"));
-
-    Click(Find(*window, "radioKgCm"));
-    QCOMPARE(TextOf(*window, "editWeight"), QStringLiteral("70.00"));
-    QCOMPARE(TextOf(*window, "editHeight"), QStringLiteral("175.0"));
-    QCOMPARE(CaptionOf(*window, "lblWeight"), QStringLiteral("kg"));
-    QCOMPARE(CaptionOf(*window, "lblHeight"), QStringLiteral("cm"));
-    QCOMPARE(CaptionOf(*window, "lblIdealWeight"), QStringLiteral("kg"));
-    QVERIFY(!Find(*window, "editInches")->isVisible());
-    QVERIFY(!Find(*window, "lblInches")->isVisible());
-    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22.9"));
-    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("70.5"));
+    if (c.switches >= 2) Click(Find(*window, "radioKgCm"));
+    QCOMPARE(Find<QRadioButton>(*window, "radioKgCm")->isChecked(), c.switches == 2);
+    QCOMPARE(TextOf(*window, "editWeight"), QString::fromUtf8(c.weight));
+    QCOMPARE(TextOf(*window, "editHeight"), QString::fromUtf8(c.height));
+    QCOMPARE(TextOf(*window, "editInches"), QString::fromUtf8(c.inches));
+    QCOMPARE(CaptionOf(*window, "lblWeight"), QString::fromUtf8(c.weightUnit));
+    QCOMPARE(CaptionOf(*window, "lblHeight"), QString::fromUtf8(c.heightUnit));
+    QCOMPARE(CaptionOf(*window, "lblIdealWeight"), QString::fromUtf8(c.idealWeightUnit));
+    QCOMPARE(Find(*window, "editInches")->isVisible(), c.inchesShown);
+    QCOMPARE(Find(*window, "lblInches")->isVisible(), c.inchesShown);
+    QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.bmi));
+    QCOMPARE(TextOf(*window, "editIdealWeight"), QString::fromUtf8(c.idealWeight));
 }
 
 void THalvaneFormTest::typingLimit_data() {
@@ -407,46 +435,22 @@ void THalvaneFormTest::typingLimitAfterUnitSwitch() {
     QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22.9"));
 }
 
-void THalvaneFormTest::pasteKeepsWhatFits_data() {
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<bool>("selectAll");  // else the cursor at the end
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<QString>("bmi");
-
-    QTest::newRow("over everything, the first five") << "70" << true << "123456789"
-                                                     << "12345"
-                                                     << "4031.0";
-    QTest::newRow("after 70, what fits") << "70" << false << "1234"
-                                         << "70123"
-                                         << "22897.3";
-    QTest::newRow("within the limit, all of it") << "70" << true << "80"
-                                                 << "80"
-                                                 << "26.1";
-    QTest::newRow("into a full entry, nothing") << "70000" << false << "9"
-                                                << "70000"
-                                                << "22857.1";
-}
-
-void THalvaneFormTest::pasteKeepsWhatFits() {
-    QFETCH(QString, start);
-    QFETCH(bool, selectAll);
-    QFETCH(QString, pasted);
-    QFETCH(QString, expected);
-    QFETCH(QString, bmi);
+void THalvaneFormTest::pasteCases() {
+    QFETCH(int, row);
+    const testing::PasteCase& c = testing::kPasteCases[static_cast<std::size_t>(row)];
     const auto window = StartedWindow(user);
     auto* weight = Find<QLineEdit>(*window, "editWeight");
-    window->SetText(ControlId::editWeight, ToStdString(start));
-    QGuiApplication::clipboard()->setText(pasted);
+    window->SetText(ControlId::editWeight, c.start);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
     weight->setFocus();
-    if (selectAll) {
+    if (c.selectAll) {
         QTest::keyClick(weight, Qt::Key_A, Qt::ControlModifier);
     } else {
         QTest::keyClick(weight, Qt::Key_End);
     }
     QTest::keyClick(weight, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(weight->text(), expected);
-    QCOMPARE(TextOf(*window, "editBMI"), bmi);
+    QCOMPARE(weight->text(), QString::fromUtf8(c.weight));
+    QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.bmi));
 }
 
 void THalvaneFormTest::sameTextRaisesNoChange() {
@@ -461,18 +465,24 @@ void THalvaneFormTest::sameTextRaisesNoChange() {
     QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("25.5"));
 }
 
-void THalvaneFormTest::commaLocale() {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+void THalvaneFormTest::commaLocaleCases() {
+    QFETCH(int, row);
+    const testing::CommaLocaleCase& c = testing::kCommaLocaleCases[static_cast<std::size_t>(row)];
+    const QLocale comma(QLocale::German, QLocale::Germany);
+    if (!c.setWhileOpen) QLocale::setDefault(comma);
     const auto window = StartedWindow(user);
-    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22,9"));
-    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("70,5"));
-    TypeInto(Find<QLineEdit>(*window, "editWeight"), QStringLiteral("70,5"));
-    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("23,0"));
-    TypeInto(Find<QLineEdit>(*window, "editWeight"), QStringLiteral("70.5"));
-    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("23,0"));
-    Click(Find(*window, "radioFeetInches"));
-    QCOMPARE(TextOf(*window, "editWeight"), QStringLiteral("155,43"));
-    QCOMPARE(TextOf(*window, "editInches"), QStringLiteral("8,9"));
+    if (c.setWhileOpen) QLocale::setDefault(comma);
+    if (c.typed != nullptr) {
+        TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.typed));
+    }
+    if (c.switches >= 1) Click(Find(*window, "radioFeetInches"));
+    if (c.switches >= 2) Click(Find(*window, "radioKgCm"));
+    QCOMPARE(TextOf(*window, "editWeight"), QString::fromUtf8(c.weight));
+    QCOMPARE(TextOf(*window, "editHeight"), QString::fromUtf8(c.height));
+    QCOMPARE(TextOf(*window, "editInches"), QString::fromUtf8(c.inches));
+    QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.bmi));
+    QCOMPARE(TextOf(*window, "editIdealWeight"), QString::fromUtf8(c.idealWeight));
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.youAre));
 }
 
 void THalvaneFormTest::decimalSymbolCases_data() {
@@ -540,23 +550,33 @@ void THalvaneFormTest::windowCases() {
     QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.youAre));
 }
 
-void THalvaneFormTest::keyboardReachesEveryControl() {
+// Tab, key by key, from the weight entry one round back to it.
+void THalvaneFormTest::tabOrderCases() {
+    QFETCH(int, row);
+    const testing::TabOrderCase& c = testing::kTabOrderCases[static_cast<std::size_t>(row)];
     const auto window = StartedWindow(user);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!c.metric) Click(Find(*window, "radioFeetInches"));
+    if (!c.male) Click(Find(*window, "radioFemale"));
+    Find(*window, "editWeight")->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), Find(*window, "editWeight"));
-
-    // Tab walks the design's order, the chart first at window level; the hidden inches entry and
-    // Calculate button are skipped, and each group of choices is one stop, its buttons reached
-    // with the arrow keys.
-    const QStringList expected{"editHeight",      "radioMale", "radioKgCm", "editBMI",
-                               "editIdealWeight", "lblLink",   "chartBMI",  "editWeight"};
+    QStringList expected;
     QStringList visited;
-    for (qsizetype i = 0; i < expected.size(); ++i) {
+    for (const ControlId stop : c.stops) {
+        if (stop == ControlId::None) break;
+        expected << ToQString(DesignOf(stop).name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, expected);
+}
+
+void THalvaneFormTest::keysWorkTheChoicesAndTheLink() {
+    const auto window = StartedWindow(user);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), Find(*window, "editWeight"));
 
     // Space checks the focused choice, as a click does; an arrow moves to the other and checks it.
     Find(*window, "radioFemale")->setFocus();
@@ -640,41 +660,18 @@ void THalvaneFormTest::linkKeyHeldOnX() {
     QCOMPARE(clicks.size(), 2);
 }
 
-void THalvaneFormTest::tabEntersARadioGroupOnItsChoice_data() {
-    QTest::addColumn<QString>("before");  // the stop Tab or Shift+Tab leaves
-    QTest::addColumn<bool>("backwards");
-    QTest::addColumn<QString>("choice");  // checked first, by a click
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("Tab into sex, male checked") << "editHeight" << false << "radioMale"
-                                                << "radioMale";
-    QTest::newRow("Tab into sex, female checked") << "editHeight" << false << "radioFemale"
-                                                  << "radioFemale";
-    QTest::newRow("Shift+Tab into sex, male checked") << "radioKgCm" << true << "radioMale"
-                                                      << "radioMale";
-    QTest::newRow("Shift+Tab into sex, female checked") << "radioKgCm" << true << "radioFemale"
-                                                        << "radioFemale";
-    QTest::newRow("Tab into units, kg/cm checked") << "radioMale" << false << "radioKgCm"
-                                                   << "radioKgCm";
-    QTest::newRow("Tab into units, lbs checked") << "radioMale" << false << "radioFeetInches"
-                                                 << "radioFeetInches";
-    QTest::newRow("Shift+Tab into units, lbs checked") << "editBMI" << true << "radioFeetInches"
-                                                       << "radioFeetInches";
-}
-
-void THalvaneFormTest::tabEntersARadioGroupOnItsChoice() {
-    QFETCH(QString, before);
-    QFETCH(bool, backwards);
-    QFETCH(QString, choice);
-    QFETCH(QString, expected);
+void THalvaneFormTest::radioGroupTabCases() {
+    QFETCH(int, row);
+    const testing::RadioGroupTabCase& c =
+        testing::kRadioGroupTabCases[static_cast<std::size_t>(row)];
     const auto window = StartedWindow(user);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    Click(Find(*window, choice.toLatin1().constData()));
-    Find(*window, before.toLatin1().constData())->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
-                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
-    QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+    Click(Control(*window, c.choice));
+    Control(*window, c.from)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), c.backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), ToQString(DesignOf(c.expected).name));
 }
 
 void THalvaneFormTest::resizingGrowsGroupAndChart() {

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,16 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
 #include "NonAsciiTexts.h"
+#include "PasteCases.h"
+#include "RadioGroupTabCases.h"
 #include "THalvaneForm.h"
+#include "TabOrderCases.h"
 #include "TextFit.h"
+#include "UnitSwitchCases.h"
+#include "UsersPathCases.h"
 #include "Utf16.h"
 #include "WebLinks.h"
 #include "WindowCases.h"
@@ -141,34 +148,25 @@ TEST_F(THalvaneFormTest, FemaleAndBackToMale) {
     EXPECT_EQ(Text(ControlId::editIdealWeight), "70.5");
 }
 
-TEST_F(THalvaneFormTest, BothUnitSwitchesConvertTheEntries) {
-    Click(window, ControlId::radioFeetInches);
-    const ShownText imperial[] = {
-        {ControlId::editWeight, "154.32"}, {ControlId::editHeight, "5"},
-        {ControlId::editInches, "8.9"},    {ControlId::lblWeight, "lbs"},
-        {ControlId::lblHeight, "feet"},    {ControlId::lblIdealWeight, "lbs"},
-        {ControlId::editBMI, "22.9"},      {ControlId::editIdealWeight, "155.4"},
-    };
-    for (const ShownText& s : imperial) {
-        SCOPED_TRACE(std::string(DesignOf(s.id).name));
-        EXPECT_EQ(Text(s.id), s.text);
+TEST_F(THalvaneFormTest, SharedUnitSwitchCases) {
+    for (const testing::UnitSwitchCase& c : testing::kUnitSwitchCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Click(window, ControlId::radioFeetInches);
+        if (c.switches >= 2) Click(window, ControlId::radioKgCm);
+        EXPECT_EQ(IsChecked(window, ControlId::radioKgCm), c.switches == 2);
+        EXPECT_EQ(Text(ControlId::editWeight), c.weight);
+        EXPECT_EQ(Text(ControlId::editHeight), c.height);
+        EXPECT_EQ(Text(ControlId::editInches), c.inches);
+        EXPECT_EQ(Text(ControlId::lblWeight), c.weightUnit);
+        EXPECT_EQ(Text(ControlId::lblHeight), c.heightUnit);
+        EXPECT_EQ(Text(ControlId::lblIdealWeight), c.idealWeightUnit);
+        EXPECT_EQ(Visible(ControlId::editInches), c.inchesShown);
+        EXPECT_EQ(Visible(ControlId::lblInches), c.inchesShown);
+        EXPECT_EQ(Text(ControlId::editBMI), c.bmi);
+        EXPECT_EQ(Text(ControlId::editIdealWeight), c.idealWeight);
     }
-    EXPECT_TRUE(Visible(ControlId::editInches));
-    EXPECT_TRUE(Visible(ControlId::lblInches));
-    EXPECT_FALSE(IsChecked(window, ControlId::radioKgCm));
-
-    Click(window, ControlId::radioKgCm);
-    const ShownText metric[] = {
-        {ControlId::editWeight, "70.00"}, {ControlId::editHeight, "175.0"},
-        {ControlId::lblWeight, "kg"},     {ControlId::lblHeight, "cm"},
-        {ControlId::editBMI, "22.9"},     {ControlId::editIdealWeight, "70.5"},
-    };
-    for (const ShownText& s : metric) {
-        SCOPED_TRACE(std::string(DesignOf(s.id).name));
-        EXPECT_EQ(Text(s.id), s.text);
-    }
-    EXPECT_FALSE(Visible(ControlId::editInches));
-    EXPECT_EQ(Text(ControlId::editInches), "8.9") << "the hidden entry keeps its text";
 }
 
 TEST_F(THalvaneFormTest, WeightLimitAppliesToTypingOnly) {
@@ -186,14 +184,25 @@ TEST_F(THalvaneFormTest, WeightLimitAppliesToTypingOnly) {
     EXPECT_EQ(Text(ControlId::editHeight), "123456") << "only the weight is limited";
 }
 
-TEST_F(THalvaneFormTest, CommaRegionalSettingShowsCommas) {
-    const DecimalSeparatorScope comma(",");
-    Type(window, ControlId::editWeight, "70,5");
-    EXPECT_EQ(Text(ControlId::editBMI), "23,0");
-    EXPECT_EQ(Text(ControlId::editIdealWeight), "70,5");
-    Click(window, ControlId::radioFeetInches);
-    EXPECT_EQ(Text(ControlId::editWeight), "155,43");
-    EXPECT_EQ(Text(ControlId::editInches), "8,9");
+// The comma is set as a user sets it, in the regional settings.
+TEST_F(THalvaneFormTest, SharedCommaLocaleCases) {
+    for (const testing::CommaLocaleCase& c : testing::kCommaLocaleCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        std::optional<DecimalSeparatorScope> comma;
+        if (!c.setWhileOpen) comma.emplace(",");
+        SetUp();
+        if (c.setWhileOpen) comma.emplace(",");
+        if (c.typed != nullptr) Type(window, ControlId::editWeight, c.typed);
+        if (c.switches >= 1) Click(window, ControlId::radioFeetInches);
+        if (c.switches >= 2) Click(window, ControlId::radioKgCm);
+        EXPECT_EQ(Text(ControlId::editWeight), c.weight);
+        EXPECT_EQ(Text(ControlId::editHeight), c.height);
+        EXPECT_EQ(Text(ControlId::editInches), c.inches);
+        EXPECT_EQ(Text(ControlId::editBMI), c.bmi);
+        EXPECT_EQ(Text(ControlId::editIdealWeight), c.idealWeight);
+        EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
+    }
 }
 
 // The separator is set as a user sets it, in the regional settings (sDecimal under
@@ -243,25 +252,21 @@ TEST_F(THalvaneFormTest, SharedWindowCases) {
     }
 }
 
-TEST_F(THalvaneFormTest, TabVisitsTheEntriesAndChoicesInTheDesignsOrder) {
-    const ControlId expected[] = {
-        ControlId::editWeight, ControlId::editHeight, ControlId::radioMale,
-        ControlId::radioKgCm,  ControlId::editBMI,    ControlId::editIdealWeight,
-        ControlId::lblLink,    ControlId::chartBMI,   ControlId::editWeight,
-    };
-    HWND at = Item(window, ControlId::editWeight);
-    for (std::size_t i = 1; i < std::size(expected); ++i) {
-        at = GetNextDlgTabItem(window, at, FALSE);
-        EXPECT_EQ(at, Item(window, expected[i])) << "step " << i;
+// The dialog manager's own walk, as Tab moves the focus.
+TEST_F(THalvaneFormTest, SharedTabOrderCases) {
+    for (const testing::TabOrderCase& c : testing::kTabOrderCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (!c.metric) Click(window, ControlId::radioFeetInches);
+        if (!c.male) Click(window, ControlId::radioFemale);
+        HWND at = Item(window, ControlId::editWeight);
+        for (std::size_t i = 0; i < c.stops.size() && c.stops[i] != ControlId::None; ++i) {
+            at = GetNextDlgTabItem(window, at, FALSE);
+            EXPECT_EQ(at, Item(window, c.stops[i]))
+                << "step " << i + 1 << ", " << DesignOf(c.stops[i]).name;
+        }
     }
-    Click(window, ControlId::radioFeetInches);
-    Click(window, ControlId::radioFemale);
-    at = GetNextDlgTabItem(window, Item(window, ControlId::editHeight), FALSE);
-    EXPECT_EQ(at, Item(window, ControlId::editInches)) << "the inches entry, once shown";
-    at = GetNextDlgTabItem(window, at, FALSE);
-    EXPECT_EQ(at, Item(window, ControlId::radioFemale)) << "the checked button of the pair";
-    at = GetNextDlgTabItem(window, at, FALSE);
-    EXPECT_EQ(at, Item(window, ControlId::radioFeetInches));
 }
 
 TEST_F(THalvaneFormTest, ResizingGrowsTheInformationBoxAndTheChart) {
@@ -504,51 +509,22 @@ TEST_F(THalvaneFormTest, ArrowKeysMoveWithinEachPairOfRadioButtons) {
     EXPECT_EQ(Text(ControlId::editIdealWeight), "155.4");
 }
 
-// Tab and Shift+Tab enter each pair of radio buttons on the one that is checked, whichever it is.
-TEST_F(THalvaneFormTest, TabEntersEachRadioGroupOnItsCheckedButton) {
-    using enum ControlId;
-    struct Case {
-        const char* name;
-        ControlId choice;  // clicked first
-        ControlId from;
-        bool backwards;
-        ControlId expected;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"Tab into sex, male checked",         radioMale,       editHeight, false, radioMale},
-        {"Tab into sex, female checked",       radioFemale,     editHeight, false, radioFemale},
-        {"Shift+Tab into sex, male checked",   radioMale,       radioKgCm,  true,  radioMale},
-        {"Shift+Tab into sex, female checked", radioFemale,     radioKgCm,  true,  radioFemale},
-        {"Tab into units, kg/cm checked",      radioKgCm,       radioMale,  false, radioKgCm},
-        {"Tab into units, lbs checked",        radioFeetInches, radioMale,  false, radioFeetInches},
-        {"Shift+Tab into units, lbs checked",  radioFeetInches, editBMI,    true,  radioFeetInches},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
+TEST_F(THalvaneFormTest, SharedRadioGroupTabCases) {
+    for (const testing::RadioGroupTabCase& c : testing::kRadioGroupTabCases) {
         SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
         Click(window, c.choice);
         EXPECT_EQ(GetNextDlgTabItem(window, Item(window, c.from), c.backwards),
                   Item(window, c.expected));
     }
 }
 
-// Pasting goes through the edit control's own limit: what fits of the text goes in.
-TEST_F(THalvaneFormTest, PastingIntoTheWeightKeepsWhatFits) {
-    struct Case {
-        const char* name;
-        bool selectAll;  // else the cursor at the end
-        const char* pasted;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"over everything, the first five", true, "123456789", "12345"},
-        {"after 70, what fits", false, "1234", "70123"},
-        {"within the limit, all of it", true, "80", "80"},
-    };
-    for (const Case& c : cases) {
+// Pasted through the clipboard and the edit control's own WM_PASTE.
+TEST_F(THalvaneFormTest, SharedPasteCases) {
+    for (const testing::PasteCase& c : testing::kPasteCases) {
         SCOPED_TRACE(c.name);
-        SetTextOf(window, ControlId::editWeight, "70");
+        SetTextOf(window, ControlId::editWeight, c.start);
         ASSERT_TRUE(OpenClipboard(window));
         EmptyClipboard();
         const std::size_t size = std::string_view(c.pasted).size() + 1;
@@ -558,9 +534,12 @@ TEST_F(THalvaneFormTest, PastingIntoTheWeightKeepsWhatFits) {
         SetClipboardData(CF_TEXT, memory);
         CloseClipboard();
         const HWND weight = Item(window, ControlId::editWeight);
-        SendMessageA(weight, EM_SETSEL, c.selectAll ? 0 : 2, c.selectAll ? -1 : 2);
+        const auto end = static_cast<LPARAM>(std::string_view(c.start).size());
+        SendMessageA(weight, EM_SETSEL, c.selectAll ? 0 : static_cast<WPARAM>(end),
+                     c.selectAll ? LPARAM{-1} : end);
         SendMessageA(weight, WM_PASTE, 0, 0);
-        EXPECT_EQ(Text(ControlId::editWeight), c.expected);
+        EXPECT_EQ(Text(ControlId::editWeight), c.weight);
+        EXPECT_EQ(Text(ControlId::editBMI), c.bmi);
     }
 }
 
@@ -586,60 +565,65 @@ void Settle(HWND window) {
     return canvas.Pixels();
 }
 
-// What a user's path through the window leaves on screen is what a new window brought straight to
-// the same state paints: no label keeps pixels of an earlier, longer text, no control is left
-// half drawn.
-TEST_F(THalvaneFormTest, ScreenAfterAUsersPathIsAFreshWindowsScreen) {
-    // Key by key from the end, the screen updated after each, as a user types.
-    const HWND entry = Item(window, ControlId::editWeight);
-    for (const std::string_view weight : {"40", "90", "120", "70", "50"}) {
-        SendMessageA(entry, EM_SETSEL, 5, 5);
-        while (!Text(ControlId::editWeight).empty()) {
-            SendMessageA(entry, WM_CHAR, VK_BACK, 0);
+// Each step is shown before the next; the screen at the end is compared with a fresh window's.
+TEST_F(THalvaneFormTest, SharedUsersPathCases) {
+    for (const testing::UsersPathCase& c : testing::kUsersPathCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        // Key by key from the end, the screen updated after each, as a user types.
+        const HWND entry = Item(window, ControlId::editWeight);
+        for (const std::string_view weight : c.typedWeights) {
+            SendMessageA(entry, EM_SETSEL, 5, 5);
+            while (!Text(ControlId::editWeight).empty()) {
+                SendMessageA(entry, WM_CHAR, VK_BACK, 0);
+                Settle(window);
+            }
+            for (const char digit : weight) {
+                SendMessageA(entry, WM_CHAR, static_cast<unsigned char>(digit), 0);
+                Settle(window);
+            }
+        }
+        for (const ControlId choice : c.clicks) {
+            Click(window, choice);
             Settle(window);
         }
-        for (const char digit : weight) {
-            SendMessageA(entry, WM_CHAR, static_cast<unsigned char>(digit), 0);
-            Settle(window);
+        EXPECT_EQ(IsChecked(window, ControlId::radioKgCm), c.metric);
+        EXPECT_EQ(IsChecked(window, ControlId::radioMale), c.male);
+        EXPECT_EQ(Text(ControlId::editWeight), c.weight);
+        EXPECT_EQ(Text(ControlId::editHeight), c.height);
+        EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
+        SetFocus(Item(window, ControlId::radioKgCm));
+        RECT travelledClient;
+        const std::vector<DWORD> travelled = ClientOnScreen(window, travelledClient);
+        form.reset();
+
+        form = testing::OpenRanBeforeWindow();
+        window = form->Window();
+        if (!c.metric) Click(window, ControlId::radioFeetInches);
+        SetTextOf(window, ControlId::editWeight, c.weight);
+        SetTextOf(window, ControlId::editHeight, c.height);
+        if (!c.male) Click(window, ControlId::radioFemale);
+        SetFocus(Item(window, ControlId::radioKgCm));
+        RECT freshClient;
+        const std::vector<DWORD> fresh = ClientOnScreen(window, freshClient);
+
+        ASSERT_EQ(travelledClient.right, freshClient.right);
+        ASSERT_EQ(travelledClient.bottom, freshClient.bottom);
+        ASSERT_EQ(travelled.size(), fresh.size());
+        int differing = 0;
+        RECT where{freshClient.right, freshClient.bottom, -1, -1};
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            if ((fresh[i] & 0xFFFFFF) == (travelled[i] & 0xFFFFFF)) continue;
+            ++differing;
+            const int x = static_cast<int>(i % static_cast<std::size_t>(freshClient.right));
+            const int y = static_cast<int>(i / static_cast<std::size_t>(freshClient.right));
+            where = {std::min<LONG>(where.left, x), std::min<LONG>(where.top, y),
+                     std::max<LONG>(where.right, x), std::max<LONG>(where.bottom, y)};
         }
+        EXPECT_EQ(differing, 0) << "differing pixels between (" << where.left << ", " << where.top
+                                << ") and (" << where.right << ", " << where.bottom << ")";
     }
-    for (const ControlId choice :
-         {ControlId::radioFemale, ControlId::radioFeetInches, ControlId::radioKgCm,
-          ControlId::radioMale, ControlId::radioFemale}) {
-        Click(window, choice);
-        Settle(window);
-    }
-    ASSERT_EQ(Text(ControlId::editWeight), "50.00");
-    ASSERT_EQ(Text(ControlId::lblYouAre), "You are: Underweight");
-    SetFocus(Item(window, ControlId::radioKgCm));
-    RECT travelledClient;
-    const std::vector<DWORD> travelled = ClientOnScreen(window, travelledClient);
-    form.reset();
-
-    form = testing::OpenRanBeforeWindow();
-    window = form->Window();
-    SetTextOf(window, ControlId::editWeight, "50.00");
-    SetTextOf(window, ControlId::editHeight, "175.0");
-    Click(window, ControlId::radioFemale);
-    SetFocus(Item(window, ControlId::radioKgCm));
-    RECT freshClient;
-    const std::vector<DWORD> fresh = ClientOnScreen(window, freshClient);
-
-    ASSERT_EQ(travelledClient.right, freshClient.right);
-    ASSERT_EQ(travelledClient.bottom, freshClient.bottom);
-    ASSERT_EQ(travelled.size(), fresh.size());
-    int differing = 0;
-    RECT where{freshClient.right, freshClient.bottom, -1, -1};
-    for (std::size_t i = 0; i < fresh.size(); ++i) {
-        if ((fresh[i] & 0xFFFFFF) == (travelled[i] & 0xFFFFFF)) continue;
-        ++differing;
-        const int x = static_cast<int>(i % static_cast<std::size_t>(freshClient.right));
-        const int y = static_cast<int>(i / static_cast<std::size_t>(freshClient.right));
-        where = {std::min<LONG>(where.left, x), std::min<LONG>(where.top, y),
-                 std::max<LONG>(where.right, x), std::max<LONG>(where.bottom, y)};
-    }
-    EXPECT_EQ(differing, 0) << "differing pixels between (" << where.left << ", " << where.top
-                            << ") and (" << where.right << ", " << where.bottom << ")";
 }
 
 }  // namespace
