@@ -149,4 +149,20 @@ int ColumnAt(double x, double plotLeft, double plotWidth, double xMin, double xM
     return static_cast<int>(position);
 }
 
+PlotGeometry PlotGeometryOf(const ChartScene& scene) {
+    return {scene.plot, scene.xMin, scene.xMax};
+}
+
+std::string ChartTooltip(const BmiChart& chart, const PlotGeometry& geometry, PointF at,
+                         bool metric, char decimalSeparator, std::string_view wholeChart) {
+    const RectF& plot = geometry.plot;
+    // The column is found by x alone; above or below the plot the pointer is over something else.
+    const bool inPlot = at.y >= plot.y && at.y <= plot.y + plot.height;
+    const int column =
+        inPlot ? ColumnAt(at.x, plot.x, plot.width, geometry.xMin, geometry.xMax) : -1;
+    std::string words = DescribeColumn(chart, column, metric, decimalSeparator);
+    if (words.empty()) return std::string(wholeChart);
+    return words;
+}
+
 }  // namespace halvane

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "BmiChart.h"
+#include "ChartScene.h"
 #include "Recalculation.h"
 
 namespace halvane {
@@ -36,5 +38,29 @@ namespace halvane {
 //   plot 40 px wide from 10, positions 0 to 40 -> x 10 -> 0;  x 30.4 -> 20;  x 30.6 -> 21;
 //                                                 x 9 -> -1;  x 51 -> -1
 [[nodiscard]] int ColumnAt(double x, double plotLeft, double plotWidth, double xMin, double xMax);
+
+// Where a laid-out chart has its columns: the plot area in the chart's pixels and the point
+// positions its width spans (ChartScene's plot, xMin and xMax).
+struct PlotGeometry {
+    RectF plot;
+    double xMin = 0;
+    double xMax = 0;
+};
+
+[[nodiscard]] PlotGeometry PlotGeometryOf(const ChartScene& scene);
+
+// The chart's tooltip with the pointer at `at`, in the chart's pixels: the column under it in
+// words, as DescribeColumn says it, while the pointer is inside the plot; anywhere else (over the
+// title, an axis or the legend) and over a column the chart does not have, `wholeChart`, the chart
+// in words as DescribeChart says it. Both windows show this, so the words under the mouse are the
+// same in each.
+//   defaults, plot (44, 20) 300 x 150 from 0 to 40 ->
+//     (44, 95)   -> "At 155.0 cm: underweight below 44.4 kg, ..."  (column 0, on the plot's edge)
+//     (194, 95)  -> "At 175.0 cm: ..."                             (column 20)
+//     (194, 10)  -> wholeChart                                     (above the plot, over the title)
+//     (40, 95)   -> wholeChart                                     (over the left axis' labels)
+[[nodiscard]] std::string ChartTooltip(const BmiChart& chart, const PlotGeometry& geometry,
+                                       PointF at, bool metric, char decimalSeparator,
+                                       std::string_view wholeChart);
 
 }  // namespace halvane

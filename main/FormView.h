@@ -21,7 +21,8 @@ public:
     // The chart's data changed: repaint it.
     virtual void ChartChanged() = 0;
     // What a screen reader says of a control after its name: an entry's unit, the BMI's class, the
-    // chart in words. The chart also shows its description as its tooltip.
+    // chart in words. The chart's tooltip shows its description wherever the mouse is not over a
+    // column (ChartTooltip).
     virtual void SetDescription(ControlId id, const std::string& description) = 0;
     // Shows the first-run message with no owner and waits until it is dismissed.
     virtual void ShowFirstRunMessage(const std::string& text, const std::string& caption) = 0;

@@ -264,7 +264,7 @@ void THalvaneForm::SetDescription(ControlId id, const std::string& description) 
     const QString text = ToQString(description);
     QWidget* control = Control(id);
     if (control->accessibleDescription() != text) control->setAccessibleDescription(text);
-    if (id == ControlId::chartBMI) chartDescription = text;
+    if (id == ControlId::chartBMI) chartDescription = description;
 }
 
 bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
@@ -272,14 +272,11 @@ bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     const auto* help = static_cast<QHelpEvent*>(event);
-    const ChartScene& scene = chartBMI->Scene();
-    const int column =
-        ColumnAt(help->pos().x(), scene.plot.x, scene.plot.width, scene.xMin, scene.xMax);
+    const PointF at{double(help->pos().x()), double(help->pos().y())};
     const std::string words =
-        DescribeColumn(behaviour.Chart(), column, behaviour.IsMetric(), DecimalSeparator().written);
-    // Off the columns the tooltip is the whole chart in words.
-    QToolTip::showText(help->globalPos(), words.empty() ? chartDescription : ToQString(words),
-                       chartBMI);
+        ChartTooltip(behaviour.Chart(), PlotGeometryOf(chartBMI->Scene()), at, behaviour.IsMetric(),
+                     DecimalSeparator().written, chartDescription);
+    QToolTip::showText(help->globalPos(), ToQString(words), chartBMI);
     return true;
 }
 

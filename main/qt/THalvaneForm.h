@@ -61,7 +61,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // The chart's tooltip: the column under the mouse in words.
+    // The chart's tooltip: ChartTooltip with the mouse where the help event says.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -82,7 +82,8 @@ private:
     int dpi = 96;
     std::array<QWidget*, kControlSlots> controls{};
     ChartWidget* chartBMI = nullptr;
-    QString chartDescription;
+    // The chart in words, the tooltip anywhere but over a column.
+    std::string chartDescription;
     FormBehaviour behaviour;
     TMyWinXP MyWinXP1;
 };

@@ -106,6 +106,12 @@ LRESULT ChartControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             Rebuild();
             if (LOWORD(lParam) != 0) InvalidateRect(hwnd, nullptr, FALSE);
             return 0;
+        case WM_MOUSEMOVE:
+            // Signed: a captured mouse may report a place left of or above the chart.
+            pointer = PointF{static_cast<double>(static_cast<short>(LOWORD(lParam))),
+                             static_cast<double>(static_cast<short>(HIWORD(lParam)))};
+            if (pointerMoved) pointerMoved();
+            return 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             focused = message == WM_SETFOCUS;

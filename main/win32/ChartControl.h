@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <windows.h>
@@ -34,6 +36,10 @@ public:
 
     // The scene as last laid out, as it is painted.
     [[nodiscard]] const ChartScene& Scene() const { return scene; }
+    // Where the mouse last moved over the chart, in its pixels; nothing before it has.
+    [[nodiscard]] std::optional<PointF> Pointer() const { return pointer; }
+    // Called after each move of the mouse over the chart, with Pointer() already the new place.
+    void OnPointerMoved(std::function<void()> moved) { pointerMoved = std::move(moved); }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -74,6 +80,8 @@ private:
     std::vector<SceneItem> backdropItems;  // what `backdrop` shows; empty when nothing
     Picture frame;                         // where a paint is put together before the blit
     bool focused = false;
+    std::optional<PointF> pointer;
+    std::function<void()> pointerMoved;
 };
 
 }  // namespace halvane

@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "ChartDescription.h"
 #include "ControlLayout.h"
 #include "DecimalSymbol.h"
 #include "DesignFonts.h"
@@ -297,6 +298,26 @@ void THalvaneForm::CreateChartHint() {
     // Wrapped into lines rather than one line across the screen, and shown long enough to read.
     SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, Scaled(320, dpi));
     SendMessageW(hints, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
+    chart.OnPointerMoved([this] { OnChartPointerMoved(); });
+}
+
+std::string THalvaneForm::ChartHint() const {
+    const std::string& wholeChart = descriptions[SlotOf(ControlId::chartBMI)];
+    const std::optional<PointF> pointer = chart.Pointer();
+    if (!pointer) return wholeChart;
+    return ChartTooltip(behaviour.Chart(), PlotGeometryOf(chart.Scene()), *pointer,
+                        behaviour.IsMetric(), DecimalSeparator().written, wholeChart);
+}
+
+void THalvaneForm::OnChartPointerMoved() {
+    if (hints == nullptr || Utf16(ChartHint()) == shownChartHint) return;
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V1_SIZE;
+    tool.hwnd = hwnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(Control(ControlId::chartBMI));
+    // Still asked for: the tooltip sends TTN_GETDISPINFO again and shows the new words.
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(hints, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void THalvaneForm::OnNotify(NMHDR& header) {
@@ -307,7 +328,7 @@ void THalvaneForm::OnNotify(NMHDR& header) {
     }
     auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
     // Read by the tooltip after this returns: kept until it asks again.
-    shownChartHint = Utf16(descriptions[SlotOf(ControlId::chartBMI)]);
+    shownChartHint = Utf16(ChartHint());
     info.lpszText = shownChartHint.data();
 }
 

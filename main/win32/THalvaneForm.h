@@ -48,6 +48,7 @@ public:
     void Show(int showCommand);
     [[nodiscard]] HWND Control(ControlId id) const { return controls[SlotOf(id)]; }
     [[nodiscard]] FormBehaviour& Behaviour() { return behaviour; }
+    [[nodiscard]] const ChartControl& Chart() const { return chart; }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -77,8 +78,12 @@ private:
 
     void CreateControl(const ControlDesign& control);
     void CreateLinkHint();
-    // The chart's tooltip, the chart in words, on the link's tooltip control.
+    // The chart's tooltip on the link's tooltip control: ChartTooltip at the mouse's place.
     void CreateChartHint();
+    [[nodiscard]] std::string ChartHint() const;
+    // A shown tooltip keeps its words until told: it asks again when the mouse moves onto
+    // another column.
+    void OnChartPointerMoved();
     void OnEntryChanged(ControlId id);
     void OnRadioClicked(ControlId id);
     // Measures what a label's, the link's or a radio button's current caption needs, and aligns a

@@ -6,6 +6,7 @@
 
 #include "BmiChart.h"
 #include "ChartDescription.h"
+#include "ChartTooltipCases.h"
 #include "Recalculation.h"
 #include "SBmi.h"
 #include "Translation.h"
@@ -267,4 +268,43 @@ TEST(ColumnAt, NearestColumnInsideThePlotOnly) {
     EXPECT_EQ(ColumnAt(10, 10, 0, 0, 40), -1);
     EXPECT_EQ(ColumnAt(20, 10, 40, 40, 40), -1);
     EXPECT_EQ(ColumnAt(std::nan(""), 10, 40, 0, 40), -1);
+}
+
+// A plot placed as a window lays out the default chart: off whole pixels, as the scene's often is.
+constexpr PlotGeometry kPlot{{44.45, 20.5, 300.3, 150}, 0, 40};
+
+TEST(ChartTooltip, TheColumnUnderThePointerInsideThePlotOnly) {
+    const BmiChart chart = ChartFor("70", "175");
+    const std::string whole = DescribeChart(chart, true, WeightClass::Normal, '.');
+    ASSERT_EQ(whole, halvane::testing::kWholeChartInWords);
+    for (const halvane::testing::ChartTooltipCase& row : halvane::testing::kChartTooltipCases) {
+        const PointF at = halvane::testing::ChartTooltipPoint(row, kPlot);
+        EXPECT_EQ(ChartTooltip(chart, kPlot, at, true, '.', whole), row.expected) << row.name;
+    }
+}
+
+TEST(ChartTooltip, TheWholeChartWhereThePointHasNoColumn) {
+    const BmiChart chart = ChartFor("70", "175");
+    const std::string whole = "the whole chart";
+    // On the plot's frame the column still counts: both ends of the plot are columns.
+    EXPECT_EQ(ChartTooltip(chart, kPlot, {44.45, 20.5}, true, '.', whole),
+              DescribeColumn(chart, 0, true, '.'));
+    EXPECT_EQ(ChartTooltip(chart, kPlot, {344.75, 170.5}, true, '.', whole),
+              DescribeColumn(chart, 40, true, '.'));
+    EXPECT_EQ(ChartTooltip(chart, kPlot, {345, 95}, true, '.', whole), whole) << "right of it";
+    EXPECT_EQ(ChartTooltip(chart, kPlot, {std::nan(""), 95}, true, '.', whole), whole);
+    EXPECT_EQ(ChartTooltip(chart, kPlot, {194, std::nan("")}, true, '.', whole), whole);
+    // Not yet laid out: a plot of no size.
+    EXPECT_EQ(ChartTooltip(chart, {}, {0, 0}, true, '.', whole), whole);
+    // A chart not filled yet has no columns, so nothing to say of one.
+    const BmiChart empty;
+    EXPECT_EQ(ChartTooltip(empty, kPlot, {194, 95}, true, '.', whole), whole);
+}
+
+TEST(ChartTooltip, AColumnInTheChartsUnitsAndSeparator) {
+    BmiChart chart;
+    FillChart(chart, ChartArgumentsFor({"154.32", "5", "8.9", false, true}, {','}), ',');
+    EXPECT_EQ(ChartTooltip(chart, kPlot, {194.6, 95}, false, ',', ""),
+              "At 68,9 inches: underweight below 124,9 lbs, normal 124,9 to 168,8 lbs, overweight "
+              "168,8 to 202,5 lbs, obese from 202,5 lbs.");
 }

@@ -25,6 +25,7 @@ namespace {
 using testing::Accessible;
 using testing::Click;
 using testing::Item;
+using testing::TooltipOf;
 using testing::Type;
 
 class AccessibilityTest : public ::testing::Test {
@@ -132,32 +133,6 @@ TEST_F(AccessibilityTest, TheLinksActionOpensTheMainPage) {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) testing::Deliver(window, message);
     EXPECT_EQ(browser.PagesOnceSettled(1), std::vector<std::string>{MainPageUrl()});
-}
-
-// The tooltip window that holds a tool for `control`, or null.
-[[nodiscard]] HWND TooltipOf(HWND window, HWND control) {
-    struct Search {
-        HWND window, control, found;
-    } search{window, control, nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND candidate, LPARAM parameter) {
-            auto& s = *reinterpret_cast<Search*>(parameter);
-            char name[64] = {};
-            GetClassNameA(candidate, name, sizeof name);
-            if (lstrcmpiA(name, TOOLTIPS_CLASSA) != 0) return TRUE;
-            TOOLINFOA tool{};
-            tool.cbSize = TTTOOLINFOA_V1_SIZE;
-            tool.hwnd = s.window;
-            tool.uId = reinterpret_cast<UINT_PTR>(s.control);
-            if (SendMessageA(candidate, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool))) {
-                s.found = candidate;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 TEST_F(AccessibilityTest, TheChartsTooltipIsTheChartInWords) {

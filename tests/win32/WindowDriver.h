@@ -4,6 +4,7 @@
 #include <string>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include "FormDesign.h"
 #include "RegistryStore.h"
@@ -127,6 +128,32 @@ inline void PressKey(HWND window, UINT key, int repeats = 0) {
     GetWindowRect(Item(window, id), &rect);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
+}
+
+// The tooltip window that holds a tool for `control`, or null.
+[[nodiscard]] inline HWND TooltipOf(HWND window, HWND control) {
+    struct Search {
+        HWND window, control, found;
+    } search{window, control, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND candidate, LPARAM parameter) {
+            auto& s = *reinterpret_cast<Search*>(parameter);
+            char name[64] = {};
+            GetClassNameA(candidate, name, sizeof name);
+            if (lstrcmpiA(name, TOOLTIPS_CLASSA) != 0) return TRUE;
+            TOOLINFOA tool{};
+            tool.cbSize = TTTOOLINFOA_V1_SIZE;
+            tool.hwnd = s.window;
+            tool.uId = reinterpret_cast<UINT_PTR>(s.control);
+            if (SendMessageA(candidate, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool))) {
+                s.found = candidate;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 }  // namespace halvane::testing

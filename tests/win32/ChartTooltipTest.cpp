@@ -1,0 +1,64 @@
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <windows.h>
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include "ChartTooltipCases.h"
+#include "THalvaneForm.h"
+#include "Utf16.h"
+#include "WindowDriver.h"
+
+// The chart's tooltip as Win32 shows it: the mouse moves over the chart, and the tooltip asks the
+// window for its words as it shows them.
+namespace halvane {
+namespace {
+
+using testing::Item;
+using testing::TooltipOf;
+
+class ChartTooltipTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = testing::OpenRanBeforeWindow();
+        window = form->Window();
+    }
+    void TearDown() override { testing::CloseWindow(form); }
+
+    // The words the tooltip shows with the mouse resting at `at`, in the chart's pixels.
+    [[nodiscard]] std::string TooltipAt(PointF at) const {
+        const HWND chart = Item(window, ControlId::chartBMI);
+        const HWND tooltip = TooltipOf(window, chart);
+        if (tooltip == nullptr) return "(no tooltip)";
+        const LPARAM point = MAKELPARAM(std::lround(at.x), std::lround(at.y));
+        SendMessageW(chart, WM_MOUSEMOVE, 0, point);
+        NMTTDISPINFOW info{};
+        info.hdr.hwndFrom = tooltip;
+        info.hdr.idFrom = reinterpret_cast<UINT_PTR>(chart);
+        info.hdr.code = TTN_GETDISPINFOW;
+        info.uFlags = TTF_IDISHWND;
+        SendMessageW(window, WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+        return info.lpszText != nullptr ? Utf8(info.lpszText) : std::string("(none)");
+    }
+
+    std::unique_ptr<THalvaneForm> form;
+    HWND window = nullptr;
+};
+
+TEST_F(ChartTooltipTest, WordsUnderThePointer) {
+    const PlotGeometry geometry = PlotGeometryOf(form->Chart().Scene());
+    RECT client{};
+    GetClientRect(Item(window, ControlId::chartBMI), &client);
+    for (const testing::ChartTooltipCase& row : testing::kChartTooltipCases) {
+        SCOPED_TRACE(row.name);
+        const PointF at = testing::ChartTooltipPoint(row, geometry);
+        ASSERT_TRUE(at.x >= 0 && at.x < client.right && at.y >= 0 && at.y < client.bottom)
+            << "the point is on the chart";
+        EXPECT_EQ(TooltipAt(at), row.expected);
+    }
+}
+
+}  // namespace
+}  // namespace halvane
