@@ -49,6 +49,13 @@ cleanup() {
 trap cleanup EXIT
 
 source scripts/lib/desktop.sh
+# The catalogue's translation of the one text whose English matches the pattern, on one line
+# however msgmerge wrapped it (the header's empty msgstr left out).
+#   translation_of de '^Usage: %1 \[options\]$'  ->  Aufruf: %1 [Optionen]
+translation_of() {
+    msggrep --no-wrap --msgid -e "$2" "po/$1.po" | sed -n 's/^msgstr "\(..*\)"$/\1/p'
+}
+
 start_virtual_display 1024x768 "$scratch" || exit 1
 display=$DISPLAY
 
@@ -134,13 +141,13 @@ else
     [[ -f /usr/share/qt6/translations/qtbase_de.qm ]] ||
         fail "installing the .deb brought no Qt catalogue for German"
     # A German desktop gets German help; the line is the catalogue's.
-    germanUsage=$(sed -n '/^msgid "Usage: %1 \[options\]"$/{n;s/^msgstr "\(.*\)"$/\1/p}' po/de.po)
+    germanUsage=$(translation_of de '^Usage: %1 \[options\]$')
     usage=$(env -u DISPLAY LANG=de_DE.UTF-8 LANGUAGE=de timeout 10 halvane --help 2>&1 | head -n 1)
     [[ -n $germanUsage && $usage == "${germanUsage/\%1/halvane}" ]] ||
         fail "halvane --help under German starts '$usage', not '${germanUsage/\%1/halvane}'"
     # No display to open: one line in the user's language and exit 1, not Qt's abort with a core.
     # The core limit is lifted in a folder of its own, where an abort would leave one.
-    noDisplay=$(sed -n '/^msgid "%1: cannot open a display: /{n;s/^msgstr "\(.*\)"$/\1/p}' po/de.po)
+    noDisplay=$(translation_of de '^%1: cannot open a display: ')
     freeDisplay=4242
     while [[ -e /tmp/.X$freeDisplay-lock || -e /tmp/.X11-unix/X$freeDisplay ]]; do
         freeDisplay=$((freeDisplay + 1))
