@@ -140,15 +140,7 @@ TEST_F(AccessibilityTest, TheChartsTooltipIsTheChartInWords) {
     const HWND tooltip = TooltipOf(window, chart);
     ASSERT_NE(tooltip, nullptr);
     // What the tooltip asks its owner for as it shows.
-    const auto shownText = [&] {
-        NMTTDISPINFOW info{};
-        info.hdr.hwndFrom = tooltip;
-        info.hdr.idFrom = reinterpret_cast<UINT_PTR>(chart);
-        info.hdr.code = TTN_GETDISPINFOW;
-        info.uFlags = TTF_IDISHWND;
-        SendMessageW(window, WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
-        return info.lpszText != nullptr ? Utf8(info.lpszText) : std::string("(none)");
-    };
+    const auto shownText = [&] { return testing::ShownTooltipText(window, chart, tooltip); };
     EXPECT_EQ(shownText(), kChartInWords);
     Type(window, ControlId::editWeight, "40");
     EXPECT_EQ(shownText(),

@@ -34,13 +34,7 @@ protected:
         if (tooltip == nullptr) return "(no tooltip)";
         const LPARAM point = MAKELPARAM(std::lround(at.x), std::lround(at.y));
         SendMessageW(chart, WM_MOUSEMOVE, 0, point);
-        NMTTDISPINFOW info{};
-        info.hdr.hwndFrom = tooltip;
-        info.hdr.idFrom = reinterpret_cast<UINT_PTR>(chart);
-        info.hdr.code = TTN_GETDISPINFOW;
-        info.uFlags = TTF_IDISHWND;
-        SendMessageW(window, WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
-        return info.lpszText != nullptr ? Utf8(info.lpszText) : std::string("(none)");
+        return testing::ShownTooltipText(window, chart, tooltip);
     }
 
     std::unique_ptr<THalvaneForm> form;

@@ -156,4 +156,15 @@ inline void PressKey(HWND window, UINT key, int repeats = 0) {
     return search.found;
 }
 
+// The text `tooltip` gets from `window` as it shows over `control`: what it asks its owner for.
+[[nodiscard]] inline std::string ShownTooltipText(HWND window, HWND control, HWND tooltip) {
+    NMTTDISPINFOW info{};
+    info.hdr.hwndFrom = tooltip;
+    info.hdr.idFrom = reinterpret_cast<UINT_PTR>(control);
+    info.hdr.code = TTN_GETDISPINFOW;
+    info.uFlags = TTF_IDISHWND;
+    SendMessageW(window, WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+    return info.lpszText != nullptr ? Utf8(info.lpszText) : std::string("(none)");
+}
+
 }  // namespace halvane::testing
