@@ -198,11 +198,88 @@ void CommandLineTest::program() {
     QFETCH(QString, standardOutput);
     QFETCH(QString, standardErrorStart);
 
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(HALVANE_PROGRAM), arguments);
+    QVERIFY(process.waitForFinished(10000));
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == exitCode, qPrintable(err));
+    if (standardOutput.isEmpty()) {
+        QVERIFY2(out.isEmpty(), qPrintable(out));
+    } else {
+        QVERIFY2(out.startsWith(standardOutput), qPrintable(out));
+    }
+    if (standardErrorStart.isEmpty()) {
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+    } else {
+        QVERIFY2(err.startsWith(standardErrorStart), qPrintable(err));
+    }
+}
+
+// The language comes from the environment as gettext reads it, before anything is printed.
+void CommandLineTest::programSpeaksTheUsersLanguage_data() {
+    // Variables of the environment, "NAME=value" each; every other language variable is unset.
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("standardOutput");
+    QTest::addColumn<QString>("standardError");  // must contain
+
+    QTest::newRow("German help") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de"}
+                                 << QStringList{"--help"}
+                                 << QStringLiteral("Aufruf: halvane [Optionen]\n") << QString();
+    QTest::newRow("German help lists the options in German")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de"} << QStringList{"--help"}
+        << QStringLiteral("Aufruf: halvane [Optionen]\nBrevalo Free Halvane: Body-Mass-Index")
+        << QString();
+    QTest::newRow("LANGUAGE first")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=pl:de"} << QStringList{"-h"}
+        << QStringLiteral("Składnia: halvane [opcje]") << QString();
+    QTest::newRow("LC_ALL over LANG")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=fr_FR.UTF-8"} << QStringList{"-h"}
+        << QStringLiteral("Utilisation\u00a0: halvane [options]") << QString();
+    QTest::newRow("a Portuguese region reads Brazilian")
+        << QStringList{"LANG=pt_PT.UTF-8"} << QStringList{"-h"}
+        << QStringLiteral("Uso: halvane [opções]") << QString();
+    QTest::newRow("the C locale ignores LANGUAGE")
+        << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"} << QStringList{"--help"}
+        << QStringLiteral("Usage: halvane [options]\n") << QString();
+    QTest::newRow("no catalogue, English")
+        << QStringList{"LANG=sv_SE.UTF-8"} << QStringList{"--help"}
+        << QStringLiteral("Usage: halvane [options]\n") << QString();
+    QTest::newRow("German refusal") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"weights.txt"}
+                                    << QString() << QStringLiteral("unerwartetes Argument");
+}
+
+void CommandLineTest::programSpeaksTheUsersLanguage() {
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, standardOutput);
+    QFETCH(QString, standardError);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    for (const QString& variable : variables) {
+        environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                           variable.section(QLatin1Char('='), 1));
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(HALVANE_PROGRAM), arguments);
+    QVERIFY(process.waitForFinished(10000));
     // The program writes UTF-8 whatever locale is installed on the machine.
-    const Finished finished = RunProgram(arguments, variables);
-    const QString& out = finished.out;
-    const QString& err = finished.err;
-    QCOMPARE(finished.status, QProcess::NormalExit);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     if (standardOutput.isEmpty()) {
         QVERIFY2(out.isEmpty(), qPrintable(out));
     } else {
