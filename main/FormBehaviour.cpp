@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ChartDescription.h"
+#include "FirstRunMessage.h"
 #include "Translation.h"
 #include "UnitSwitch.h"
 #include "WebLinks.h"

@@ -13,12 +13,6 @@ namespace halvane {
 #endif
 inline constexpr std::string_view kWebHost = HALVANE_WEB_HOST;
 
-// The first-run message's caption, in English: shown through Translate.
-inline constexpr std::string_view kFirstRunCaption = Translatable("Halvane");
-
-// The six lines of the first-run message in the current language, joined by line feeds, with none
-// at the end.
-[[nodiscard]] std::string FirstRunMessage();
 // "http://" + host + "/bmilinkfirst.html"
 [[nodiscard]] std::string FirstRunPageUrl();
 // "http://" + host + "/bmilinkmain.html"

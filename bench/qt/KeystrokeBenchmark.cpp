@@ -10,6 +10,7 @@
 
 #include "HalvaneApplication.h"
 #include "IsolatedUser.h"
+#include "QSettingsStore.h"
 #include "THalvaneForm.h"
 
 using namespace halvane;

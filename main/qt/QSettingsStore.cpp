@@ -262,4 +262,8 @@ void QSettingsStore::CloseKey() {
     rewritable = false;
 }
 
+RegistryStoreFactory QSettingsStoreFactory() {
+    return [] { return std::make_unique<QSettingsStore>(); };
+}
+
 }  // namespace halvane

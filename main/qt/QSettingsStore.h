@@ -71,4 +71,7 @@ private:
     bool rewritable = false;
 };
 
+// The store the options live in on this desktop.
+[[nodiscard]] RegistryStoreFactory QSettingsStoreFactory();
+
 }  // namespace halvane

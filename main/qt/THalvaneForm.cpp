@@ -22,7 +22,7 @@
 #include "ChartWidget.h"
 #include "EntryEdit.h"
 #include "GroupPanel.h"
-#include "HalvaneApplication.h"
+#include "Guarded.h"
 #include "LinkLabel.h"
 #include "QtText.h"
 

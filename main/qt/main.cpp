@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
 
+#include "CommandLine.h"
 #include "HalvaneApplication.h"
 #include "LanguageChoice.h"
 #include "NoDisplayExit.h"
+#include "QtTranslations.h"
 #include "Translation.h"
 
 int main(int argc, char** argv) {

@@ -17,6 +17,7 @@
 #include "HalvaneApplication.h"
 #include "IsolatedUser.h"
 #include "LinkColour.h"
+#include "QSettingsStore.h"
 #include "QtText.h"
 #include "StartedWindow.h"
 #include "THalvaneForm.h"

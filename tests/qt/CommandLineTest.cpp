@@ -7,7 +7,8 @@
 #include <QtTest>
 #include <sys/resource.h>
 
-#include "HalvaneApplication.h"
+#include "ApplicationIdentity.h"
+#include "CommandLine.h"
 #include "NoDisplayExit.h"
 
 using namespace halvane;

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ApplicationIdentity.h"
 #include "HalvaneApplication.h"
 
 namespace halvane::testing {

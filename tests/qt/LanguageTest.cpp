@@ -16,10 +16,13 @@
 #include <QtTest>
 
 #include "ControlLayout.h"
+#include "FirstRunMessage.h"
 #include "FormDesign.h"
 #include "HalvaneApplication.h"
 #include "IsolatedUser.h"
+#include "QSettingsStore.h"
 #include "QtText.h"
+#include "QtTranslations.h"
 #include "StartedWindow.h"
 #include "THalvaneForm.h"
 #include "Translation.h"

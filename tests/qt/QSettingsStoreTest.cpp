@@ -16,7 +16,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "HalvaneApplication.h"
 #include "IsolatedUser.h"
 #include "QSettingsStore.h"
 #include "SOptions.h"

@@ -6,6 +6,7 @@
 
 #include "HalvaneApplication.h"
 #include "IsolatedUser.h"
+#include "QSettingsStore.h"
 #include "THalvaneForm.h"
 
 namespace halvane::testing {

@@ -8,8 +8,11 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "FirstRunMessage.h"
+#include "Guarded.h"
 #include "HalvaneApplication.h"
 #include "IsolatedUser.h"
+#include "QSettingsStore.h"
 #include "THalvaneForm.h"
 #include "WebLinks.h"
 

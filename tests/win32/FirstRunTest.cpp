@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include "FirstRunMessage.h"
 #include "RecordingBrowser.h"
 #include "SOptions.h"
 #include "StoredRunFirst.h"

@@ -11,6 +11,7 @@
 
 #include "AccessibleObject.h"
 #include "ControlLayout.h"
+#include "FirstRunMessage.h"
 #include "RecordingBrowser.h"
 #include "SOptions.h"
 #include "THalvaneForm.h"
@@ -18,7 +19,6 @@
 #include "Translation.h"
 #include "UserLanguage.h"
 #include "Utf16.h"
-#include "WebLinks.h"
 #include "WindowDriver.h"
 
 // The window in each language the program has a catalogue for: its texts are the catalogue's,

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "FirstRunMessage.h"
 #include "FormDesign.h"
 #include "ShowMessageBox.h"
-#include "WebLinks.h"
 
 namespace halvane {
 namespace {

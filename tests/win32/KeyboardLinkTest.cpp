@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "LinkKeyCases.h"
-#include "LinkLabel.h"
+#include "KeyboardLink.h"
 #include "RecordingBrowser.h"
 #include "THalvaneForm.h"
 #include "WebLinks.h"
@@ -20,7 +20,7 @@ namespace {
 using testing::Item;
 using testing::PressKey;
 
-class LinkLabelTest : public ::testing::Test {
+class KeyboardLinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(browser.Start());
@@ -66,7 +66,7 @@ protected:
     HWND link = nullptr;
 };
 
-TEST_F(LinkLabelTest, TabReachesTheLinkAfterTheIdealWeightAndMovesOn) {
+TEST_F(KeyboardLinkTest, TabReachesTheLinkAfterTheIdealWeightAndMovesOn) {
     TabToLink();
     EXPECT_EQ(GetFocus(), link);
     PressKey(window, VK_TAB);
@@ -74,7 +74,7 @@ TEST_F(LinkLabelTest, TabReachesTheLinkAfterTheIdealWeightAndMovesOn) {
     EXPECT_TRUE(browser.PagesOnceSettled(0).empty()) << "passing through opens nothing";
 }
 
-TEST_F(LinkLabelTest, EachPressOrClickOpensTheMainPageOnce) {
+TEST_F(KeyboardLinkTest, EachPressOrClickOpensTheMainPageOnce) {
     enum class Action { Key, Click };
     struct Case {
         const char* name;
@@ -115,7 +115,7 @@ TEST_F(LinkLabelTest, EachPressOrClickOpensTheMainPageOnce) {
 
 // One key-down on the focused link, a repeat where the row says so, its character and its release,
 // each delivered as the program's loop delivers it.
-TEST_F(LinkLabelTest, EachKeyOpensAsTheSharedRuleSays) {
+TEST_F(KeyboardLinkTest, EachKeyOpensAsTheSharedRuleSays) {
     std::size_t opened = 0;
     for (const testing::LinkKeyCase& c : testing::kLinkKeyCases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +140,7 @@ TEST_F(LinkLabelTest, EachKeyOpensAsTheSharedRuleSays) {
     }
 }
 
-TEST_F(LinkLabelTest, FocusRectangleOnlyWhileFocused) {
+TEST_F(KeyboardLinkTest, FocusRectangleOnlyWhileFocused) {
     SetFocus(Item(window, ControlId::editIdealWeight));
     const std::vector<COLORREF> unfocused = LinkPixels();
     TabToLink();
@@ -167,7 +167,7 @@ TEST_F(LinkLabelTest, FocusRectangleOnlyWhileFocused) {
     EXPECT_EQ(insideChanged, 0);
 }
 
-TEST_F(LinkLabelTest, EnterElsewhereDoesNotOpenThePage) {
+TEST_F(KeyboardLinkTest, EnterElsewhereDoesNotOpenThePage) {
     SetFocus(Item(window, ControlId::editWeight));
     PressKey(window, VK_RETURN);
     PressKey(window, VK_SPACE);

@@ -1,4 +1,4 @@
-#include "LinkLabel.h"
+#include "KeyboardLink.h"
 
 #include <commctrl.h>
 
