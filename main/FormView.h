@@ -24,7 +24,8 @@ public:
     // chart in words. The chart's tooltip shows its description wherever the mouse is not over a
     // column (ChartTooltip).
     virtual void SetDescription(ControlId id, const std::string& description) = 0;
-    // Shows the first-run message with no owner and waits until it is dismissed.
+    // Shows the first-run message before the window is seen, in the middle of the work area, and
+    // waits until it is dismissed.
     virtual void ShowFirstRunMessage(const std::string& text, const std::string& caption) = 0;
     // Opens a page in the user's browser; a failure is not reported.
     virtual void OpenUrl(const std::string& url) = 0;

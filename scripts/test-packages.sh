@@ -166,6 +166,12 @@ else
     done
     [[ $(man -w halvane 2>/dev/null) == /usr/share/man/man1/halvane.1.gz ]] ||
         fail "man finds no installed halvane(1)"
+    # The page says what chooses the language, the decimal separator and the settings' folder.
+    manual=$(MANWIDTH=100 timeout 20 man -P cat halvane 2>/dev/null)
+    for entry in "LANGUAGE" "LC_ALL, LC_MESSAGES, LANG" "LC_ALL, LC_NUMERIC, LANG" "XDG_CONFIG_HOME"; do
+        sed -n '/^ENVIRONMENT$/,/^[A-Z]/p' <<<"$manual" | grep -qx "       $entry" ||
+            fail "halvane(1) has no ENVIRONMENT entry $entry"
+    done
     grep -q '^License: Expat' /usr/share/doc/halvane/copyright ||
         fail "the copyright file does not name the licence"
 

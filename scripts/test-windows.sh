@@ -74,12 +74,23 @@ grep -q ': MAINICON,' <<<"$resources" || fail "no icon group named MAINICON"
 
 rsrc=$(mktemp)
 i686-w64-mingw32-objcopy -O binary --only-section=.rsrc "$exe" "$rsrc"
-python3 - "$rsrc" <<'PY' || problems=$((problems + 1))
+python3 - "$rsrc" "$(project_version).0" <<'PY' || problems=$((problems + 1))
 import sys
 data = open(sys.argv[1], "rb").read()
+version = sys.argv[2].encode()
 wanted = [
-    (b'<assemblyIdentity processorArchitecture="x86" version="5.1.0.0" type="win32"', "manifest identity"),
-    (b"<description>Windows Shell</description>", "manifest description"),
+    (b'<assemblyIdentity processorArchitecture="x86" version="' + version + b'" type="win32"',
+     "manifest identity with the project's version"),
+    (b"<description>Brevalo Free Halvane, a body mass index calculator</description>",
+     "manifest description"),
+    # Per-monitor awareness, each in the namespace Windows reads it from (the x86-64 build's
+    # win32_manifest test asks Windows itself).
+    (b'<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>',
+     "manifest dpiAware"),
+    (b'<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">'
+     b"PerMonitorV2, PerMonitor</dpiAwareness>", "manifest dpiAwareness"),
+    (b'<supportedOS Id="{e2011457-1546-43c5-a5fe-008deee3d3f0}"/>', "manifest supportedOS Vista"),
+    (b'<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>', "manifest supportedOS 10 and 11"),
     (b'name="Microsoft.Windows.Common-Controls" version="6.0.0.0" processorArchitecture="x86" '
      b'publicKeyToken="6595b64144ccf1df" language="*"', "common controls 6 dependency"),
     ("CompanyName\0\0Brevalo\0".encode("utf-16-le"), "version record CompanyName Brevalo"),

@@ -36,12 +36,14 @@ std::unique_ptr<THalvaneForm> CreateMainWindow(RegistryStoreFactory makeStore,
                                                const std::function<void()>& built) {
     auto window = std::make_unique<THalvaneForm>(std::move(makeStore));
     if (built) built();
-    window->FormCreate();
     // The native window first: its frame, which is part of the size centred, is known from then.
     (void)window->winId();
+    // Placed before the create event, so the first-run message, which stands over the window,
+    // comes up in the middle of the work area too.
     if (const QScreen* screen = window->screen()) {
         PlaceOnWorkArea(*window, screen->availableGeometry());
     }
+    window->FormCreate();
     window->show();
     return window;
 }

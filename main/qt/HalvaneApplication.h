@@ -25,9 +25,9 @@ public:
 // size as far as Qt knows it before the window is shown.
 void PlaceOnWorkArea(QWidget& window, const QRect& workArea);
 
-// Start-up up to the message loop: constructs the window, runs its create event (the first-run
-// message and page come here, before the window is seen), places it on its screen's available
-// area (PlaceOnWorkArea) and shows it.
+// Start-up up to the message loop: constructs the window, places it on its screen's available
+// area (PlaceOnWorkArea), runs its create event (the first-run message and page come here, before
+// the window is seen) and shows it.
 // `built`, if given, runs once the window is constructed, before anything is shown.
 [[nodiscard]] std::unique_ptr<THalvaneForm> CreateMainWindow(
     RegistryStoreFactory makeStore, const std::function<void()>& built = {});

@@ -281,8 +281,11 @@ bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void THalvaneForm::ShowFirstRunMessage(const std::string& text, const std::string& caption) {
-    // No parent: the window is not shown yet. Application-modal, so nothing else takes input.
-    QMessageBox box(QMessageBox::Information, ToQString(caption), ToQString(text), QMessageBox::Ok);
+    // The window's own dialog, though the window is not shown yet: a box of no window would get
+    // minimise and maximise buttons and a taskbar entry of its own on X11 and Wayland.
+    // Application-modal, so nothing else takes input.
+    QMessageBox box(QMessageBox::Information, ToQString(caption), ToQString(text), QMessageBox::Ok,
+                    this);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -7,10 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include "ApplicationIdentity.h"
@@ -93,7 +96,11 @@ struct SeenBox {
     QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
-    bool hasParent = false;
+    const QWidget* parent = nullptr;
+    const QWindow* transientParent = nullptr;  // the native window the box stands over
+    Qt::WindowFlags flags;
+    QRect place;  // the frame, on the screen
+    QRect workArea;  // the available area of the box's screen
     Qt::WindowModality modality = Qt::NonModal;
     bool windowVisible = false;  // any other top-level window shown at that moment
 };
@@ -119,7 +126,12 @@ private:
             seen.caption = box->windowTitle();
             seen.icon = box->icon();
             seen.buttons = static_cast<int>(box->buttons().size());
-            seen.hasParent = box->parentWidget() != nullptr;
+            seen.parent = box->parentWidget();
+            seen.transientParent =
+                box->windowHandle() != nullptr ? box->windowHandle()->transientParent() : nullptr;
+            seen.flags = box->windowFlags();
+            seen.place = box->frameGeometry();
+            seen.workArea = box->screen()->availableGeometry();
             seen.modality = box->windowModality();
             seen.windowVisible = false;
             for (QWidget* other : QApplication::topLevelWidgets()) {

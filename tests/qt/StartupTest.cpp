@@ -79,7 +79,20 @@ void StartupTest::firstRunShowsTheMessageThenThePage() {
         QCOMPARE(box.caption, QStringLiteral("Halvane"));
         QCOMPARE(box.icon, QMessageBox::Information);
         QCOMPARE(box.buttons, 1);
-        QVERIFY(!box.hasParent);
+        // The main window's own dialog, not a window of its own: no taskbar entry, no minimise
+        // or maximise button, kept above the window once that shows.
+        QCOMPARE(box.parent, window.get());
+        QVERIFY(box.transientParent != nullptr);
+        QCOMPARE(box.transientParent, window->windowHandle());
+        QCOMPARE(box.flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(!(box.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        // Over the window, which is not shown yet: in the middle of the work area, where the
+        // window then opens.
+        const QPoint boxOffCentre = box.place.center() - box.workArea.center();
+        QVERIFY2(qAbs(boxOffCentre.x()) <= 4 && qAbs(boxOffCentre.y()) <= 4,
+                 qPrintable(QStringLiteral("the box is at %1,%2")
+                                .arg(box.place.x())
+                                .arg(box.place.y())));
         QCOMPARE(box.modality, Qt::ApplicationModal);
         QVERIFY2(!box.windowVisible, "the box comes before the window");
     }
