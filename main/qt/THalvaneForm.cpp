@@ -258,7 +258,7 @@ void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
 
 void THalvaneForm::SetVisible(ControlId id, bool visible) { Control(id)->setVisible(visible); }
 
-void THalvaneForm::ChartChanged() { chartBMI->ChartChanged(); }
+void THalvaneForm::ChartChanged() { chartBMI->ShowChart(); }
 
 void THalvaneForm::SetDescription(ControlId id, const std::string& description) {
     const QString text = ToQString(description);

@@ -561,7 +561,7 @@ void THalvaneForm::SetVisible(ControlId id, bool visible) {
     if (window != nullptr) ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
 }
 
-void THalvaneForm::ChartChanged() { chart.Invalidate(); }
+void THalvaneForm::ChartChanged() { chart.ShowChart(); }
 
 void THalvaneForm::SetDescription(ControlId id, const std::string& description) {
     if (descriptions[SlotOf(id)] == description) return;
