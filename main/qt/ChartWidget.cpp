@@ -1,7 +1,6 @@
 #include "ChartWidget.h"
 
 #include <algorithm>
-#include <cmath>
 #include <type_traits>
 #include <variant>
 
@@ -46,7 +45,7 @@ QPolygonF ToQPolygonF(const std::vector<PointF>& points) {
 }  // namespace
 
 ChartWidget::ChartWidget(const BmiChart& chart, QWidget* parent)
-    : QWidget(parent), chart(chart), chartFont(ChartFont(font())) {
+    : QWidget(parent), chart(chart), chartFont(ChartFont(font(), logicalDpiY())) {
     // Every pixel is painted by the scene's gradient: Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A stop for Tab, so that a keyboard and screen-reader user reaches the chart's description.
@@ -112,7 +111,7 @@ void ChartWidget::resizeEvent(QResizeEvent* event) {
 void ChartWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        chartFont = ChartFont(font());
+        chartFont = ChartFont(font(), logicalDpiY());
         texts.Clear();
         ForgetPictures();
         Rebuild();
@@ -126,12 +125,12 @@ void ChartWidget::ForgetPictures() {
     for (Backdrop& backdrop : backdrops) backdrop = Backdrop{};
 }
 
-QFont ChartWidget::ChartFont(const QFont& windowFont) {
+QFont ChartWidget::ChartFont(const QFont& windowFont, int dpi) {
     const FontDesign& design = ChartFontDesign();
     const QString face = ToQString(design.face);
     QFont font = QFontDatabase::hasFamily(face) ? QFont(face) : windowFont;
-    // The design's heights are pixels at 96 dpi; points follow the screen's dots per inch.
-    font.setPointSizeF(std::abs(design.height) * 72.0 / 96.0);
+    // Whole pixels, as the controls' font: points would round differently at each dpi.
+    font.setPixelSize(FontPixelSize(design, dpi));
     return font;
 }
 
