@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,11 +31,10 @@ public:
     template <class Make>
     [[nodiscard]] Entry& Get(std::string_view text, FontRole role, Make&& make) {
         auto& byText = entries[static_cast<std::size_t>(role) % entries.size()];
-        // Looked up by a string of its own: C++20's unordered_map has no look-up by string_view.
-        std::string key(text);
-        if (auto found = byText.find(key); found != byText.end()) return found->second;
+        // Looked up by the view itself: a hit copies no text.
+        if (auto found = byText.find(text); found != byText.end()) return found->second;
         if (byText.size() >= kMaxEntries) byText.clear();
-        return byText.emplace(std::move(key), make(text, role)).first->second;
+        return byText.emplace(std::string(text), make(text, role)).first->second;
     }
 
     // The fonts changed: every entry is stale.
@@ -48,7 +48,15 @@ public:
     }
 
 private:
-    std::array<std::unordered_map<std::string, Entry>, 3> entries;  // by FontRole
+    struct TextHash {
+        using is_transparent = void;
+        [[nodiscard]] std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
+    // by FontRole
+    std::array<std::unordered_map<std::string, Entry, TextHash, std::equal_to<>>, 3> entries;
 };
 
 }  // namespace halvane
