@@ -241,157 +241,215 @@ void AddMarker(const ChartShape& shape, const Mapping& map, std::vector<SceneIte
         FilledEllipse{{left, top, right - left, bottom - top}, ToRgb(shape.colour), kInk});
 }
 
-}  // namespace
+// Where everything goes, before any item is made: the plot's rectangle, the axes' ranges and
+// labels, the title's and the legend's places. The texts are measured here, once.
+struct ChartLayout {
+    double width = 0;
+    double height = 0;
+    DataRange range;
+    std::string title;
+    PointF titleOrigin;
+    double labelHeight = 0;
+    RectF plot;
+    double step = 1;  // between two labels of the left axis
+    std::vector<LeftLabel> leftLabels;
+    std::vector<const std::string*> bottomTexts;  // one per column; null where it has none
+    std::vector<double> bottomWidths;
+    int stride = 1;  // every stride-th column is labelled
+    bool minorTicks = false;
+    RectF legend;
+    double legendTextHeight = 0;
+    double swatch = 0;
+    double rowHeight = 0;
+    std::array<std::string, kSeriesInDrawingOrder.size()> legendTitles;  // "" for a missing series
 
-ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
-                           const TextMeasure& measure) {
-    const Metrics metrics(measure);
-    const double chartWidth = Sane(width);
-    const double chartHeight = Sane(height);
-    const DataRange range = RangeOf(chart);
+    [[nodiscard]] Mapping Map() const {
+        return {plot, range.xMin, range.xMax, range.yMin, range.yMax};
+    }
+};
 
-    ChartScene scene;
-    scene.width = chartWidth;
-    scene.height = chartHeight;
-    auto& items = scene.items;
-    items.emplace_back(
-        VerticalGradient{{0, 0, chartWidth, chartHeight}, kGradientTop, kGradientBottom});
+ChartLayout LayOutChart(const BmiChart& chart, double width, double height,
+                        const Metrics& metrics) {
+    ChartLayout layout;
+    layout.width = Sane(width);
+    layout.height = Sane(height);
+    layout.range = RangeOf(chart);
+    const DataRange& range = layout.range;
+    const double chartWidth = layout.width;
+    const double chartHeight = layout.height;
 
-    std::string title = Translate("BMI Chart");
-    const double titleWidth = metrics.Width(title, FontRole::Title);
+    layout.title = Translate("BMI Chart");
+    const double titleWidth = metrics.Width(layout.title, FontRole::Title);
     const double titleHeight = metrics.Height(FontRole::Title);
-    items.emplace_back(TextItem{
-        {(chartWidth - titleWidth) / 2, kMargin}, std::move(title), FontRole::Title, kTitleColour});
+    layout.titleOrigin = {(chartWidth - titleWidth) / 2, kMargin};
 
     // Rows: the plot's height decides the left axis' labels, whose widths decide the columns.
     const double labelHeight = metrics.Height(FontRole::AxisLabel);
+    layout.labelHeight = labelHeight;
     const double plotTop = kMargin + titleHeight + std::max(kTitleGap, labelHeight / 2 + 1);
     const double plotBottom =
         std::max(plotTop, chartHeight - kMargin - labelHeight - kLabelGap - kTickLength);
     const double plotHeight = plotBottom - plotTop;
 
-    double step = 1;
-    const std::vector<LeftLabel> leftLabels =
-        LeftLabels(range, plotHeight, labelHeight, metrics, chart.DecimalSeparator(), step);
+    layout.leftLabels =
+        LeftLabels(range, plotHeight, labelHeight, metrics, chart.DecimalSeparator(), layout.step);
     double leftLabelWidth = 0;
-    for (const LeftLabel& label : leftLabels)
+    for (const LeftLabel& label : layout.leftLabels)
         leftLabelWidth = std::max(leftLabelWidth, label.width);
 
-    const std::vector<const std::string*> bottomTexts = BottomLabels(chart, range.positions);
-    std::vector<double> bottomWidths;
-    bottomWidths.reserve(bottomTexts.size());
+    layout.bottomTexts = BottomLabels(chart, range.positions);
+    layout.bottomWidths.reserve(layout.bottomTexts.size());
     double widestBottom = 0;
-    for (const std::string* text : bottomTexts) {
-        bottomWidths.push_back(text != nullptr ? metrics.Width(*text, FontRole::AxisLabel) : 0);
-        widestBottom = std::max(widestBottom, bottomWidths.back());
+    for (const std::string* text : layout.bottomTexts) {
+        layout.bottomWidths.push_back(text != nullptr ? metrics.Width(*text, FontRole::AxisLabel)
+                                                      : 0);
+        widestBottom = std::max(widestBottom, layout.bottomWidths.back());
     }
 
     // The legend: one row per series, a swatch of its colour and its title.
-    const double legendTextHeight = metrics.Height(FontRole::Legend);
-    const double swatch = std::max(6.0, legendTextHeight - 3);
-    const double rowHeight = std::max(legendTextHeight, swatch) + 2;
+    layout.legendTextHeight = metrics.Height(FontRole::Legend);
+    layout.swatch = std::max(6.0, layout.legendTextHeight - 3);
+    layout.rowHeight = std::max(layout.legendTextHeight, layout.swatch) + 2;
     double titlesWidth = 0;
     int rows = 0;
-    std::array<std::string, kSeriesInDrawingOrder.size()> legendTitles;
     for (std::size_t row = 0; row < kSeriesInDrawingOrder.size(); ++row) {
         if (const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[row])) {
-            legendTitles[row] = Translate(series->title);
-            titlesWidth = std::max(titlesWidth, metrics.Width(legendTitles[row], FontRole::Legend));
+            layout.legendTitles[row] = Translate(series->title);
+            titlesWidth =
+                std::max(titlesWidth, metrics.Width(layout.legendTitles[row], FontRole::Legend));
             ++rows;
         }
     }
-    const double legendWidth = 2 * kLegendPadding + swatch + kSwatchGap + titlesWidth;
-    const double legendHeight = 2 * kLegendPadding + rows * rowHeight;
+    const double legendWidth = 2 * kLegendPadding + layout.swatch + kSwatchGap + titlesWidth;
+    const double legendHeight = 2 * kLegendPadding + rows * layout.rowHeight;
     const double legendX = chartWidth - kMargin - legendWidth;
     const double legendY = plotTop + std::max(0.0, (plotHeight - legendHeight) / 2);
-    scene.legend = {legendX, legendY, legendWidth, legendHeight};
+    layout.legend = {legendX, legendY, legendWidth, legendHeight};
 
     const double plotLeft =
         kMargin + std::max(leftLabelWidth + kLabelGap + kTickLength, widestBottom / 2);
     const double plotRight =
         std::max(plotLeft, legendX - std::max(kLegendGap, widestBottom / 2 + kLabelSpacing));
-    scene.plot = {plotLeft, plotTop, plotRight - plotLeft, plotHeight};
-    scene.axisMin = range.yMin;
-    scene.axisMax = range.yMax;
-    scene.axisStep = step;
-    scene.xMin = range.xMin;
-    scene.xMax = range.xMax;
-    const Mapping map{scene.plot, range.xMin, range.xMax, range.yMin, range.yMax};
+    layout.plot = {plotLeft, plotTop, plotRight - plotLeft, plotHeight};
 
-    if (!range.empty) {
-        for (SeriesId id : kSeriesInDrawingOrder) {
-            const ChartSeries* series = chart.Series(id);
-            if (series == nullptr) continue;
-            switch (series->kind) {
-                case SeriesKind::Area:
-                    AddArea(*series, map, items);
-                    break;
-                case SeriesKind::Line:
-                    AddLine(*series, map, items);
-                    break;
-                case SeriesKind::Shape:
-                    if (const ChartShape* shape = AxisShape(chart)) {
-                        const std::size_t before = items.size();
-                        AddMarker(*shape, map, items);
-                        if (items.size() > before) scene.marker = before;
-                    }
-                    break;
-            }
+    const int columns = static_cast<int>(layout.bottomTexts.size());
+    layout.stride = BottomLabelStride(layout.bottomWidths, layout.Map());
+    layout.minorTicks = columns > 1 && layout.plot.width / (columns - 1) >= kMinorTickRoom;
+    return layout;
+}
+
+// The series in drawing order; notes where the marker is.
+void AddSeries(const BmiChart& chart, const Mapping& map, ChartScene& scene) {
+    for (SeriesId id : kSeriesInDrawingOrder) {
+        const ChartSeries* series = chart.Series(id);
+        if (series == nullptr) continue;
+        switch (series->kind) {
+            case SeriesKind::Area:
+                AddArea(*series, map, scene.items);
+                break;
+            case SeriesKind::Line:
+                AddLine(*series, map, scene.items);
+                break;
+            case SeriesKind::Shape:
+                if (const ChartShape* shape = AxisShape(chart)) {
+                    const std::size_t before = scene.items.size();
+                    AddMarker(*shape, map, scene.items);
+                    if (scene.items.size() > before) scene.marker = before;
+                }
+                break;
         }
     }
+}
 
-    // The frame after the series, so that the areas do not cover the axes' lines.
-    items.emplace_back(FrameRect{scene.plot, kInk});
-
-    for (const LeftLabel& label : leftLabels) {
+void AddLeftAxis(const ChartLayout& layout, const Mapping& map, std::vector<SceneItem>& items) {
+    const double plotLeft = layout.plot.x;
+    for (const LeftLabel& label : layout.leftLabels) {
         const double y = map.Y(label.value);
         items.emplace_back(LineSegment{{plotLeft - kTickLength, y}, {plotLeft, y}, kInk});
         items.emplace_back(
-            TextItem{{plotLeft - kTickLength - kLabelGap - label.width, y - labelHeight / 2},
+            TextItem{{plotLeft - kTickLength - kLabelGap - label.width, y - layout.labelHeight / 2},
                      label.text,
                      FontRole::AxisLabel,
                      kInk});
     }
+}
 
-    const int columns = static_cast<int>(bottomTexts.size());
-    const int stride = BottomLabelStride(bottomWidths, map);
-    const bool minorTicks = columns > 1 && scene.plot.width / (columns - 1) >= kMinorTickRoom;
+void AddBottomAxis(const ChartLayout& layout, const Mapping& map, std::vector<SceneItem>& items) {
+    const double plotBottom = map.Bottom();
+    const int columns = static_cast<int>(layout.bottomTexts.size());
     for (int i = 0; i < columns; ++i) {
         const double x = map.X(i);
-        if (i % stride != 0) {
-            if (minorTicks) {
+        if (i % layout.stride != 0) {
+            if (layout.minorTicks) {
                 items.emplace_back(
                     LineSegment{{x, plotBottom}, {x, plotBottom + kMinorTickLength}, kInk});
             }
             continue;
         }
         items.emplace_back(LineSegment{{x, plotBottom}, {x, plotBottom + kTickLength}, kInk});
-        if (bottomTexts[i] != nullptr) {
+        if (layout.bottomTexts[i] != nullptr) {
             items.emplace_back(
-                TextItem{{x - bottomWidths[i] / 2, plotBottom + kTickLength + kLabelGap},
-                         *bottomTexts[i],
+                TextItem{{x - layout.bottomWidths[i] / 2, plotBottom + kTickLength + kLabelGap},
+                         *layout.bottomTexts[i],
                          FontRole::AxisLabel,
                          kInk});
         }
     }
+}
 
-    items.emplace_back(FilledRect{scene.legend, kLegendFill});
-    items.emplace_back(FrameRect{scene.legend, kInk});
-    double rowY = legendY + kLegendPadding;
+void AddLegend(const BmiChart& chart, ChartLayout& layout, std::vector<SceneItem>& items) {
+    items.emplace_back(FilledRect{layout.legend, kLegendFill});
+    items.emplace_back(FrameRect{layout.legend, kInk});
+    const double swatch = layout.swatch;
+    double rowY = layout.legend.y + kLegendPadding;
     for (std::size_t row = 0; row < kSeriesInDrawingOrder.size(); ++row) {
         const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[row]);
         if (series == nullptr) continue;
-        const RectF box{legendX + kLegendPadding, rowY + (rowHeight - swatch) / 2, swatch, swatch};
+        const RectF box{layout.legend.x + kLegendPadding, rowY + (layout.rowHeight - swatch) / 2,
+                        swatch, swatch};
         items.emplace_back(FilledRect{box, ToRgb(series->colour)});
         items.emplace_back(FrameRect{box, kInk});
-        items.emplace_back(
-            TextItem{{box.x + swatch + kSwatchGap, rowY + (rowHeight - legendTextHeight) / 2},
-                     std::move(legendTitles[row]),
-                     FontRole::Legend,
-                     kInk});
-        rowY += rowHeight;
+        items.emplace_back(TextItem{
+            {box.x + swatch + kSwatchGap, rowY + (layout.rowHeight - layout.legendTextHeight) / 2},
+            std::move(layout.legendTitles[row]),
+            FontRole::Legend,
+            kInk});
+        rowY += layout.rowHeight;
     }
+}
+
+// The scene's items from the layout, in the order ChartScene.h gives. Takes the layout's texts.
+ChartScene EmitItems(const BmiChart& chart, ChartLayout&& layout) {
+    ChartScene scene;
+    scene.width = layout.width;
+    scene.height = layout.height;
+    scene.plot = layout.plot;
+    scene.axisMin = layout.range.yMin;
+    scene.axisMax = layout.range.yMax;
+    scene.axisStep = layout.step;
+    scene.xMin = layout.range.xMin;
+    scene.xMax = layout.range.xMax;
+    scene.legend = layout.legend;
+    auto& items = scene.items;
+    items.emplace_back(
+        VerticalGradient{{0, 0, layout.width, layout.height}, kGradientTop, kGradientBottom});
+    items.emplace_back(
+        TextItem{layout.titleOrigin, std::move(layout.title), FontRole::Title, kTitleColour});
+    const Mapping map = layout.Map();
+    if (!layout.range.empty) AddSeries(chart, map, scene);
+    // The frame after the series, so that the areas do not cover the axes' lines.
+    items.emplace_back(FrameRect{scene.plot, kInk});
+    AddLeftAxis(layout, map, items);
+    AddBottomAxis(layout, map, items);
+    AddLegend(chart, layout, items);
     return scene;
+}
+
+}  // namespace
+
+ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
+                           const TextMeasure& measure) {
+    return EmitItems(chart, LayOutChart(chart, width, height, Metrics(measure)));
 }
 
 }  // namespace halvane

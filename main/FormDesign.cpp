@@ -119,6 +119,8 @@ int FontPixelSize(const FontDesign& font, int dpi) {
     return std::max(1, Scaled(font.height < 0 ? -font.height : font.height, dpi));
 }
 
+int TooltipWrapWidth(int dpi) { return Scaled(kTooltipWrapWidth, dpi); }
+
 std::string AccessibleNameOf(const ControlDesign& control) {
     if (control.accessibleName.empty() && control.kind == ControlKind::GroupBox) {
         return Translate(control.text);

@@ -143,6 +143,13 @@ inline constexpr std::string_view kApplicationTitle = "Brevalo Free Halvane";
 //   at 192 -> 22
 [[nodiscard]] int FontPixelSize(const FontDesign& font, int dpi);
 
+// The widest line of a tooltip, in design pixels: the chart's description wraps into lines of
+// about fifty letters rather than one line that runs past the window's edge.
+inline constexpr int kTooltipWrapWidth = 320;
+// kTooltipWrapWidth in whole pixels at `dpi`, scaled as every design length is.
+//   96 dpi -> 320;   120 -> 400;   144 -> 480
+[[nodiscard]] int TooltipWrapWidth(int dpi);
+
 // The name a window gives a control for a screen reader: the design's accessible name, and for a
 // group box without one its own caption, since toolkits otherwise name a box inside another after
 // the outer box. "" where the control's changing text names it (labels, radio buttons, the link).

@@ -1,7 +1,6 @@
 #include "ChartWidget.h"
 
 #include <algorithm>
-#include <cmath>
 #include <type_traits>
 #include <variant>
 
@@ -15,6 +14,7 @@
 #include <QPen>
 #include <QPolygonF>
 
+#include "ChartCompose.h"
 #include "FormDesign.h"
 #include "QtText.h"
 #include "SceneChange.h"
@@ -31,6 +31,10 @@ QRect ToQRect(const PixelRect& area) {
     return QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1));
 }
 
+PixelRect ToPixelRect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+}
+
 QPolygonF ToQPolygonF(const std::vector<PointF>& points) {
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
@@ -41,7 +45,7 @@ QPolygonF ToQPolygonF(const std::vector<PointF>& points) {
 }  // namespace
 
 ChartWidget::ChartWidget(const BmiChart& chart, QWidget* parent)
-    : QWidget(parent), chart(chart), chartFont(ChartFont(font())) {
+    : QWidget(parent), chart(chart), chartFont(ChartFont(font(), logicalDpiY())) {
     // Every pixel is painted by the scene's gradient: Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A stop for Tab, so that a keyboard and screen-reader user reaches the chart's description.
@@ -58,7 +62,40 @@ void ChartWidget::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-void ChartWidget::ChartChanged() {
+// The widget's painter and kept pictures, for the core's composition of one paint.
+class ChartWidget::Canvas final : public ChartCanvas {
+public:
+    explicit Canvas(ChartWidget& widget) : widget(widget), painter(&widget) {
+        const QPaintDevice* target = painter.paintEngine()->paintDevice();
+        format = target != nullptr && target->devType() == QInternal::Image
+                     ? static_cast<const QImage*>(target)->format()
+                     : QImage::Format_ARGB32_Premultiplied;
+    }
+    QPainter& Painter() { return painter; }
+
+    bool HasBackdropOf(const ChartScene& scene) override {
+        return widget.FindBackdrop(scene, format);
+    }
+    void MakeBackdrop(const std::vector<SceneItem>& backdrop) override {
+        widget.MakeBackdrop(backdrop, format);
+    }
+    void CopyBackdrop(const PixelRect& area) override {
+        const QImage& picture = widget.backdrops.front().picture;
+        const QRect part = ToQRect(area);
+        const qreal ratio = picture.devicePixelRatio();
+        painter.drawImage(QPointF(part.topLeft()), picture,
+                          QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    }
+    void Clip(const PixelRect& area) override { painter.setClipRect(ToQRect(area)); }
+    void PaintItem(const SceneItem& item) override { widget.PaintItem(painter, item); }
+
+private:
+    ChartWidget& widget;
+    QPainter painter;
+    QImage::Format format;
+};
+
+void ChartWidget::ShowChart() {
     const ChartScene before = std::move(scene);
     Rebuild();
     const PixelRect changed = ChangeBetween(before, scene, *this).area;
@@ -74,7 +111,7 @@ void ChartWidget::resizeEvent(QResizeEvent* event) {
 void ChartWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        chartFont = ChartFont(font());
+        chartFont = ChartFont(font(), logicalDpiY());
         texts.Clear();
         ForgetPictures();
         Rebuild();
@@ -88,12 +125,12 @@ void ChartWidget::ForgetPictures() {
     for (Backdrop& backdrop : backdrops) backdrop = Backdrop{};
 }
 
-QFont ChartWidget::ChartFont(const QFont& windowFont) {
+QFont ChartWidget::ChartFont(const QFont& windowFont, int dpi) {
     const FontDesign& design = ChartFontDesign();
     const QString face = ToQString(design.face);
     QFont font = QFontDatabase::hasFamily(face) ? QFont(face) : windowFont;
-    // The design's heights are pixels at 96 dpi; points follow the screen's dots per inch.
-    font.setPointSizeF(std::abs(design.height) * 72.0 / 96.0);
+    // Whole pixels, as the controls' font: points would round differently at each dpi.
+    font.setPixelSize(FontPixelSize(design, dpi));
     return font;
 }
 
@@ -102,27 +139,41 @@ QFont ChartWidget::FontFor(FontRole) const {
     return chartFont;
 }
 
+ChartWidget::MeasuredText& ChartWidget::Text(std::string_view text, FontRole role) const {
+    return texts.Get(text, role, [this](std::string_view newText, FontRole newRole) {
+        MeasuredText measured;
+        measured.width = QFontMetricsF(FontFor(newRole)).horizontalAdvance(ToQString(newText));
+        return measured;
+    });
+}
+
 double ChartWidget::TextWidth(std::string_view text, FontRole role) const {
-    return texts.Width(text, role, FontFor(role));
+    return Text(text, role).width;
 }
 
 double ChartWidget::TextHeight(FontRole role) const {
     return QFontMetricsF(FontFor(role)).height();
 }
 
-const QImage& ChartWidget::BackdropPicture(QImage::Format format) {
+bool ChartWidget::FindBackdrop(const ChartScene& shown, QImage::Format format) {
     const qreal ratio = devicePixelRatio();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     for (std::size_t i = 0; i < backdrops.size(); ++i) {
         const Backdrop& backdrop = backdrops[i];
         if (!backdrop.picture.isNull() && backdrop.picture.format() == format &&
             backdrop.pixels == pixels && backdrop.pixelRatio == ratio &&
-            IsBackdropOf(backdrop.items, scene)) {
+            IsBackdropOf(backdrop.items, shown)) {
             std::rotate(backdrops.begin(), backdrops.begin() + static_cast<std::ptrdiff_t>(i),
                         backdrops.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            return backdrops.front().picture;
+            return true;
         }
     }
+    return false;
+}
+
+void ChartWidget::MakeBackdrop(const std::vector<SceneItem>& items, QImage::Format format) {
+    const qreal ratio = devicePixelRatio();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
     // The least recently used backdrop is painted again, in its own memory where the size holds.
     std::rotate(backdrops.begin(), backdrops.end() - 1, backdrops.end());
     Backdrop& backdrop = backdrops.front();
@@ -132,55 +183,26 @@ const QImage& ChartWidget::BackdropPicture(QImage::Format format) {
     backdrop.picture.setDevicePixelRatio(ratio);
     backdrop.pixels = pixels;
     backdrop.pixelRatio = ratio;
-    backdrop.items = BackdropOf(scene);
+    backdrop.items = items;
     QPainter painter(&backdrop.picture);
     for (const SceneItem& item : backdrop.items) PaintItem(painter, item);
     // A large chart keeps one backdrop: two would cost more memory than the window itself.
     if (backdrop.picture.sizeInBytes() > kMaxBytesForTwoBackdrops) {
         for (std::size_t i = 1; i < backdrops.size(); ++i) backdrops[i] = Backdrop{};
     }
-    return backdrop.picture;
 }
 
 void ChartWidget::paintEvent(QPaintEvent* event) {
-    PaintScene(event->rect());
+    Canvas canvas(*this);
+    ComposeChart(scene, ToPixelRect(event->rect()), *this, canvas);
     if (!hasFocus()) return;
     // A frame in the theme's highlight along the edge, over the gradient only: the style's own
     // focus rectangle tints what it covers, and the chart keeps its colours.
-    QPainter painter(this);
+    QPainter& painter = canvas.Painter();
     painter.setClipRect(event->rect());
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-}
-
-void ChartWidget::PaintScene(const QRect& dirty) {
-    const RectF dirtyArea{static_cast<double>(dirty.x()), static_cast<double>(dirty.y()),
-                          static_cast<double>(dirty.width()), static_cast<double>(dirty.height())};
-    if (!MarkerFitsBackdrop(scene, *this)) {
-        QPainter painter(this);
-        for (const SceneItem& item : scene.items) {
-            if (Overlap(ItemBounds(item, *this), dirtyArea)) PaintItem(painter, item);
-        }
-        return;
-    }
-    QPainter painter(this);
-    const QPaintDevice* target = painter.paintEngine()->paintDevice();
-    const QImage::Format format = target != nullptr && target->devType() == QInternal::Image
-                                      ? static_cast<const QImage*>(target)->format()
-                                      : QImage::Format_ARGB32_Premultiplied;
-    const QImage& backdrop = BackdropPicture(format);
-    const qreal ratio = backdrop.devicePixelRatio();
-    painter.drawImage(QPointF(dirty.topLeft()), backdrop,
-                      QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
-    if (scene.marker >= scene.items.size()) return;
-    // The marker, and what the scene draws over it (the plot's frame and ticks where it touches
-    // them), which the backdrop already shows beneath it.
-    const RectF marker = ItemBounds(scene.items[scene.marker], *this);
-    if (!Overlap(marker, dirtyArea)) return;
-    painter.setClipRect(ToQRectF(marker), Qt::IntersectClip);
-    PaintItem(painter, scene.items[scene.marker]);
-    for (std::size_t i : ItemsOverMarker(scene, *this)) PaintItem(painter, scene.items[i]);
 }
 
 void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
@@ -224,8 +246,15 @@ void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
                 const QFont font = FontFor(shape.font);
                 painter.setFont(font);
                 painter.setPen(ToQColor(shape.colour));
-                painter.drawStaticText(QPointF(shape.origin.x, shape.origin.y),
-                                       texts.LaidOut(shape.text, shape.font, font));
+                MeasuredText& laidOut = Text(shape.text, shape.font);
+                if (!laidOut.laidOut) {
+                    // Plain text, never rich text: a label is drawn as it reads.
+                    laidOut.text.setText(ToQString(shape.text));
+                    laidOut.text.setTextFormat(Qt::PlainText);
+                    laidOut.text.prepare(QTransform(), font);
+                    laidOut.laidOut = true;
+                }
+                painter.drawStaticText(QPointF(shape.origin.x, shape.origin.y), laidOut.text);
             }
         },
         item);

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QStaticText>
 #include <QWidget>
 
 #include "BmiChart.h"
@@ -19,7 +20,8 @@ namespace halvane {
 //
 // A keystroke repaints only the part of the chart whose items changed (SceneChange decides which),
 // and the scene without its marker is kept as a picture (the backdrop), so that typing a weight
-// costs a blit and a circle.
+// costs a blit and a circle. The core composes each paint (ChartCompose); the widget lends its
+// painter and its pictures.
 // Two backdrops are kept: typing a weight's first digit and then its second flips between two
 // scales (7 kg is below the bands, 70 kg within them), and so does taking the digit back. A chart
 // larger than about 1000 x 1000 pixels keeps one.
@@ -28,9 +30,11 @@ public:
     ChartWidget(const BmiChart& chart, QWidget* parent = nullptr);
 
     // The chart's data changed: lay out the scene again and repaint what changed.
-    void ChartChanged();
+    void ShowChart();
 
     [[nodiscard]] const ChartScene& Scene() const { return scene; }
+    // The font a text of `role` is drawn in.
+    [[nodiscard]] QFont FontFor(FontRole role) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +44,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    class Canvas;
+
+    // A text in the chart's font: measured when the scene asks, laid out when first painted.
+    struct MeasuredText {
+        double width = 0;
+        QStaticText text;
+        bool laidOut = false;
+    };
+
     struct Backdrop {
         QSize pixels;  // device pixels
         qreal pixelRatio = 0;
@@ -49,25 +62,26 @@ private:
 
     [[nodiscard]] double TextWidth(std::string_view text, FontRole role) const override;
     [[nodiscard]] double TextHeight(FontRole role) const override;
-    [[nodiscard]] QFont FontFor(FontRole role) const;
     // The design's chart font, or the window's own face where the system lacks it, at the
-    // design's height.
-    [[nodiscard]] static QFont ChartFont(const QFont& windowFont);
+    // design's height in whole pixels at `dpi` (FontPixelSize), as the controls' font.
+    [[nodiscard]] static QFont ChartFont(const QFont& windowFont, int dpi);
     void Rebuild();
-    // Paints the part `dirty` of the scene, from the kept backdrop where it can.
-    void PaintScene(const QRect& dirty);
     void ForgetPictures();
 
-    // In the format of the image the window paints on: the gradient rounds the same way there,
-    // and the blit is a copy.
-    [[nodiscard]] const QImage& BackdropPicture(QImage::Format format);
+    // Moves a kept backdrop that shows `shown`, at this size and `format`, to the front.
+    [[nodiscard]] bool FindBackdrop(const ChartScene& shown, QImage::Format format);
+    // Paints `items` into the least recently used backdrop and moves it to the front. In the
+    // format of the image the window paints on: the gradient rounds the same way there, and the
+    // blit is a copy.
+    void MakeBackdrop(const std::vector<SceneItem>& items, QImage::Format format);
+    [[nodiscard]] MeasuredText& Text(std::string_view text, FontRole role) const;
     void PaintItem(QPainter& painter, const SceneItem& item) const;
 
     const BmiChart& chart;
     QFont chartFont;
     ChartScene scene;
     // Filled while the scene is built (const) and while it is painted.
-    mutable ChartTextCache texts;
+    mutable ChartTextCache<MeasuredText> texts;
     std::array<Backdrop, 2> backdrops;  // the latest used first
 };
 

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -25,6 +26,7 @@
 #include "Guarded.h"
 #include "LinkLabel.h"
 #include "QtText.h"
+#include "TextWrap.h"
 
 namespace halvane {
 
@@ -258,7 +260,7 @@ void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
 
 void THalvaneForm::SetVisible(ControlId id, bool visible) { Control(id)->setVisible(visible); }
 
-void THalvaneForm::ChartChanged() { chartBMI->ChartChanged(); }
+void THalvaneForm::ChartChanged() { chartBMI->ShowChart(); }
 
 void THalvaneForm::SetDescription(ControlId id, const std::string& description) {
     const QString text = ToQString(description);
@@ -276,7 +278,13 @@ bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
     const std::string words =
         ChartTooltip(behaviour.Chart(), PlotGeometryOf(chartBMI->Scene()), at, behaviour.IsMetric(),
                      DecimalSeparator().written, chartDescription);
-    QToolTip::showText(help->globalPos(), ToQString(words), chartBMI);
+    // Qt's tooltip does not wrap plain text: the core breaks it at the design's width, the width
+    // at which Win32's tooltip wraps its own.
+    const QFontMetricsF metrics(QToolTip::font());
+    const std::string lines = WrapText(words, TooltipWrapWidth(dpi), [&](std::string_view line) {
+        return metrics.horizontalAdvance(ToQString(line));
+    });
+    QToolTip::showText(help->globalPos(), ToQString(lines), chartBMI);
     return true;
 }
 

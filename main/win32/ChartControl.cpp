@@ -1,5 +1,6 @@
 #include "ChartControl.h"
 
+#include "ChartCompose.h"
 #include "GdiObjects.h"
 #include "SceneChange.h"
 
@@ -22,13 +23,42 @@ void RegisterChartClass(HINSTANCE instance) {
 
 RECT ToRect(const PixelRect& area) { return {area.left, area.top, area.right, area.bottom}; }
 
-RectF ToRectF(const RECT& rect) {
-    return {static_cast<double>(rect.left), static_cast<double>(rect.top),
-            static_cast<double>(rect.right - rect.left),
-            static_cast<double>(rect.bottom - rect.top)};
-}
-
 }  // namespace
+
+// The frame being put together and the kept backdrop, for the core's composition of one paint.
+class ChartControl::Canvas final : public ChartCanvas {
+public:
+    Canvas(ChartControl& control, HDC screen, HDC composed, int width, int height)
+        : control(control), screen(screen), composed(composed), width(width), height(height) {}
+
+    bool HasBackdropOf(const ChartScene& scene) override {
+        return !control.backdropItems.empty() && IsBackdropOf(control.backdropItems, scene);
+    }
+    void MakeBackdrop(const std::vector<SceneItem>& backdrop) override {
+        const HDC dc = control.backdrop.Ready(screen, width, height);
+        control.backdropItems = backdrop;
+        for (const SceneItem& item : backdrop) PaintSceneItem(dc, item, *control.fonts);
+    }
+    void CopyBackdrop(const PixelRect& area) override {
+        const HDC kept = control.backdrop.Ready(screen, width, height);
+        BitBlt(composed, area.left, area.top, area.right - area.left, area.bottom - area.top, kept,
+               area.left, area.top, SRCCOPY);
+    }
+    void Clip(const PixelRect& area) override {
+        const UniqueGdiObject region(CreateRectRgn(area.left, area.top, area.right, area.bottom));
+        SelectClipRgn(composed, static_cast<HRGN>(region.Get()));
+    }
+    void PaintItem(const SceneItem& item) override {
+        PaintSceneItem(composed, item, *control.fonts);
+    }
+
+private:
+    ChartControl& control;
+    HDC screen;
+    HDC composed;
+    int width;
+    int height;
+};
 
 HDC ChartControl::Picture::Ready(HDC like, int wantedWidth, int wantedHeight) {
     if (dc != nullptr && width == wantedWidth && height == wantedHeight) return dc;
@@ -80,7 +110,7 @@ void ChartControl::Rebuild() {
         BuildChartScene(chart, client.right - client.left, client.bottom - client.top, *measure);
 }
 
-void ChartControl::Invalidate() {
+void ChartControl::ShowChart() {
     if (hwnd == nullptr) return;
     const ChartScene before = std::move(scene);
     Rebuild();
@@ -122,15 +152,6 @@ LRESULT ChartControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     }
 }
 
-HDC ChartControl::Backdrop(HDC screen, int width, int height) {
-    const HDC dc = backdrop.Ready(screen, width, height);
-    if (backdropItems.empty() || !IsBackdropOf(backdropItems, scene)) {
-        backdropItems = BackdropOf(scene);
-        for (const SceneItem& item : backdropItems) PaintSceneItem(dc, item, *fonts);
-    }
-    return dc;
-}
-
 void ChartControl::OnPaint() {
     PAINTSTRUCT paint;
     const HDC screen = BeginPaint(hwnd, &paint);
@@ -141,38 +162,15 @@ void ChartControl::OnPaint() {
     if (width > 0 && height > 0) {
         if (scene.width != width || scene.height != height) Rebuild();
         const RECT dirty = paint.rcPaint;
-        const RectF dirtyArea = ToRectF(dirty);
         const HDC composed = frame.Ready(screen, width, height);
         SaveDC(composed);
-        IntersectClipRect(composed, dirty.left, dirty.top, dirty.right, dirty.bottom);
-        if (MarkerFitsBackdrop(scene, *measure)) {
-            const HDC kept = Backdrop(screen, width, height);
-            BitBlt(composed, dirty.left, dirty.top, dirty.right - dirty.left,
-                   dirty.bottom - dirty.top, kept, dirty.left, dirty.top, SRCCOPY);
-            if (scene.marker < scene.items.size()) {
-                // The marker, and what the scene draws over it (the plot's frame and ticks where it
-                // touches them), which the backdrop already shows beneath it.
-                const RectF marker = ItemBounds(scene.items[scene.marker], *measure);
-                if (Overlap(marker, dirtyArea)) {
-                    const PixelRect around = CoveringPixels(marker, width, height);
-                    SaveDC(composed);
-                    IntersectClipRect(composed, around.left, around.top, around.right,
-                                      around.bottom);
-                    PaintSceneItem(composed, scene.items[scene.marker], *fonts);
-                    for (std::size_t i : ItemsOverMarker(scene, *measure)) {
-                        PaintSceneItem(composed, scene.items[i], *fonts);
-                    }
-                    RestoreDC(composed, -1);
-                }
-            }
-        } else {
-            for (const SceneItem& item : scene.items) {
-                if (Overlap(ItemBounds(item, *measure), dirtyArea)) {
-                    PaintSceneItem(composed, item, *fonts);
-                }
-            }
+        Canvas canvas(*this, screen, composed, width, height);
+        ComposeChart(scene, {dirty.left, dirty.top, dirty.right, dirty.bottom}, *measure, canvas);
+        if (focused) {
+            SelectClipRgn(composed, nullptr);
+            IntersectClipRect(composed, dirty.left, dirty.top, dirty.right, dirty.bottom);
+            DrawFocusRect(composed, &client);
         }
-        if (focused) DrawFocusRect(composed, &client);
         RestoreDC(composed, -1);
         BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top,
                composed, dirty.left, dirty.top, SRCCOPY);

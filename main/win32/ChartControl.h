@@ -19,7 +19,8 @@ namespace halvane {
 //
 // A keystroke repaints only the part of the chart whose items changed (SceneChange decides which),
 // and the scene without its marker is kept painted in memory (the backdrop), so that typing a
-// weight costs a blit and a circle rather than the whole chart through GDI.
+// weight costs a blit and a circle rather than the whole chart through GDI. The core composes each
+// paint (ChartCompose); the control lends its device contexts.
 class ChartControl : public BaseWindow<ChartControl> {
 public:
     static constexpr const wchar_t* kClassName = L"THalvaneChart";
@@ -31,8 +32,8 @@ public:
 
     // Creates the control hidden-or-visible as `style` says; the caller places it.
     [[nodiscard]] HWND Create(HWND parent, int controlId, DWORD style, int dpi);
-    // The data changed: lay the scene out again and repaint what changed.
-    void Invalidate();
+    // The chart's data changed: lay the scene out again and repaint what changed.
+    void ShowChart();
 
     // The scene as last laid out, as it is painted.
     [[nodiscard]] const ChartScene& Scene() const { return scene; }
@@ -64,12 +65,11 @@ private:
         int height = 0;
     };
 
+    class Canvas;
+
     void Rebuild();
     void SetFonts(HFONT windowFont);
     void OnPaint();
-    // The memory DC holding the current scene without its marker, painted anew when it shows
-    // another scene.
-    HDC Backdrop(HDC screen, int width, int height);
 
     const BmiChart& chart;
     int dpi = 96;

@@ -174,15 +174,13 @@ GdiTextMeasure::GdiTextMeasure(const ChartFonts& fonts)
 GdiTextMeasure::~GdiTextMeasure() { DeleteDC(dc); }
 
 double GdiTextMeasure::TextWidth(std::string_view text, FontRole role) const {
-    auto& byText = widths[static_cast<std::size_t>(role) % widths.size()];
-    const std::string key(text);
-    if (const auto found = byText.find(key); found != byText.end()) return found->second;
-    if (byText.size() >= kMaxEntries) byText.clear();
-    const SelectedObject useFont(dc, fonts.For(role));
-    SIZE size{};
-    const std::wstring wide = Utf16(text);
-    GetTextExtentPoint32W(dc, wide.data(), static_cast<int>(wide.size()), &size);
-    return byText[key] = size.cx;
+    return widths.Get(text, role, [this](std::string_view newText, FontRole newRole) {
+        const SelectedObject useFont(dc, fonts.For(newRole));
+        SIZE size{};
+        const std::wstring wide = Utf16(newText);
+        GetTextExtentPoint32W(dc, wide.data(), static_cast<int>(wide.size()), &size);
+        return static_cast<double>(size.cx);
+    });
 }
 
 double GdiTextMeasure::TextHeight(FontRole role) const {

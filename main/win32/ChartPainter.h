@@ -1,15 +1,13 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 #include <windows.h>
 
 #include "ChartScene.h"
+#include "ChartTextCache.h"
 #include "GdiObjects.h"
 
 namespace halvane {
@@ -44,14 +42,10 @@ public:
     [[nodiscard]] double TextHeight(FontRole role) const override;
 
 private:
-    // The left axis' labels follow the weight typed, so the texts seen have no bound of their own;
-    // past this many the cache starts again.
-    static constexpr std::size_t kMaxEntries = 512;
-
     HDC dc;
     const ChartFonts& fonts;
     std::array<double, 3> heights{};
-    mutable std::array<std::unordered_map<std::string, double>, 3> widths;  // by FontRole
+    mutable ChartTextCache<double> widths;
 };
 
 // Paints every item of the scene, in order, with GDI. Coordinates are rounded to whole pixels.

@@ -296,7 +296,7 @@ void THalvaneForm::CreateChartHint() {
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // Wrapped into lines rather than one line across the screen, and shown long enough to read.
-    SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, Scaled(320, dpi));
+    SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
     SendMessageW(hints, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
     chart.OnPointerMoved([this] { OnChartPointerMoved(); });
 }
@@ -561,7 +561,7 @@ void THalvaneForm::SetVisible(ControlId id, bool visible) {
     if (window != nullptr) ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
 }
 
-void THalvaneForm::ChartChanged() { chart.Invalidate(); }
+void THalvaneForm::ChartChanged() { chart.ShowChart(); }
 
 void THalvaneForm::SetDescription(ControlId id, const std::string& description) {
     if (descriptions[SlotOf(id)] == description) return;

@@ -85,13 +85,15 @@ QPalette DarkPalette() {
     return dark;
 }
 
-// The tooltip the chart shows with the mouse at x, half way down.
+// The words of the tooltip the chart shows with the mouse at x, half way down, whichever lines they
+// are broken into.
 QString ChartTooltipAt(const THalvaneForm& window, double x) {
     QWidget* chart = Find(window, QStringLiteral("chartBMI"));
     const QPoint at(int(x), chart->height() / 2);
     QHelpEvent help(QEvent::ToolTip, at, chart->mapToGlobal(at));
     QApplication::sendEvent(chart, &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    if (!QToolTip::isVisible()) return {};
+    return QToolTip::text().replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 // The horizontal centre of a column of the chart, in the chart's pixels.

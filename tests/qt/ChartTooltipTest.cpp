@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLocale>
 #include <QToolTip>
@@ -8,12 +9,14 @@
 
 #include "ChartTooltipCases.h"
 #include "ChartWidget.h"
+#include "FormDesign.h"
 #include "IsolatedUser.h"
 #include "QtText.h"
 #include "StartedWindow.h"
 #include "THalvaneForm.h"
 
-// The chart's tooltip as Qt shows it: a help event at the pointer, as the mouse resting there sends.
+// The chart's tooltip as Qt shows it: a help event at the pointer, as the mouse resting there
+// sends.
 using namespace halvane;
 
 class ChartTooltipTest : public QObject {
@@ -33,8 +36,13 @@ private slots:
 
     void wordsUnderThePointer_data();
     void wordsUnderThePointer();
+    void linesWithinTheDesignsWidth_data() { wordsUnderThePointer_data(); }
+    void linesWithinTheDesignsWidth();
 
 private:
+    // The tooltip shown with the pointer resting at `row`'s point.
+    [[nodiscard]] QString TooltipAt(const testing::ChartTooltipCase& row);
+
     const testing::IsolatedUser& user;
     std::unique_ptr<THalvaneForm> window;
 };
@@ -46,19 +54,43 @@ void ChartTooltipTest::wordsUnderThePointer_data() {
     }
 }
 
-void ChartTooltipTest::wordsUnderThePointer() {
-    QFETCH(int, row);
-    const testing::ChartTooltipCase& c = testing::kChartTooltipCases[std::size_t(row)];
+QString ChartTooltipTest::TooltipAt(const testing::ChartTooltipCase& row) {
     QWidget* chart = window->findChild<QWidget*>(QStringLiteral("chartBMI"));
-    QVERIFY(chart != nullptr);
-    const PointF point = testing::ChartTooltipPoint(c, PlotGeometryOf(window->Chart().Scene()));
+    if (chart == nullptr) return QStringLiteral("(no chart)");
+    const PointF point = testing::ChartTooltipPoint(row, PlotGeometryOf(window->Chart().Scene()));
     const QPoint at(int(std::lround(point.x)), int(std::lround(point.y)));
-    QVERIFY2(chart->rect().contains(at), "the point is on the chart");
+    if (!chart->rect().contains(at)) return QStringLiteral("(the point is off the chart)");
     QToolTip::hideText();
     QHelpEvent help(QEvent::ToolTip, at, chart->mapToGlobal(at));
     QApplication::sendEvent(chart, &help);
-    QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), ToQString(c.expected));
+    if (!QToolTip::isVisible()) return QStringLiteral("(no tooltip)");
+    return QToolTip::text();
+}
+
+void ChartTooltipTest::wordsUnderThePointer() {
+    QFETCH(int, row);
+    const testing::ChartTooltipCase& c = testing::kChartTooltipCases[std::size_t(row)];
+    // The words, whichever lines they are broken into.
+    QCOMPARE(TooltipAt(c).replace(QLatin1Char('\n'), QLatin1Char(' ')), ToQString(c.expected));
+}
+
+// Broken into lines no wider than the design's width at the screen's dpi, as Win32's tooltip
+// wraps: every row's words are wider than one line.
+void ChartTooltipTest::linesWithinTheDesignsWidth() {
+    QFETCH(int, row);
+    const testing::ChartTooltipCase& c = testing::kChartTooltipCases[std::size_t(row)];
+    const QStringList lines = TooltipAt(c).split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() > 1, qPrintable(lines.join(QLatin1Char('|'))));
+    const int dpi = window->logicalDpiY();
+    if (const int expected = qEnvironmentVariableIntValue("HALVANE_EXPECTED_DPI")) {
+        QCOMPARE(dpi, expected);
+    }
+    const int width = TooltipWrapWidth(dpi);
+    const QFontMetricsF metrics(QToolTip::font());
+    for (const QString& line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= width,
+                 qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(line)));
+    }
 }
 
 HALVANE_QT_TEST_MAIN(ChartTooltipTest)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "ChartTooltipCases.h"
+#include "DesignFonts.h"
+#include "FormDesign.h"
 #include "THalvaneForm.h"
 #include "Utf16.h"
 #include "WindowDriver.h"
@@ -52,6 +54,13 @@ TEST_F(ChartTooltipTest, WordsUnderThePointer) {
             << "the point is on the chart";
         EXPECT_EQ(TooltipAt(at), row.expected);
     }
+}
+
+// The tooltip wraps its lines at the design's width for the screen's dpi, where Qt's are broken.
+TEST_F(ChartTooltipTest, WrapsAtTheDesignsWidth) {
+    const HWND tooltip = TooltipOf(window, Item(window, ControlId::chartBMI));
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETMAXTIPWIDTH, 0, 0), TooltipWrapWidth(ScreenDpi()));
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "ChartCompose.h"
+
+#include <algorithm>
+
+namespace halvane {
+namespace {
+
+PixelRect Within(const PixelRect& a, const PixelRect& b) {
+    const PixelRect both{std::max(a.left, b.left), std::max(a.top, b.top),
+                         std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    return both.Empty() ? PixelRect{} : both;
+}
+
+RectF ToRectF(const PixelRect& area) {
+    return {static_cast<double>(area.left), static_cast<double>(area.top),
+            static_cast<double>(area.right - area.left),
+            static_cast<double>(area.bottom - area.top)};
+}
+
+}  // namespace
+
+ComposePlan PlanCompose(const ChartScene& scene, const PixelRect& dirty,
+                        const TextMeasure& measure) {
+    ComposePlan plan;
+    plan.clip = CoveringPixels(ToRectF(dirty), scene.width, scene.height);
+    if (plan.clip.Empty()) return plan;
+    const RectF clipArea = ToRectF(plan.clip);
+    if (!MarkerFitsBackdrop(scene, measure)) {
+        for (std::size_t i = 0; i < scene.items.size(); ++i) {
+            if (Overlap(ItemBounds(scene.items[i], measure), clipArea)) plan.items.push_back(i);
+        }
+        return plan;
+    }
+    plan.fromBackdrop = true;
+    if (scene.marker >= scene.items.size()) return plan;
+    const RectF marker = ItemBounds(scene.items[scene.marker], measure);
+    plan.markerClip = Within(CoveringPixels(marker, scene.width, scene.height), plan.clip);
+    if (plan.markerClip.Empty()) return plan;
+    plan.markerItems.push_back(scene.marker);
+    for (std::size_t i : ItemsOverMarker(scene, measure)) plan.markerItems.push_back(i);
+    return plan;
+}
+
+void Compose(const ComposePlan& plan, const ChartScene& scene, ChartCanvas& canvas) {
+    if (plan.clip.Empty()) return;
+    canvas.Clip(plan.clip);
+    if (!plan.fromBackdrop) {
+        for (std::size_t i : plan.items) canvas.PaintItem(scene.items[i]);
+        return;
+    }
+    if (!canvas.HasBackdropOf(scene)) canvas.MakeBackdrop(BackdropOf(scene));
+    canvas.CopyBackdrop(plan.clip);
+    if (plan.markerClip.Empty()) return;
+    canvas.Clip(plan.markerClip);
+    for (std::size_t i : plan.markerItems) canvas.PaintItem(scene.items[i]);
+}
+
+void ComposeChart(const ChartScene& scene, const PixelRect& dirty, const TextMeasure& measure,
+                  ChartCanvas& canvas) {
+    Compose(PlanCompose(scene, dirty, measure), scene, canvas);
+}
+
+}  // namespace halvane
