@@ -27,23 +27,14 @@ namespace halvane {
 namespace {
 
 void RegisterFormClass(HINSTANCE instance) {
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof existing;
-    if (GetClassInfoExW(instance, THalvaneForm::kClassName, &existing)) return;
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = THalvaneForm::WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-    if (windowClass.hIcon == nullptr) {
-        windowClass.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+    WNDCLASSEXW look{};
+    look.hIcon = LoadIconW(instance, L"MAINICON");
+    if (look.hIcon == nullptr) {
+        look.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
     }
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = THalvaneForm::kClassName;
-    if (RegisterClassExW(&windowClass) == 0) {
-        throw std::runtime_error(std::string(Translatable("cannot register the window class")));
-    }
+    look.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    look.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    THalvaneForm::RegisterWindowClass(instance, look);
 }
 
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
