@@ -65,13 +65,13 @@ class Layout {
 public:
     Layout(int clientWidth, int clientHeight, int dpi, const CaptionMeasure& measure)
         : dpi(dpi), margin(Scaled(8, dpi)), gap(Scaled(6, dpi)) {
-        places[SlotOf(ControlId::None)] = {0, 0, clientWidth, clientHeight};
+        places[SlotOf(ControlId::Window)] = {0, 0, clientWidth, clientHeight};
         Anchor();
         if (!measure) return;
         FitCaptions(measure);
         for (const ControlId parent : ParentsInnermostFirst()) {
             PushFollowers(parent);
-            if (parent != ControlId::None && !StretchesAcross(DesignOf(parent))) {
+            if (parent != ControlId::Window && !StretchesAcross(DesignOf(parent))) {
                 DesignRect& box = places[SlotOf(parent)];
                 box.width = std::max(box.width, NeededWidth(parent));
             }
@@ -82,7 +82,7 @@ public:
 
     [[nodiscard]] std::array<ControlPlace, kControlSlots> Places() const {
         std::array<ControlPlace, kControlSlots> result{};
-        result[SlotOf(ControlId::None)] = {places[0], places[0]};
+        result[SlotOf(ControlId::Window)] = {places[0], places[0]};
         // Parents come before their children in the design, so each parent is placed already.
         for (const ControlDesign& control : HalvaneControls()) {
             DesignRect place = places[SlotOf(control.id)];
@@ -105,7 +105,7 @@ private:
     [[nodiscard]] int StretchingBoxesOverflow() const {
         int overflow = 0;
         for (const ControlDesign& control : HalvaneControls()) {
-            if (control.parent == ControlId::None && control.kind == ControlKind::GroupBox) {
+            if (control.parent == ControlId::Window && control.kind == ControlKind::GroupBox) {
                 overflow =
                     std::max(overflow, NeededWidth(control.id) - places[SlotOf(control.id)].width);
             }
@@ -117,7 +117,7 @@ private:
         const DesignRect designClient = DesignClientSize(dpi);
         for (const ControlDesign& control : HalvaneControls()) {
             const DesignRect& parent = places[SlotOf(control.parent)];
-            const DesignRect parentDesign = control.parent == ControlId::None
+            const DesignRect parentDesign = control.parent == ControlId::Window
                                                 ? designClient
                                                 : ScaledPlace(DesignOf(control.parent), dpi);
             places[SlotOf(control.id)] =
@@ -141,7 +141,7 @@ private:
         for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
             if (it->kind == ControlKind::GroupBox) parents.push_back(it->id);
         }
-        parents.push_back(ControlId::None);
+        parents.push_back(ControlId::Window);
         return parents;
     }
 

@@ -17,8 +17,8 @@ void FormBehaviour::FormCreate() {
     options.Load();
     // The fields' units as the design shows them; each later change comes with its caption.
     for (const ControlDesign& control : HalvaneControls()) {
-        if (control.valueLabel != ControlId::None) {
-            view.SetDescription(control.id, CaptionOf(DesignOf(control.valueLabel)));
+        if (control.valueLabel) {
+            view.SetDescription(control.id, CaptionOf(DesignOf(*control.valueLabel)));
         }
     }
     btnCalculateClick();

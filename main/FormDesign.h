@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ namespace halvane {
 // Places are left, top, width, height in pixels at 96 dpi, relative to the parent's client area.
 
 enum class ControlId {
-    None,  // the parent of the window's direct children
+    Window,  // the window itself: the parent of its direct children
     groupInfo,
     chartBMI,
     groupSystem,
@@ -71,11 +72,11 @@ struct ControlDesign {
     std::string_view accessibleName;  // what a screen reader says; empty where the text says it
     bool autoSize = true;             // labels grow with their text
     // Edits: the label that names the entry, for a screen reader and for a dialog's mnemonics.
-    ControlId label = ControlId::None;
+    std::optional<ControlId> label;
     // Edits: the label after the field that completes what its value says, its unit ("kg") or,
     // for the BMI, its class ("You are: Normal"). A screen reader says that label's caption as the
     // field's description, and it follows the caption as the units switch.
-    ControlId valueLabel = ControlId::None;
+    std::optional<ControlId> valueLabel;
 };
 
 struct WindowDesign {

@@ -70,7 +70,7 @@ QFont THalvaneForm::DesignFont(int dpi) {
 
 void THalvaneForm::BuildControls() {
     for (const ControlDesign& design : HalvaneControls()) {
-        QWidget* parent = design.parent == ControlId::None ? this : Control(design.parent);
+        QWidget* parent = design.parent == ControlId::Window ? this : Control(design.parent);
         const QString text = ToQString(CaptionOf(design));
         QWidget* control = nullptr;
         switch (design.kind) {
@@ -114,8 +114,8 @@ void THalvaneForm::BuildControls() {
     }
     // Labels come before the entries they name in the design, so every entry exists by now.
     for (const ControlDesign& design : HalvaneControls()) {
-        if (design.label != ControlId::None) {
-            static_cast<QLabel*>(Control(design.label))->setBuddy(Control(design.id));
+        if (design.label) {
+            static_cast<QLabel*>(Control(*design.label))->setBuddy(Control(design.id));
         }
     }
 }

@@ -245,7 +245,7 @@ HGDIOBJ THalvaneForm::FontOf(ControlKind kind) const {
 
 std::optional<ControlKind> THalvaneForm::KindOf(HWND control) const {
     if (control == nullptr || GetParent(control) != hwnd) return std::nullopt;
-    const int index = GetDlgCtrlID(control) - ControlIdOf(ControlId::None);
+    const int index = GetDlgCtrlID(control) - ControlIdOf(ControlId::Window);
     if (index <= 0 || index >= static_cast<int>(kControlSlots)) return std::nullopt;
     return DesignOf(static_cast<ControlId>(index)).kind;
 }
@@ -333,7 +333,7 @@ bool THalvaneForm::OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) co
     const std::optional<ControlKind> kind = KindOf(control);
     if (!kind) return false;
     const ControlDesign& design =
-        DesignOf(static_cast<ControlId>(GetDlgCtrlID(control) - ControlIdOf(ControlId::None)));
+        DesignOf(static_cast<ControlId>(GetDlgCtrlID(control) - ControlIdOf(ControlId::Window)));
     facts.name = std::string(AccessibleNameOf(design));
     facts.description = descriptions[SlotOf(design.id)];
     facts.role = RoleOf(design.kind);
@@ -421,7 +421,7 @@ void THalvaneForm::OnGetMinMaxInfo(MINMAXINFO& info) const {
 
 void THalvaneForm::OnCommand(int controlId, int notification) {
     if (!handlersBound) return;
-    const int index = controlId - ControlIdOf(ControlId::None);
+    const int index = controlId - ControlIdOf(ControlId::Window);
     if (index <= 0 || index >= static_cast<int>(kControlSlots)) return;
     const auto id = static_cast<ControlId>(index);
     switch (id) {

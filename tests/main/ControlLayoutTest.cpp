@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,7 +184,7 @@ TEST(ControlLayout, LongerCaptionsPushWhatFollowsThem) {
 TEST(ControlLayout, TheWindowWidensForCaptionsItsBoxCannotHold) {
     struct Case {
         const char* name;
-        ControlId id;
+        std::optional<ControlId> id;  // the control whose caption is long
         int width;
         // Beyond the design's client width, and beyond its minimum, where the information box is
         // 377 wide instead of 390.
@@ -199,7 +200,7 @@ TEST(ControlLayout, TheWindowWidensForCaptionsItsBoxCannotHold) {
         // The web box's right edge moves 34 from 369, past 390 - 8 by 21.
         {"a long caption in the first column", ControlId::Label4, 100, 21, 34},
         // A window child that does not stretch holds nothing that grows: the chart.
-        {"nothing long", ControlId::None, 0, 0, 0},
+        {"nothing long", std::nullopt, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,12 +122,12 @@ public:
 
     // Where Tab (or Shift+Tab) goes from `from`: the next shown control in the design's focus
     // order that is a tab stop, round the window's end.
-    [[nodiscard]] ControlId NextTabStop(ControlId from, bool backwards) const {
+    [[nodiscard]] std::optional<ControlId> NextTabStop(ControlId from, bool backwards) const {
         const std::vector<const ControlDesign*> order = FocusOrder();
         const auto size = static_cast<std::ptrdiff_t>(order.size());
         std::ptrdiff_t at = 0;
         while (at < size && order[static_cast<std::size_t>(at)]->id != from) ++at;
-        if (at == size) return ControlId::None;
+        if (at == size) return std::nullopt;
         for (std::ptrdiff_t step = 1; step <= size; ++step) {
             const std::ptrdiff_t next = ((backwards ? at - step : at + step) % size + size) % size;
             const ControlDesign& control = *order[static_cast<std::size_t>(next)];
@@ -134,7 +135,7 @@ public:
                 return control.id;
             }
         }
-        return ControlId::None;
+        return std::nullopt;
     }
 
     [[nodiscard]] std::vector<std::string> LogOf(const std::string& prefix) const {
@@ -182,7 +183,7 @@ protected:
 const std::string kHost(kWebHost);
 
 // A control's design name, for messages.
-std::string_view NameOf(ControlId id) { return id == ControlId::None ? "None" : DesignOf(id).name; }
+std::string_view NameOf(std::optional<ControlId> id) { return id ? DesignOf(*id).name : "none"; }
 
 TEST_F(FormBehaviourTest, CreateShowsResultsForTheDefaults) {
     registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
@@ -366,9 +367,9 @@ TEST_F(FormBehaviourTest, TabOrderCases) {
         caseForm.FormCreate();
         if (!c.metric) caseView.Click(ControlId::radioFeetInches);
         if (!c.male) caseView.Click(ControlId::radioFemale);
-        ControlId at = ControlId::editWeight;
-        for (std::size_t i = 0; i < c.stops.size() && c.stops[i] != ControlId::None; ++i) {
-            at = caseView.NextTabStop(at, false);
+        std::optional<ControlId> at = ControlId::editWeight;
+        for (std::size_t i = 0; i < c.stops.size() && c.stops[i].has_value() && at; ++i) {
+            at = caseView.NextTabStop(*at, false);
             EXPECT_EQ(NameOf(at), NameOf(c.stops[i])) << "step " << i + 1;
         }
     }
@@ -509,10 +510,10 @@ namespace {
 // Every field's description is the caption of the label that completes it, whatever the path.
 void ExpectFieldsDescribedByTheirLabels(const FakeView& view, const char* step) {
     for (const ControlDesign& control : HalvaneControls()) {
-        if (control.valueLabel == ControlId::None) continue;
+        if (!control.valueLabel) continue;
         const auto described = view.described.find(control.id);
         ASSERT_NE(described, view.described.end()) << step << ": " << control.name;
-        EXPECT_EQ(described->second, view.shown.at(control.valueLabel))
+        EXPECT_EQ(described->second, view.shown.at(*control.valueLabel))
             << step << ": " << control.name;
     }
 }

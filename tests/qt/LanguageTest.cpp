@@ -50,7 +50,7 @@ bool IsCaptioned(ControlKind kind) {
 
 // The widget a design's parent names: the window itself for its direct children.
 const QWidget& ParentOf(const THalvaneForm& window, const ControlDesign& design) {
-    if (design.parent == ControlId::None) return window;
+    if (design.parent == ControlId::Window) return window;
     return *window.Control(design.parent);
 }
 
