@@ -18,10 +18,7 @@ int Scaled(int designPixels, int dpi) {
 
 namespace {
 
-bool IsCaptioned(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::Link ||
-           kind == ControlKind::RadioButton;
-}
+bool IsCaptioned(const ControlDesign& control) { return CaptionFitOf(control).sized; }
 
 DesignRect ScaledPlace(const ControlDesign& control, int dpi) {
     return {Scaled(control.left, dpi), Scaled(control.top, dpi), Scaled(control.width, dpi),
@@ -30,15 +27,28 @@ DesignRect ScaledPlace(const ControlDesign& control, int dpi) {
 
 }  // namespace
 
+CaptionFit CaptionFitOf(const ControlDesign& control) {
+    switch (control.kind) {
+        case ControlKind::Label:
+            return {true, control.autoSize, false};
+        case ControlKind::Link:
+            return {true, false, HalvaneLinkStyle().centred};
+        case ControlKind::RadioButton:
+            return {true, false, false};
+        default:
+            break;
+    }
+    return {};
+}
+
 DesignRect FitCaption(const ControlDesign& control, DesignRect place, CaptionSize needed,
                       int parentWidth, int margin) {
-    if (!IsCaptioned(control.kind)) return place;
-    if (control.kind == ControlKind::Label && control.autoSize) {
+    const CaptionFit fit = CaptionFitOf(control);
+    if (!fit.sized) return place;
+    if (fit.widthIsCaption) {
         place.width = needed.width;
     } else if (needed.width > place.width) {
-        if (control.kind == ControlKind::Link && HalvaneLinkStyle().centred) {
-            place.left -= (needed.width - place.width) / 2;
-        }
+        if (fit.centred) place.left -= (needed.width - place.width) / 2;
         place.width = needed.width;
     }
     place.height = std::max(place.height, needed.height);
@@ -198,7 +208,7 @@ private:
         for (const ControlDesign& control : HalvaneControls()) {
             if (control.parent != parent) continue;
             const DesignRect& place = places[SlotOf(control.id)];
-            const int left = IsCaptioned(control.kind) ? std::min(place.left, LeftmostFree(control))
+            const int left = IsCaptioned(control) ? std::min(place.left, LeftmostFree(control))
                                                        : place.left;
             needed = std::max(needed, left + place.width + margin);
         }
@@ -207,7 +217,7 @@ private:
 
     void KeepCaptionsInside() {
         for (const ControlDesign& control : HalvaneControls()) {
-            if (!IsCaptioned(control.kind)) continue;
+            if (!IsCaptioned(control)) continue;
             DesignRect& place = places[SlotOf(control.id)];
             const CaptionSize fitted{place.width, place.height};
             place =
@@ -296,6 +306,16 @@ DesignRect MinimumClientSize(int dpi, const CaptionTextMeasure& measureText) {
 DesignRect DesignClientSize(int dpi) {
     const WindowDesign& window = HalvaneWindowDesign();
     return {0, 0, Scaled(window.clientWidth, dpi), Scaled(window.clientHeight, dpi)};
+}
+
+WindowMinimum MinimumWindowSize(int dpi, const ClientSizes& fitted) {
+    const WindowDesign& window = HalvaneWindowDesign();
+    const DesignRect designMinimum = MinimumClientSize(dpi);
+    const int grownX = fitted.minimum.width - designMinimum.width;
+    const int grownY = fitted.minimum.height - designMinimum.height;
+    return {fitted.minimum,
+            {0, 0, Scaled(window.minOuterWidth, dpi) + grownX,
+             Scaled(window.minOuterHeight, dpi) + grownY}};
 }
 
 DesignRect MinimumClientSize(int dpi) {

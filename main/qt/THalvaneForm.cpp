@@ -1,6 +1,7 @@
 #include "THalvaneForm.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <QUrl>
 
 #include "AccessibleControls.h"
+#include "ControlCreation.h"
 #include "ChartDescription.h"
 #include "ChartWidget.h"
 #include "EntryEdit.h"
@@ -50,7 +52,8 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
         return CaptionSizeOf(design, ToQString(caption));
     };
     const ClientSizes sizes = FittedClientSizes(dpi, measureText);
-    setMinimumSize(sizes.minimum.width, sizes.minimum.height);
+    const DesignRect minimum = MinimumWindowSize(dpi, sizes).client;
+    setMinimumSize(minimum.width, minimum.height);
     resize(sizes.design.width, sizes.design.height);
     LayoutControls();
 }
@@ -68,12 +71,30 @@ QFont THalvaneForm::DesignFont(int dpi) {
     return font;
 }
 
+namespace {
+
+Qt::FocusPolicy FocusPolicyOf(FocusTaking focus) {
+    switch (focus) {
+        case FocusTaking::Never:
+            break;
+        case FocusTaking::TabAndClick:
+            return Qt::StrongFocus;
+        case FocusTaking::ClickOnly:
+            return Qt::ClickFocus;
+    }
+    return Qt::NoFocus;
+}
+
+}  // namespace
+
 void THalvaneForm::BuildControls() {
+    std::vector<std::pair<ControlId, QWidget*>> buddies;
     for (const ControlDesign& design : HalvaneControls()) {
-        QWidget* parent = design.parent == ControlId::Window ? this : Control(design.parent);
-        const QString text = ToQString(CaptionOf(design));
+        const ControlCreation made = CreationOf(design);
+        QWidget* parent = made.parent == ControlId::Window ? this : Control(made.parent);
+        const QString text = ToQString(made.caption);
         QWidget* control = nullptr;
-        switch (design.kind) {
+        switch (made.kind) {
             case ControlKind::GroupBox:
                 control = new GroupPanel(text, parent);
                 break;
@@ -84,15 +105,15 @@ void THalvaneForm::BuildControls() {
                 control = new LinkLabel(text, parent);
                 break;
             case ControlKind::Edit: {
-                auto* entry = new EntryEdit(design.maxTypedLength, parent);
+                auto* entry = new EntryEdit(made.maxTypedLength, parent);
                 entry->SetProgramText(text);
-                entry->setReadOnly(design.readOnly);
+                entry->setReadOnly(made.readOnly);
                 control = entry;
                 break;
             }
             case ControlKind::RadioButton: {
                 auto* radio = new QRadioButton(text, parent);
-                radio->setChecked(design.checked);
+                radio->setChecked(made.checked);
                 control = radio;
                 break;
             }
@@ -105,19 +126,15 @@ void THalvaneForm::BuildControls() {
                 control = chartBMI;
                 break;
         }
-        control->setObjectName(ToQString(design.name));
-        if (const std::string name = AccessibleNameOf(design); !name.empty()) {
-            control->setAccessibleName(ToQString(name));
-        }
-        if (!design.visible) control->setVisible(false);
-        controls[SlotOf(design.id)] = control;
+        control->setObjectName(ToQString(made.name));
+        if (!made.accessibleName.empty()) control->setAccessibleName(ToQString(made.accessibleName));
+        control->setFocusPolicy(FocusPolicyOf(made.focus));
+        if (!made.visible) control->setVisible(false);
+        controls[SlotOf(made.id)] = control;
+        if (made.label) buddies.emplace_back(*made.label, control);
     }
-    // Labels come before the entries they name in the design, so every entry exists by now.
-    for (const ControlDesign& design : HalvaneControls()) {
-        if (design.label) {
-            static_cast<QLabel*>(Control(*design.label))->setBuddy(Control(design.id));
-        }
-    }
+    // Once every control exists: the inches' label comes after its entry in the design.
+    for (const auto& [label, entry] : buddies) static_cast<QLabel*>(Control(label))->setBuddy(entry);
 }
 
 void THalvaneForm::BindHandlers() {
@@ -158,7 +175,6 @@ void THalvaneForm::SetTabOrder() {
     std::vector<QWidget*> chain;
     for (const ControlDesign* design : FocusOrder()) chain.push_back(Control(design->id));
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
-    SetRadioTabStops();
     FocusOpeningEntry();
 }
 

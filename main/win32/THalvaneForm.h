@@ -120,8 +120,7 @@ private:
     std::wstring shownChartHint;
     int dpi = 96;
     // The least outer size, widened where the language's captions need it.
-    int minimumOuterWidth = 0;
-    int minimumOuterHeight = 0;
+    DesignRect minimumOuter;
     bool handlersBound = false;
 };
 
