@@ -218,11 +218,4 @@ struct OpeningFocus {
 //   radioMale checked -> radioMale stops, radioFemale does not;   editWeight -> stops
 [[nodiscard]] bool IsTabStop(const ControlDesign& control, bool checked);
 
-// Whether a radio button's click is a choice the handlers hear: a click on the button that was
-// already checked changes nothing, as the system's own radio buttons report it anyway.
-//   was unchecked, now checked -> true;   was checked, still checked -> false
-[[nodiscard]] constexpr bool IsNewChoice(bool wasChecked, bool nowChecked) {
-    return nowChecked && !wasChecked;
-}
-
 }  // namespace halvane

@@ -42,7 +42,7 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
     // Texts and checked states go in before any handler is bound, so nothing runs while the
     // design is read.
     BuildControls();
-    BindHandlers();
+    ForwardEvents();
     BindCloseKeys();
     SetTabOrder();
 
@@ -137,30 +137,43 @@ void THalvaneForm::BuildControls() {
     for (const auto& [label, entry] : buddies) static_cast<QLabel*>(Control(label))->setBuddy(entry);
 }
 
-void THalvaneForm::BindHandlers() {
-    // Every handler runs through Guarded: an exception is shown and the window goes on.
-    for (const ControlId id :
-         {ControlId::editWeight, ControlId::editHeight, ControlId::editInches}) {
-        connect(EntryEditOf(id), &QLineEdit::textChanged, this,
-                [this] { Guarded([this] { behaviour.editWeightChange(); }); });
+void THalvaneForm::ForwardEvents() {
+    // Each kind of control reports through its own signal; every handler runs through Guarded:
+    // an exception is shown and the window goes on.
+    for (const ControlDesign& design : HalvaneControls()) {
+        const ControlId id = design.id;
+        const auto forward = [this, id](ControlEvent event) {
+            Guarded([this, id, event] { behaviour.Handle(id, event); });
+        };
+        switch (design.kind) {
+            case ControlKind::Edit:
+                connect(EntryEditOf(id), &QLineEdit::textChanged, this,
+                        [forward] { forward(ControlEvent::TextChanged); });
+                break;
+            case ControlKind::RadioButton:
+                // toggled(true) is Qt's report of a new check: a click on the checked button
+                // toggles nothing, and a screen reader's or the arrow keys' check counts as much
+                // as a click. toggled(false) is the other button's choice, reported by that one.
+                connect(static_cast<QRadioButton*>(Control(id)), &QRadioButton::toggled, this,
+                        [this, forward](bool checked) {
+                            SetRadioTabStops();
+                            if (checked) forward(ControlEvent::Clicked);
+                        });
+                break;
+            case ControlKind::Button:
+                connect(static_cast<QPushButton*>(Control(id)), &QPushButton::clicked, this,
+                        [forward] { forward(ControlEvent::Clicked); });
+                break;
+            case ControlKind::Link:
+                connect(static_cast<LinkLabel*>(Control(id)), &LinkLabel::clicked, this,
+                        [forward] { forward(ControlEvent::Clicked); });
+                break;
+            case ControlKind::GroupBox:
+            case ControlKind::Label:
+            case ControlKind::Chart:
+                break;
+        }
     }
-    // toggled(true) is Qt's report of a new choice: a click on the checked button toggles
-    // nothing, and a screen reader's or the arrow keys' check counts as much as a click.
-    const auto bindRadio = [this](ControlId id, void (FormBehaviour::*handler)()) {
-        connect(static_cast<QRadioButton*>(Control(id)), &QRadioButton::toggled, this,
-                [this, handler](bool checked) {
-                    SetRadioTabStops();
-                    if (checked) Guarded([this, handler] { (behaviour.*handler)(); });
-                });
-    };
-    bindRadio(ControlId::radioMale, &FormBehaviour::radioMaleClick);
-    bindRadio(ControlId::radioFemale, &FormBehaviour::radioFemaleClick);
-    bindRadio(ControlId::radioKgCm, &FormBehaviour::radioKgCmClick);
-    bindRadio(ControlId::radioFeetInches, &FormBehaviour::radioFeetInchesClick);
-    connect(static_cast<QPushButton*>(Control(ControlId::btnCalculate)), &QPushButton::clicked,
-            this, [this] { Guarded([this] { behaviour.btnCalculateClick(); }); });
-    connect(static_cast<LinkLabel*>(Control(ControlId::lblLink)), &LinkLabel::clicked, this,
-            [this] { Guarded([this] { behaviour.lblLinkClick(); }); });
 }
 
 void THalvaneForm::BindCloseKeys() {

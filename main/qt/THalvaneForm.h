@@ -68,7 +68,8 @@ private:
     // Ctrl+Q and Ctrl+W close the window as its close button does.
     void BindCloseKeys();
     void BuildControls();
-    void BindHandlers();
+    // Hands every control's event to FormBehaviour::Handle.
+    void ForwardEvents();
     void SetTabOrder();
     // The window opens ready for typing over the example weight.
     void FocusOpeningEntry();

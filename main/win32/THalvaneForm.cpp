@@ -11,6 +11,7 @@
 
 #include "ChartDescription.h"
 #include "ControlCreation.h"
+#include "ControlEvents.h"
 #include "ControlLayout.h"
 #include "DecimalSymbol.h"
 #include "DesignFonts.h"
@@ -36,6 +37,28 @@ void RegisterFormClass(HINSTANCE instance) {
     look.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     look.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     THalvaneForm::RegisterWindowClass(instance, look);
+}
+
+// What a control's notification reports, by the kind of control that sends it: the codes of the
+// different classes overlap (BN_CLICKED and STN_CLICKED are both 0).
+std::optional<ControlEvent> EventOf(ControlKind kind, int notification) {
+    switch (kind) {
+        case ControlKind::Edit:
+            if (notification == EN_CHANGE) return ControlEvent::TextChanged;
+            break;
+        case ControlKind::RadioButton:
+        case ControlKind::Button:
+            if (notification == BN_CLICKED) return ControlEvent::Clicked;
+            break;
+        case ControlKind::Label:
+        case ControlKind::Link:
+            if (notification == STN_CLICKED) return ControlEvent::Clicked;
+            break;
+        case ControlKind::GroupBox:
+        case ControlKind::Chart:
+            break;
+    }
+    return std::nullopt;
 }
 
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -231,11 +254,17 @@ HGDIOBJ THalvaneForm::FontOf(ControlKind kind) const {
     return kind == ControlKind::Link ? linkFont.Get() : font.Get();
 }
 
+std::optional<ControlId> THalvaneForm::ControlOf(int dialogId) {
+    const int index = dialogId - ControlIdOf(ControlId::Window);
+    if (index <= 0 || index >= static_cast<int>(kControlSlots)) return std::nullopt;
+    return static_cast<ControlId>(index);
+}
+
 std::optional<ControlKind> THalvaneForm::KindOf(HWND control) const {
     if (control == nullptr || GetParent(control) != hwnd) return std::nullopt;
-    const int index = GetDlgCtrlID(control) - ControlIdOf(ControlId::Window);
-    if (index <= 0 || index >= static_cast<int>(kControlSlots)) return std::nullopt;
-    return DesignOf(static_cast<ControlId>(index)).kind;
+    const std::optional<ControlId> id = ControlOf(GetDlgCtrlID(control));
+    if (!id) return std::nullopt;
+    return DesignOf(*id).kind;
 }
 
 void THalvaneForm::CreateLinkHint() {
@@ -319,8 +348,7 @@ bool THalvaneForm::OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) co
         return true;
     }
     if (!KindOf(control)) return false;
-    const ControlCreation made = CreationOf(
-        DesignOf(static_cast<ControlId>(GetDlgCtrlID(control) - ControlIdOf(ControlId::Window))));
+    const ControlCreation made = CreationOf(DesignOf(*ControlOf(GetDlgCtrlID(control))));
     facts.name = made.accessibleName;
     facts.description = descriptions[SlotOf(made.id)];
     facts.role = made.role;
@@ -404,42 +432,25 @@ void THalvaneForm::OnGetMinMaxInfo(MINMAXINFO& info) const {
 
 void THalvaneForm::OnCommand(int controlId, int notification) {
     if (!handlersBound) return;
-    const int index = controlId - ControlIdOf(ControlId::Window);
-    if (index <= 0 || index >= static_cast<int>(kControlSlots)) return;
-    const auto id = static_cast<ControlId>(index);
-    switch (id) {
-        case ControlId::editWeight:
-        case ControlId::editHeight:
-        case ControlId::editInches:
-            if (notification == EN_CHANGE) OnEntryChanged(id);
-            break;
-        case ControlId::radioMale:
-        case ControlId::radioFemale:
-        case ControlId::radioKgCm:
-        case ControlId::radioFeetInches:
-            if (notification == BN_CLICKED) OnRadioClicked(id);
-            break;
-        case ControlId::btnCalculate:
-            if (notification == BN_CLICKED) behaviour.btnCalculateClick();
-            break;
-        case ControlId::lblLink:
-            if (notification == STN_CLICKED) behaviour.lblLinkClick();
-            break;
-        default:
-            break;
-    }
+    const std::optional<ControlId> id = ControlOf(controlId);
+    if (!id) return;
+    const ControlKind kind = DesignOf(*id).kind;
+    const std::optional<ControlEvent> event = EventOf(kind, notification);
+    if (!event) return;
+    if (kind == ControlKind::Edit && !EntryTextChanged(*id)) return;
+    if (kind == ControlKind::RadioButton && !RadioCheckedByClick(*id)) return;
+    behaviour.Handle(*id, *event);
 }
 
-void THalvaneForm::OnEntryChanged(ControlId id) {
+bool THalvaneForm::EntryTextChanged(ControlId id) {
     // The system reports a change for every WM_SETTEXT, the same text included.
     std::string text = WindowText(Control(id));
-    if (text == entryTexts[SlotOf(id)]) return;
+    if (text == entryTexts[SlotOf(id)]) return false;
     entryTexts[SlotOf(id)] = std::move(text);
-    behaviour.editWeightChange();
+    return true;
 }
 
-void THalvaneForm::OnRadioClicked(ControlId id) {
-    const bool wasChecked = radioChecked[SlotOf(id)];
+bool THalvaneForm::RadioCheckedByClick(ControlId id) {
     for (const ControlId radio : RadioGroupOf(id)) {
         const HWND window = Control(radio);
         const bool checked = SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -450,23 +461,7 @@ void THalvaneForm::OnRadioClicked(ControlId id) {
                                                                     : style & ~LONG_PTR{WS_TABSTOP};
         if (wanted != style) SetWindowLongPtrW(window, GWL_STYLE, wanted);
     }
-    if (!IsNewChoice(wasChecked, radioChecked[SlotOf(id)])) return;
-    switch (id) {
-        case ControlId::radioMale:
-            behaviour.radioMaleClick();
-            break;
-        case ControlId::radioFemale:
-            behaviour.radioFemaleClick();
-            break;
-        case ControlId::radioKgCm:
-            behaviour.radioKgCmClick();
-            break;
-        case ControlId::radioFeetInches:
-            behaviour.radioFeetInchesClick();
-            break;
-        default:
-            break;
-    }
+    return radioChecked[SlotOf(id)];
 }
 
 LRESULT THalvaneForm::OnCtlColorStatic(HDC dc, HWND control) {
