@@ -33,7 +33,7 @@ namespace halvane {
 THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
     : QWidget(parent), behaviour(*this, std::move(makeStore)) {
     const WindowDesign& window = HalvaneWindowDesign();
-    setObjectName(QStringLiteral("HalvaneForm"));
+    setObjectName(QStringLiteral("THalvaneForm"));
     setWindowTitle(ToQString(window.caption));
     InstallAccessibleControls();
     dpi = logicalDpiY();
@@ -55,7 +55,7 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
     const DesignRect minimum = MinimumWindowSize(dpi, sizes).client;
     setMinimumSize(minimum.width, minimum.height);
     resize(sizes.design.width, sizes.design.height);
-    LayoutControls();
+    PlaceControls();
 }
 
 THalvaneForm::~THalvaneForm() = default;
@@ -210,7 +210,7 @@ void THalvaneForm::SetRadioTabStops() {
     }
 }
 
-void THalvaneForm::LayoutControls() {
+void THalvaneForm::PlaceControls() {
     const auto places = LayOutControls(width(), height(), dpi, [this](const ControlDesign& design) {
         return CaptionSizeOf(design);
     });
@@ -282,7 +282,7 @@ void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
     const QString text = ToQString(caption);
     if (label->text() == text) return;
     label->setText(text);
-    LayoutControls();
+    PlaceControls();
 }
 
 void THalvaneForm::SetVisible(ControlId id, bool visible) { Control(id)->setVisible(visible); }
@@ -329,7 +329,7 @@ DecimalSymbol THalvaneForm::DecimalSeparator() const { return DecimalSeparatorOf
 
 void THalvaneForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    LayoutControls();
+    PlaceControls();
 }
 
 void THalvaneForm::closeEvent(QCloseEvent* event) {

@@ -76,7 +76,7 @@ private:
     // Tab enters a radio group on its checked button, after every change of check.
     void SetRadioTabStops();
     // Places every control where the design's layout rule puts it for the current size.
-    void LayoutControls();
+    void PlaceControls();
     [[nodiscard]] CaptionSize CaptionSizeOf(const ControlDesign& design) const;
     [[nodiscard]] EntryEdit* EntryEditOf(ControlId id) const;
 
