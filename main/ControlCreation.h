@@ -11,9 +11,9 @@ namespace halvane {
 
 // How a control takes the focus, for a toolkit that asks (Qt's focus policy).
 enum class FocusTaking {
-    Never,         // labels and group boxes
-    TabAndClick,   // a tab stop
-    ClickOnly,     // takes focus from a click or the arrow keys, but Tab passes it by
+    Never,        // labels and group boxes
+    TabAndClick,  // a tab stop
+    ClickOnly,    // takes focus from a click or the arrow keys, but Tab passes it by
 };
 
 // Everything a window needs to make one control, in one record: the design's facts and the rules
@@ -25,14 +25,14 @@ struct ControlCreation {
     std::string_view name;  // the design's name, the control's object name
     ControlKind kind;
     ControlId parent;
-    std::string caption;                // CaptionOf
-    std::string accessibleName;         // AccessibleNameOf; "" where the caption names it
+    std::string caption;         // CaptionOf
+    std::string accessibleName;  // AccessibleNameOf; "" where the caption names it
     AccessibleRole role;
     bool visible;
-    bool checked;                       // radio buttons
-    bool readOnly;                      // edits
-    int maxTypedLength;                 // edits: 0 for no limit
-    std::optional<ControlId> label;     // edits: the label that names it
+    bool checked;                    // radio buttons
+    bool readOnly;                   // edits
+    int maxTypedLength;              // edits: 0 for no limit
+    std::optional<ControlId> label;  // edits: the label that names it
     FocusTaking focus;
     bool tabStop;
     // Starts a dialog group, which ends the one before: every control that takes focus except the

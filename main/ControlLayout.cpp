@@ -208,8 +208,8 @@ private:
         for (const ControlDesign& control : HalvaneControls()) {
             if (control.parent != parent) continue;
             const DesignRect& place = places[SlotOf(control.id)];
-            const int left = IsCaptioned(control) ? std::min(place.left, LeftmostFree(control))
-                                                       : place.left;
+            const int left =
+                IsCaptioned(control) ? std::min(place.left, LeftmostFree(control)) : place.left;
             needed = std::max(needed, left + place.width + margin);
         }
         return needed;

@@ -19,9 +19,9 @@
 #include <QUrl>
 
 #include "AccessibleControls.h"
-#include "ControlCreation.h"
 #include "ChartDescription.h"
 #include "ChartWidget.h"
+#include "ControlCreation.h"
 #include "EntryEdit.h"
 #include "GroupPanel.h"
 #include "HalvaneApplication.h"
@@ -127,14 +127,18 @@ void THalvaneForm::BuildControls() {
                 break;
         }
         control->setObjectName(ToQString(made.name));
-        if (!made.accessibleName.empty()) control->setAccessibleName(ToQString(made.accessibleName));
+        if (!made.accessibleName.empty()) {
+            control->setAccessibleName(ToQString(made.accessibleName));
+        }
         control->setFocusPolicy(FocusPolicyOf(made.focus));
         if (!made.visible) control->setVisible(false);
         controls[SlotOf(made.id)] = control;
         if (made.label) buddies.emplace_back(*made.label, control);
     }
     // Once every control exists: the inches' label comes after its entry in the design.
-    for (const auto& [label, entry] : buddies) static_cast<QLabel*>(Control(label))->setBuddy(entry);
+    for (const auto& [label, entry] : buddies) {
+        static_cast<QLabel*>(Control(label))->setBuddy(entry);
+    }
 }
 
 void THalvaneForm::ForwardEvents() {

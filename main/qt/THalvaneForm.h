@@ -21,8 +21,8 @@ class EntryEdit;
 // control's event to the toolkit-free FormBehaviour, and gives that form what it needs of a window.
 //
 // Qt sizes a window by its client area: the design's client size is the initial size and
-// MinimumWindowSize's client size the minimum, both widened where the current language's captions need it. All
-// design pixels scale with the screen's logical dpi.
+// MinimumWindowSize's client size the minimum, both widened where the current language's captions
+// need it. All design pixels scale with the screen's logical dpi.
 class THalvaneForm final : public QWidget, public FormView {
 public:
     explicit THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent = nullptr);

@@ -1,7 +1,7 @@
 #include <stdexcept>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "BaseWindow.h"
 
