@@ -18,10 +18,7 @@ int Scaled(int designPixels, int dpi) {
 
 namespace {
 
-bool IsCaptioned(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::Link ||
-           kind == ControlKind::RadioButton;
-}
+bool IsCaptioned(const ControlDesign& control) { return CaptionFitOf(control).sized; }
 
 DesignRect ScaledPlace(const ControlDesign& control, int dpi) {
     return {Scaled(control.left, dpi), Scaled(control.top, dpi), Scaled(control.width, dpi),
@@ -30,15 +27,28 @@ DesignRect ScaledPlace(const ControlDesign& control, int dpi) {
 
 }  // namespace
 
+CaptionFit CaptionFitOf(const ControlDesign& control) {
+    switch (control.kind) {
+        case ControlKind::Label:
+            return {true, control.autoSize, false};
+        case ControlKind::Link:
+            return {true, false, HalvaneLinkStyle().centred};
+        case ControlKind::RadioButton:
+            return {true, false, false};
+        default:
+            break;
+    }
+    return {};
+}
+
 DesignRect FitCaption(const ControlDesign& control, DesignRect place, CaptionSize needed,
                       int parentWidth, int margin) {
-    if (!IsCaptioned(control.kind)) return place;
-    if (control.kind == ControlKind::Label && control.autoSize) {
+    const CaptionFit fit = CaptionFitOf(control);
+    if (!fit.sized) return place;
+    if (fit.widthIsCaption) {
         place.width = needed.width;
     } else if (needed.width > place.width) {
-        if (control.kind == ControlKind::Link && HalvaneLinkStyle().centred) {
-            place.left -= (needed.width - place.width) / 2;
-        }
+        if (fit.centred) place.left -= (needed.width - place.width) / 2;
         place.width = needed.width;
     }
     place.height = std::max(place.height, needed.height);
@@ -65,13 +75,13 @@ class Layout {
 public:
     Layout(int clientWidth, int clientHeight, int dpi, const CaptionMeasure& measure)
         : dpi(dpi), margin(Scaled(8, dpi)), gap(Scaled(6, dpi)) {
-        places[SlotOf(ControlId::None)] = {0, 0, clientWidth, clientHeight};
+        places[SlotOf(ControlId::Window)] = {0, 0, clientWidth, clientHeight};
         Anchor();
         if (!measure) return;
         FitCaptions(measure);
         for (const ControlId parent : ParentsInnermostFirst()) {
             PushFollowers(parent);
-            if (parent != ControlId::None && !StretchesAcross(DesignOf(parent))) {
+            if (parent != ControlId::Window && !StretchesAcross(DesignOf(parent))) {
                 DesignRect& box = places[SlotOf(parent)];
                 box.width = std::max(box.width, NeededWidth(parent));
             }
@@ -82,7 +92,7 @@ public:
 
     [[nodiscard]] std::array<ControlPlace, kControlSlots> Places() const {
         std::array<ControlPlace, kControlSlots> result{};
-        result[SlotOf(ControlId::None)] = {places[0], places[0]};
+        result[SlotOf(ControlId::Window)] = {places[0], places[0]};
         // Parents come before their children in the design, so each parent is placed already.
         for (const ControlDesign& control : HalvaneControls()) {
             DesignRect place = places[SlotOf(control.id)];
@@ -105,7 +115,7 @@ private:
     [[nodiscard]] int StretchingBoxesOverflow() const {
         int overflow = 0;
         for (const ControlDesign& control : HalvaneControls()) {
-            if (control.parent == ControlId::None && control.kind == ControlKind::GroupBox) {
+            if (control.parent == ControlId::Window && control.kind == ControlKind::GroupBox) {
                 overflow =
                     std::max(overflow, NeededWidth(control.id) - places[SlotOf(control.id)].width);
             }
@@ -117,7 +127,7 @@ private:
         const DesignRect designClient = DesignClientSize(dpi);
         for (const ControlDesign& control : HalvaneControls()) {
             const DesignRect& parent = places[SlotOf(control.parent)];
-            const DesignRect parentDesign = control.parent == ControlId::None
+            const DesignRect parentDesign = control.parent == ControlId::Window
                                                 ? designClient
                                                 : ScaledPlace(DesignOf(control.parent), dpi);
             places[SlotOf(control.id)] =
@@ -141,7 +151,7 @@ private:
         for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
             if (it->kind == ControlKind::GroupBox) parents.push_back(it->id);
         }
-        parents.push_back(ControlId::None);
+        parents.push_back(ControlId::Window);
         return parents;
     }
 
@@ -198,8 +208,8 @@ private:
         for (const ControlDesign& control : HalvaneControls()) {
             if (control.parent != parent) continue;
             const DesignRect& place = places[SlotOf(control.id)];
-            const int left = IsCaptioned(control.kind) ? std::min(place.left, LeftmostFree(control))
-                                                       : place.left;
+            const int left =
+                IsCaptioned(control) ? std::min(place.left, LeftmostFree(control)) : place.left;
             needed = std::max(needed, left + place.width + margin);
         }
         return needed;
@@ -207,7 +217,7 @@ private:
 
     void KeepCaptionsInside() {
         for (const ControlDesign& control : HalvaneControls()) {
-            if (!IsCaptioned(control.kind)) continue;
+            if (!IsCaptioned(control)) continue;
             DesignRect& place = places[SlotOf(control.id)];
             const CaptionSize fitted{place.width, place.height};
             place =
@@ -296,6 +306,16 @@ DesignRect MinimumClientSize(int dpi, const CaptionTextMeasure& measureText) {
 DesignRect DesignClientSize(int dpi) {
     const WindowDesign& window = HalvaneWindowDesign();
     return {0, 0, Scaled(window.clientWidth, dpi), Scaled(window.clientHeight, dpi)};
+}
+
+WindowMinimum MinimumWindowSize(int dpi, const ClientSizes& fitted) {
+    const WindowDesign& window = HalvaneWindowDesign();
+    const DesignRect designMinimum = MinimumClientSize(dpi);
+    const int grownX = fitted.minimum.width - designMinimum.width;
+    const int grownY = fitted.minimum.height - designMinimum.height;
+    return {fitted.minimum,
+            {0, 0, Scaled(window.minOuterWidth, dpi) + grownX,
+             Scaled(window.minOuterHeight, dpi) + grownY}};
 }
 
 DesignRect MinimumClientSize(int dpi) {

@@ -21,6 +21,16 @@ struct CaptionSize {
     int height = 0;
 };
 
+// How the caption rule treats a control: which controls their caption sizes, and how.
+struct CaptionFit {
+    bool sized = false;           // labels, the link and radio buttons; nothing else
+    bool widthIsCaption = false;  // a label that sizes itself: exactly its caption's width
+    bool centred = false;         // the caption is shown centred, and widens about its centre
+};
+//   Label1 -> {sized, widthIsCaption};   lblLink -> {sized, centred};   radioMale -> {sized}
+//   editWeight, groupSex, btnCalculate -> {}
+[[nodiscard]] CaptionFit CaptionFitOf(const ControlDesign& control);
+
 // The one label-sizing rule. A label that sizes itself takes the width its caption needs; any
 // other captioned control keeps its design width unless the caption needs more, and then widens,
 // a centred one about its centre. Then it moves left where it would reach past its parent's
@@ -93,5 +103,18 @@ struct ClientSizes {
     DesignRect minimum;
 };
 [[nodiscard]] ClientSizes FittedClientSizes(int dpi, const CaptionTextMeasure& measureText);
+
+// The least the window can be made, as a client size for a toolkit that sizes windows by their
+// client area and as an outer size for one that sizes them by their frame: the design's minimum
+// scaled, grown by as much as the captions grew the minimum client size (`fitted`). The outer
+// size keeps the design's own frame, which need not be this system's.
+//   96 dpi, nothing grown  -> client 392 x 483, outer 400 x 517
+//   96 dpi, minimum client grown by 5 x 0 -> client 397 x 483, outer 405 x 517
+//   144 dpi, nothing grown -> client 588 x 725, outer 600 x 776 (775.5)
+struct WindowMinimum {
+    DesignRect client;
+    DesignRect outer;
+};
+[[nodiscard]] WindowMinimum MinimumWindowSize(int dpi, const ClientSizes& fitted);
 
 }  // namespace halvane

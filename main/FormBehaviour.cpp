@@ -18,8 +18,8 @@ void FormBehaviour::FormCreate() {
     options.Load();
     // The fields' units as the design shows them; each later change comes with its caption.
     for (const ControlDesign& control : HalvaneControls()) {
-        if (control.valueLabel != ControlId::None) {
-            view.SetDescription(control.id, CaptionOf(DesignOf(control.valueLabel)));
+        if (control.valueLabel) {
+            view.SetDescription(control.id, CaptionOf(DesignOf(*control.valueLabel)));
         }
     }
     btnCalculateClick();
@@ -30,6 +30,29 @@ void FormBehaviour::FormCreate() {
 }
 
 void FormBehaviour::FormClose() { options.Save(); }
+
+void FormBehaviour::Handle(ControlId control, ControlEvent event) {
+    const FormHandler handler = HandlerOf(control, event);
+    if (handler == nullptr) return;
+    if (event == ControlEvent::Clicked && IsChosen(control)) return;
+    (this->*handler)();
+}
+
+bool FormBehaviour::IsChosen(ControlId radio) const {
+    switch (radio) {
+        case ControlId::radioKgCm:
+            return bMetric;
+        case ControlId::radioFeetInches:
+            return !bMetric;
+        case ControlId::radioMale:
+            return bMale;
+        case ControlId::radioFemale:
+            return !bMale;
+        default:
+            break;
+    }
+    return false;
+}
 
 CalculatorInput FormBehaviour::Input() const {
     return {view.Text(ControlId::editWeight), view.Text(ControlId::editHeight),

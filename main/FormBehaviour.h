@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BmiChart.h"
+#include "ControlEvents.h"
 #include "FormView.h"
 #include "Recalculation.h"
 #include "RegistryStore.h"
@@ -10,10 +11,15 @@
 namespace halvane {
 
 // The main window's behaviour, toolkit-free: the handlers the design binds, over a FormView.
-// A window forwards its controls' events here and does nothing else.
+// A window forwards every control's events to Handle and does nothing else.
 class FormBehaviour {
 public:
     FormBehaviour(FormView& view, RegistryStoreFactory makeStore);
+
+    // Runs the handler the design binds to `event` from `control` (HandlerOf), if any. A click on
+    // the radio button of the choice already made changes nothing, as the system's own radio
+    // buttons report such a click anyway.
+    void Handle(ControlId control, ControlEvent event);
 
     // The window's own events.
     void FormCreate();
@@ -35,6 +41,9 @@ public:
     // The state the design names, read-only outside: only the handlers change it.
     [[nodiscard]] bool IsMetric() const { return bMetric; }
     [[nodiscard]] bool IsMale() const { return bMale; }
+    // Whether a radio button shows the current choice, as the window's checked button does:
+    //   radioMale -> IsMale();   radioFeetInches -> !IsMetric();   any other control -> false
+    [[nodiscard]] bool IsChosen(ControlId radio) const;
     [[nodiscard]] const SBmi& Calculator() const { return calculator; }
     [[nodiscard]] const SOptions& Options() const { return options; }
 

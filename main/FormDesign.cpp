@@ -21,41 +21,41 @@ constexpr unsigned kLeftTop = AnchorLeft | AnchorTop;
 // clang-format off
 constexpr std::array kControls{
     //            id               name               kind         parent       left top  w    h    text                                    tab visible checked readOnly max anchors        accessible                    autoSize label      value
-    ControlDesign{groupInfo,       "groupInfo",       GroupBox,    None,        8,   8,   390, 241, Translatable("Your information"),       1,  true,   false,  false,   0,  kLeftTopRight, "",                           true,    None,      None},
-    ControlDesign{chartBMI,        "chartBMI",        Chart,       None,        8,   256, 390, 233, "",                                     0,  true,   false,  false,   0,  kAllSides,     Translatable("BMI Chart"),    true,    None,      None},
-    ControlDesign{groupSystem,     "groupSystem",     GroupBox,    groupInfo,   16,  16,  209, 41,  Translatable("System"),                 4,  true,   false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
-    ControlDesign{Label1,          "Label1",          Label,       groupInfo,   24,  72,  59,  13,  Translatable("Your weight:"),           -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
+    ControlDesign{groupInfo,       "groupInfo",       GroupBox,    Window,      8,   8,   390, 241, Translatable("Your information"),       1,  true,   false,  false,   0,  kLeftTopRight, "",                           true,    {},        {}},
+    ControlDesign{chartBMI,        "chartBMI",        Chart,       Window,      8,   256, 390, 233, "",                                     0,  true,   false,  false,   0,  kAllSides,     Translatable("BMI Chart"),    true,    {},        {}},
+    ControlDesign{groupSystem,     "groupSystem",     GroupBox,    groupInfo,   16,  16,  209, 41,  Translatable("System"),                 4,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{Label1,          "Label1",          Label,       groupInfo,   24,  72,  59,  13,  Translatable("Your weight:"),           -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{editWeight,      "editWeight",      Edit,        groupInfo,   96,  64,  57,  21,  kDefaultWeight,                         0,  true,   false,  false,   5,  kLeftTop,      Translatable("Your weight"),  true,    Label1,    lblWeight},
-    ControlDesign{lblWeight,       "lblWeight",       Label,       groupInfo,   160, 72,  12,  13,  Translatable("kg"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
-    ControlDesign{Label2,          "Label2",          Label,       groupInfo,   24,  104, 57,  13,  Translatable("Your height:"),           -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
+    ControlDesign{lblWeight,       "lblWeight",       Label,       groupInfo,   160, 72,  12,  13,  Translatable("kg"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{Label2,          "Label2",          Label,       groupInfo,   24,  104, 57,  13,  Translatable("Your height:"),           -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{editHeight,      "editHeight",      Edit,        groupInfo,   96,  96,  57,  21,  kDefaultHeight,                         1,  true,   false,  false,   0,  kLeftTop,      Translatable("Your height"),  true,    Label2,    lblHeight},
-    ControlDesign{lblHeight,       "lblHeight",       Label,       groupInfo,   160, 104, 14,  13,  Translatable("cm"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
+    ControlDesign{lblHeight,       "lblHeight",       Label,       groupInfo,   160, 104, 14,  13,  Translatable("cm"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the screen reader's name of the inches entry, the second height entry in
     // imperial units: the same word as the caption after it ("inches"), as a name.
     ControlDesign{editInches,      "editInches",      Edit,        groupInfo,   192, 96,  41,  21,  kDefaultInches,                         2,  false,  false,  false,   0,  kLeftTop,      Translatable("Inches"),       true,    lblInches, lblInches},
     // TRANSLATORS: the unit after the inches entry, the second height entry in imperial units
     // (feet, then inches): a caption beside a number the user types.
-    ControlDesign{lblInches,       "lblInches",       Label,       groupInfo,   240, 104, 31,  13,  Translatable("inches"),                 -1, false,  false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
-    ControlDesign{Label3,          "Label3",          Label,       groupInfo,   24,  128, 21,  13,  Translatable("Sex:"),                   -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
-    ControlDesign{groupSex,        "groupSex",        GroupBox,    groupInfo,   96,  120, 89,  49,  "",                                     3,  true,   false,  false,   0,  kLeftTop,      Translatable("Sex"),          true,    None,      None},
-    ControlDesign{GroupBox1,       "GroupBox1",       GroupBox,    groupInfo,   216, 120, 153, 49,  "",                                     8,  true,   false,  false,   0,  kLeftTop,      Translatable("Web link"),     true,    None,      None},
-    ControlDesign{Label4,          "Label4",          Label,       groupInfo,   24,  184, 57,  13,  Translatable("Your BMI is:"),           -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
+    ControlDesign{lblInches,       "lblInches",       Label,       groupInfo,   240, 104, 31,  13,  Translatable("inches"),                 -1, false,  false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{Label3,          "Label3",          Label,       groupInfo,   24,  128, 21,  13,  Translatable("Sex:"),                   -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{groupSex,        "groupSex",        GroupBox,    groupInfo,   96,  120, 89,  49,  "",                                     3,  true,   false,  false,   0,  kLeftTop,      Translatable("Sex"),          true,    {},        {}},
+    ControlDesign{GroupBox1,       "GroupBox1",       GroupBox,    groupInfo,   216, 120, 153, 49,  "",                                     8,  true,   false,  false,   0,  kLeftTop,      Translatable("Web link"),     true,    {},        {}},
+    ControlDesign{Label4,          "Label4",          Label,       groupInfo,   24,  184, 57,  13,  Translatable("Your BMI is:"),           -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{editBMI,         "editBMI",         Edit,        groupInfo,   96,  176, 57,  21,  "",                                     6,  true,   false,  true,    0,  kLeftTop,      Translatable("Your BMI is"),  true,    Label4,    lblYouAre},
     // TRANSLATORS: the weight class label before the window has calculated; it then shows
     // "You are: Normal" and the like, and this should read as their start.
-    ControlDesign{lblYouAre,       "lblYouAre",       Label,       groupInfo,   160, 184, 40,  13,  Translatable("You are:"),               -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
-    ControlDesign{Label5,          "Label5",          Label,       groupInfo,   24,  216, 60,  13,  Translatable("Ideal weight:"),          -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
+    ControlDesign{lblYouAre,       "lblYouAre",       Label,       groupInfo,   160, 184, 40,  13,  Translatable("You are:"),               -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{Label5,          "Label5",          Label,       groupInfo,   24,  216, 60,  13,  Translatable("Ideal weight:"),          -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{editIdealWeight, "editIdealWeight", Edit,        groupInfo,   96,  208, 57,  21,  "",                                     7,  true,   false,  true,    0,  kLeftTop,      Translatable("Ideal weight"), true,    Label5,    lblIdealWeight},
-    ControlDesign{lblIdealWeight,  "lblIdealWeight",  Label,       groupInfo,   160, 216, 12,  13,  Translatable("kg"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
-    ControlDesign{btnCalculate,    "btnCalculate",    Button,      groupInfo,   254, 24,  75,  25,  Translatable("Calculate"),              5,  false,  false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
-    ControlDesign{radioKgCm,       "radioKgCm",       RadioButton, groupSystem, 16,  16,  73,  17,  Translatable("kg/cm"),                  0,  true,   true,   false,   0,  kLeftTop,      "",                           true,    None,      None},
-    ControlDesign{radioFeetInches, "radioFeetInches", RadioButton, groupSystem, 96,  16,  105, 17,  Translatable("lbs/feet/inches"),        1,  true,   false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
-    ControlDesign{radioMale,       "radioMale",       RadioButton, groupSex,    8,   8,   73,  17,  Translatable("Male"),                   1,  true,   true,   false,   0,  kLeftTop,      "",                           true,    None,      None},
-    ControlDesign{radioFemale,     "radioFemale",     RadioButton, groupSex,    8,   24,  73,  17,  Translatable("Female"),                 0,  true,   false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
+    ControlDesign{lblIdealWeight,  "lblIdealWeight",  Label,       groupInfo,   160, 216, 12,  13,  Translatable("kg"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{btnCalculate,    "btnCalculate",    Button,      groupInfo,   254, 24,  75,  25,  Translatable("Calculate"),              5,  false,  false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{radioKgCm,       "radioKgCm",       RadioButton, groupSystem, 16,  16,  73,  17,  Translatable("kg/cm"),                  0,  true,   true,   false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{radioFeetInches, "radioFeetInches", RadioButton, groupSystem, 96,  16,  105, 17,  Translatable("lbs/feet/inches"),        1,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{radioMale,       "radioMale",       RadioButton, groupSex,    8,   8,   73,  17,  Translatable("Male"),                   1,  true,   true,   false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{radioFemale,     "radioFemale",     RadioButton, groupSex,    8,   24,  73,  17,  Translatable("Female"),                 0,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the caption above the link to the maker's web site, which offers other free
     // programs. About as short as "More free software at:": a longer one widens the window.
-    ControlDesign{Label6,          "Label6",          Label,       GroupBox1,   26,  12,  103, 13,  Translatable("More free software at:"), -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    None,      None},
-    ControlDesign{lblLink,         "lblLink",         Link,        GroupBox1,   24,  28,  97,  13,  kWebHost,                               -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   None,      None},
+    ControlDesign{Label6,          "Label6",          Label,       GroupBox1,   26,  12,  103, 13,  Translatable("More free software at:"), -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{lblLink,         "lblLink",         Link,        GroupBox1,   24,  28,  97,  13,  kWebHost,                               -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {}},
 };
 // clang-format on
 
@@ -190,7 +190,7 @@ bool Contains(const std::vector<const ControlDesign*>& order, const ControlDesig
 
 std::vector<const ControlDesign*> FocusOrder() {
     std::vector<const ControlDesign*> order;
-    AppendInFocusOrder(ControlId::None, order);
+    AppendInFocusOrder(ControlId::Window, order);
     return order;
 }
 
@@ -200,13 +200,14 @@ OpeningFocus InitialFocus() {
             return {control->id, true};
         }
     }
-    return {ControlId::None, false};
+    // No entry to type in: the window keeps the focus.
+    return {ControlId::Window, false};
 }
 
 std::vector<const ControlDesign*> CreationOrder() {
     std::vector<const ControlDesign*> order;
     for (const ControlDesign* control : FocusOrder()) {
-        if (control->label != ControlId::None) order.push_back(&DesignOf(control->label));
+        if (control->label) order.push_back(&DesignOf(*control->label));
         order.push_back(control);
     }
     for (const ControlDesign& control : kControls) {

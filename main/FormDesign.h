@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ namespace halvane {
 // Places are left, top, width, height in pixels at 96 dpi, relative to the parent's client area.
 
 enum class ControlId {
-    None,  // the parent of the window's direct children
+    Window,  // the window itself: the parent of its direct children
     groupInfo,
     chartBMI,
     groupSystem,
@@ -71,11 +72,11 @@ struct ControlDesign {
     std::string_view accessibleName;  // what a screen reader says; empty where the text says it
     bool autoSize = true;             // labels grow with their text
     // Edits: the label that names the entry, for a screen reader and for a dialog's mnemonics.
-    ControlId label = ControlId::None;
+    std::optional<ControlId> label;
     // Edits: the label after the field that completes what its value says, its unit ("kg") or,
     // for the BMI, its class ("You are: Normal"). A screen reader says that label's caption as the
     // field's description, and it follows the caption as the units switch.
-    ControlId valueLabel = ControlId::None;
+    std::optional<ControlId> valueLabel;
 };
 
 struct WindowDesign {
@@ -223,12 +224,5 @@ struct OpeningFocus {
 // stop, so Tab enters a group on its choice and the arrow keys move within it.
 //   radioMale checked -> radioMale stops, radioFemale does not;   editWeight -> stops
 [[nodiscard]] bool IsTabStop(const ControlDesign& control, bool checked);
-
-// Whether a radio button's click is a choice the handlers hear: a click on the button that was
-// already checked changes nothing, as the system's own radio buttons report it anyway.
-//   was unchecked, now checked -> true;   was checked, still checked -> false
-[[nodiscard]] constexpr bool IsNewChoice(bool wasChecked, bool nowChecked) {
-    return nowChecked && !wasChecked;
-}
 
 }  // namespace halvane

@@ -1,6 +1,7 @@
 #include "THalvaneForm.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include "AccessibleControls.h"
 #include "ChartDescription.h"
 #include "ChartWidget.h"
+#include "ControlCreation.h"
 #include "EntryEdit.h"
 #include "GroupPanel.h"
 #include "Guarded.h"
@@ -33,7 +35,7 @@ namespace halvane {
 THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
     : QWidget(parent), behaviour(*this, std::move(makeStore)) {
     const WindowDesign& window = HalvaneWindowDesign();
-    setObjectName(QStringLiteral("HalvaneForm"));
+    setObjectName(QStringLiteral("THalvaneForm"));
     setWindowTitle(ToQString(window.caption));
     InstallAccessibleControls();
     dpi = logicalDpiY();
@@ -42,7 +44,7 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
     // Texts and checked states go in before any handler is bound, so nothing runs while the
     // design is read.
     BuildControls();
-    BindHandlers();
+    ForwardEvents();
     BindCloseKeys();
     SetTabOrder();
 
@@ -52,9 +54,10 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
         return CaptionSizeOf(design, ToQString(caption));
     };
     const ClientSizes sizes = FittedClientSizes(dpi, measureText);
-    setMinimumSize(sizes.minimum.width, sizes.minimum.height);
+    const DesignRect minimum = MinimumWindowSize(dpi, sizes).client;
+    setMinimumSize(minimum.width, minimum.height);
     resize(sizes.design.width, sizes.design.height);
-    LayoutControls();
+    PlaceControls();
 }
 
 THalvaneForm::~THalvaneForm() = default;
@@ -70,12 +73,30 @@ QFont THalvaneForm::DesignFont(int dpi) {
     return font;
 }
 
+namespace {
+
+Qt::FocusPolicy FocusPolicyOf(FocusTaking focus) {
+    switch (focus) {
+        case FocusTaking::Never:
+            break;
+        case FocusTaking::TabAndClick:
+            return Qt::StrongFocus;
+        case FocusTaking::ClickOnly:
+            return Qt::ClickFocus;
+    }
+    return Qt::NoFocus;
+}
+
+}  // namespace
+
 void THalvaneForm::BuildControls() {
+    std::vector<std::pair<ControlId, QWidget*>> buddies;
     for (const ControlDesign& design : HalvaneControls()) {
-        QWidget* parent = design.parent == ControlId::None ? this : Control(design.parent);
-        const QString text = ToQString(CaptionOf(design));
+        const ControlCreation made = CreationOf(design);
+        QWidget* parent = made.parent == ControlId::Window ? this : Control(made.parent);
+        const QString text = ToQString(made.caption);
         QWidget* control = nullptr;
-        switch (design.kind) {
+        switch (made.kind) {
             case ControlKind::GroupBox:
                 control = new GroupPanel(text, parent);
                 break;
@@ -86,15 +107,15 @@ void THalvaneForm::BuildControls() {
                 control = new LinkLabel(text, parent);
                 break;
             case ControlKind::Edit: {
-                auto* entry = new EntryEdit(design.maxTypedLength, parent);
+                auto* entry = new EntryEdit(made.maxTypedLength, parent);
                 entry->SetProgramText(text);
-                entry->setReadOnly(design.readOnly);
+                entry->setReadOnly(made.readOnly);
                 control = entry;
                 break;
             }
             case ControlKind::RadioButton: {
                 auto* radio = new QRadioButton(text, parent);
-                radio->setChecked(design.checked);
+                radio->setChecked(made.checked);
                 control = radio;
                 break;
             }
@@ -107,45 +128,58 @@ void THalvaneForm::BuildControls() {
                 control = chartBMI;
                 break;
         }
-        control->setObjectName(ToQString(design.name));
-        if (const std::string name = AccessibleNameOf(design); !name.empty()) {
-            control->setAccessibleName(ToQString(name));
+        control->setObjectName(ToQString(made.name));
+        if (!made.accessibleName.empty()) {
+            control->setAccessibleName(ToQString(made.accessibleName));
         }
-        if (!design.visible) control->setVisible(false);
-        controls[SlotOf(design.id)] = control;
+        control->setFocusPolicy(FocusPolicyOf(made.focus));
+        if (!made.visible) control->setVisible(false);
+        controls[SlotOf(made.id)] = control;
+        if (made.label) buddies.emplace_back(*made.label, control);
     }
-    // Labels come before the entries they name in the design, so every entry exists by now.
-    for (const ControlDesign& design : HalvaneControls()) {
-        if (design.label != ControlId::None) {
-            static_cast<QLabel*>(Control(design.label))->setBuddy(Control(design.id));
-        }
+    // Once every control exists: the inches' label comes after its entry in the design.
+    for (const auto& [label, entry] : buddies) {
+        static_cast<QLabel*>(Control(label))->setBuddy(entry);
     }
 }
 
-void THalvaneForm::BindHandlers() {
-    // Every handler runs through Guarded: an exception is shown and the window goes on.
-    for (const ControlId id :
-         {ControlId::editWeight, ControlId::editHeight, ControlId::editInches}) {
-        connect(EntryEditOf(id), &QLineEdit::textChanged, this,
-                [this] { Guarded([this] { behaviour.editWeightChange(); }); });
+void THalvaneForm::ForwardEvents() {
+    // Each kind of control reports through its own signal; every handler runs through Guarded:
+    // an exception is shown and the window goes on.
+    for (const ControlDesign& design : HalvaneControls()) {
+        const ControlId id = design.id;
+        const auto forward = [this, id](ControlEvent event) {
+            Guarded([this, id, event] { behaviour.Handle(id, event); });
+        };
+        switch (design.kind) {
+            case ControlKind::Edit:
+                connect(EntryEditOf(id), &QLineEdit::textChanged, this,
+                        [forward] { forward(ControlEvent::TextChanged); });
+                break;
+            case ControlKind::RadioButton:
+                // toggled(true) is Qt's report of a new check: a click on the checked button
+                // toggles nothing, and a screen reader's or the arrow keys' check counts as much
+                // as a click. toggled(false) is the other button's choice, reported by that one.
+                connect(static_cast<QRadioButton*>(Control(id)), &QRadioButton::toggled, this,
+                        [this, forward](bool checked) {
+                            SetRadioTabStops();
+                            if (checked) forward(ControlEvent::Clicked);
+                        });
+                break;
+            case ControlKind::Button:
+                connect(static_cast<QPushButton*>(Control(id)), &QPushButton::clicked, this,
+                        [forward] { forward(ControlEvent::Clicked); });
+                break;
+            case ControlKind::Link:
+                connect(static_cast<LinkLabel*>(Control(id)), &LinkLabel::clicked, this,
+                        [forward] { forward(ControlEvent::Clicked); });
+                break;
+            case ControlKind::GroupBox:
+            case ControlKind::Label:
+            case ControlKind::Chart:
+                break;
+        }
     }
-    // toggled(true) is Qt's report of a new choice: a click on the checked button toggles
-    // nothing, and a screen reader's or the arrow keys' check counts as much as a click.
-    const auto bindRadio = [this](ControlId id, void (FormBehaviour::*handler)()) {
-        connect(static_cast<QRadioButton*>(Control(id)), &QRadioButton::toggled, this,
-                [this, handler](bool checked) {
-                    SetRadioTabStops();
-                    if (checked) Guarded([this, handler] { (behaviour.*handler)(); });
-                });
-    };
-    bindRadio(ControlId::radioMale, &FormBehaviour::radioMaleClick);
-    bindRadio(ControlId::radioFemale, &FormBehaviour::radioFemaleClick);
-    bindRadio(ControlId::radioKgCm, &FormBehaviour::radioKgCmClick);
-    bindRadio(ControlId::radioFeetInches, &FormBehaviour::radioFeetInchesClick);
-    connect(static_cast<QPushButton*>(Control(ControlId::btnCalculate)), &QPushButton::clicked,
-            this, [this] { Guarded([this] { behaviour.btnCalculateClick(); }); });
-    connect(static_cast<LinkLabel*>(Control(ControlId::lblLink)), &LinkLabel::clicked, this,
-            [this] { Guarded([this] { behaviour.lblLinkClick(); }); });
 }
 
 void THalvaneForm::BindCloseKeys() {
@@ -160,7 +194,6 @@ void THalvaneForm::SetTabOrder() {
     std::vector<QWidget*> chain;
     for (const ControlDesign* design : FocusOrder()) chain.push_back(Control(design->id));
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
-    SetRadioTabStops();
     FocusOpeningEntry();
 }
 
@@ -183,7 +216,7 @@ void THalvaneForm::SetRadioTabStops() {
     }
 }
 
-void THalvaneForm::LayoutControls() {
+void THalvaneForm::PlaceControls() {
     const auto places = LayOutControls(width(), height(), dpi, [this](const ControlDesign& design) {
         return CaptionSizeOf(design);
     });
@@ -255,7 +288,7 @@ void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
     const QString text = ToQString(caption);
     if (label->text() == text) return;
     label->setText(text);
-    LayoutControls();
+    PlaceControls();
 }
 
 void THalvaneForm::SetVisible(ControlId id, bool visible) { Control(id)->setVisible(visible); }
@@ -311,7 +344,7 @@ DecimalSymbol THalvaneForm::DecimalSeparator() const { return DecimalSeparatorOf
 
 void THalvaneForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    LayoutControls();
+    PlaceControls();
 }
 
 void THalvaneForm::closeEvent(QCloseEvent* event) {

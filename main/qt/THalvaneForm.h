@@ -21,8 +21,8 @@ class EntryEdit;
 // control's event to the toolkit-free FormBehaviour, and gives that form what it needs of a window.
 //
 // Qt sizes a window by its client area: the design's client size is the initial size and
-// MinimumClientSize the minimum, both widened where the current language's captions need it. All
-// design pixels scale with the screen's logical dpi.
+// MinimumWindowSize's client size the minimum, both widened where the current language's captions
+// need it. All design pixels scale with the screen's logical dpi.
 class THalvaneForm final : public QWidget, public FormView {
 public:
     explicit THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent = nullptr);
@@ -68,14 +68,15 @@ private:
     // Ctrl+Q and Ctrl+W close the window as its close button does.
     void BindCloseKeys();
     void BuildControls();
-    void BindHandlers();
+    // Hands every control's event to FormBehaviour::Handle.
+    void ForwardEvents();
     void SetTabOrder();
     // The window opens ready for typing over the example weight.
     void FocusOpeningEntry();
-    // Tab enters a radio group on its checked button.
+    // Tab enters a radio group on its checked button, after every change of check.
     void SetRadioTabStops();
     // Places every control where the design's layout rule puts it for the current size.
-    void LayoutControls();
+    void PlaceControls();
     [[nodiscard]] CaptionSize CaptionSizeOf(const ControlDesign& design) const;
     [[nodiscard]] EntryEdit* EntryEditOf(ControlId id) const;
 

@@ -8,17 +8,10 @@ namespace halvane {
 namespace {
 
 void RegisterChartClass(HINSTANCE instance) {
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof existing;
-    if (GetClassInfoExW(instance, ChartControl::kClassName, &existing)) return;
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = ChartControl::WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.lpszClassName = ChartControl::kClassName;
-    RegisterClassExW(&windowClass);
+    WNDCLASSEXW look{};
+    look.style = CS_HREDRAW | CS_VREDRAW;
+    look.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    ChartControl::RegisterWindowClass(instance, look);
 }
 
 RECT ToRect(const PixelRect& area) { return {area.left, area.top, area.right, area.bottom}; }

@@ -10,6 +10,8 @@
 #include <shellapi.h>
 
 #include "ChartDescription.h"
+#include "ControlCreation.h"
+#include "ControlEvents.h"
 #include "ControlLayout.h"
 #include "DecimalSymbol.h"
 #include "DesignFonts.h"
@@ -27,23 +29,36 @@ namespace halvane {
 namespace {
 
 void RegisterFormClass(HINSTANCE instance) {
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof existing;
-    if (GetClassInfoExW(instance, THalvaneForm::kClassName, &existing)) return;
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = THalvaneForm::WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-    if (windowClass.hIcon == nullptr) {
-        windowClass.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+    WNDCLASSEXW look{};
+    look.hIcon = LoadIconW(instance, L"MAINICON");
+    if (look.hIcon == nullptr) {
+        look.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
     }
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = THalvaneForm::kClassName;
-    if (RegisterClassExW(&windowClass) == 0) {
-        throw std::runtime_error(std::string(Translatable("cannot register the window class")));
+    look.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    look.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    THalvaneForm::RegisterWindowClass(instance, look);
+}
+
+// What a control's notification reports, by the kind of control that sends it: the codes of the
+// different classes overlap (BN_CLICKED and STN_CLICKED are both 0).
+std::optional<ControlEvent> EventOf(ControlKind kind, int notification) {
+    switch (kind) {
+        case ControlKind::Edit:
+            if (notification == EN_CHANGE) return ControlEvent::TextChanged;
+            break;
+        case ControlKind::RadioButton:
+        case ControlKind::Button:
+            if (notification == BN_CLICKED) return ControlEvent::Clicked;
+            break;
+        case ControlKind::Label:
+        case ControlKind::Link:
+            if (notification == STN_CLICKED) return ControlEvent::Clicked;
+            break;
+        case ControlKind::GroupBox:
+        case ControlKind::Chart:
+            break;
     }
+    return std::nullopt;
 }
 
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -88,12 +103,7 @@ void THalvaneForm::Create(HINSTANCE instance) {
     };
     const ClientSizes sizes = FittedClientSizes(dpi, measureText);
     const DesignRect& client = sizes.design;
-    // The design's outer minimum, grown by what the language's captions add to its client: the
-    // frame the design assumes need not be this system's.
-    const DesignRect& minimum = sizes.minimum;
-    const DesignRect designMinimum = MinimumClientSize(dpi);
-    minimumOuterWidth = Scaled(design.minOuterWidth, dpi) + minimum.width - designMinimum.width;
-    minimumOuterHeight = Scaled(design.minOuterHeight, dpi) + minimum.height - designMinimum.height;
+    minimumOuter = MinimumWindowSize(dpi, sizes).outer;
     RECT outer{0, 0, client.width, client.height};
     AdjustWindowRectEx(&outer, kFormStyle, FALSE, 0);
     const int width = outer.right - outer.left;
@@ -171,36 +181,28 @@ bool THalvaneForm::OnCreate() {
 }
 
 void THalvaneForm::CreateControl(const ControlDesign& control) {
-    const std::string text = CaptionOf(control);
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (control.visible ? WS_VISIBLE : 0);
+    const ControlCreation made = CreationOf(control);
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (made.visible ? WS_VISIBLE : 0);
     DWORD extended = 0;
     const wchar_t* windowClass = L"STATIC";
-    // Every control that starts a new group ends the one before, so each pair of radio buttons
-    // forms its own group.
-    bool startsGroup = TakesFocus(control.kind);
-    for (const ControlId radio : RadioGroupOf(control.id)) {
-        if (DesignOf(radio).tabOrder < control.tabOrder) startsGroup = false;
-    }
-    if (startsGroup) style |= WS_GROUP;
-    if (IsTabStop(control, control.checked)) style |= WS_TABSTOP;
+    if (made.startsGroup) style |= WS_GROUP;
+    if (made.tabStop) style |= WS_TABSTOP;
 
-    switch (control.kind) {
+    switch (made.kind) {
         case ControlKind::GroupBox:
             windowClass = L"BUTTON";
             style |= BS_GROUPBOX;
             break;
         case ControlKind::Label:
-            // As in a dialog template: a label ends the radio group before it.
-            style |= SS_NOPREFIX | WS_GROUP | SS_LEFT;
+            style |= SS_NOPREFIX | SS_LEFT;
             break;
         case ControlKind::Link:
-            style |= SS_NOPREFIX | WS_GROUP | SS_NOTIFY |
-                     (HalvaneLinkStyle().centred ? SS_CENTER : SS_LEFT);
+            style |= SS_NOPREFIX | SS_NOTIFY | (made.captionFit.centred ? SS_CENTER : SS_LEFT);
             break;
         case ControlKind::Edit:
             windowClass = L"EDIT";
             extended |= WS_EX_CLIENTEDGE;
-            style |= ES_AUTOHSCROLL | (control.readOnly ? ES_READONLY : 0);
+            style |= ES_AUTOHSCROLL | (made.readOnly ? ES_READONLY : 0);
             break;
         case ControlKind::RadioButton:
             windowClass = L"BUTTON";
@@ -214,36 +216,36 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
             break;
     }
 
-    const int id = ControlIdOf(control.id);
+    const int id = ControlIdOf(made.id);
     HWND window = nullptr;
-    if (control.kind == ControlKind::Chart) {
+    if (made.kind == ControlKind::Chart) {
         window = chart.Create(hwnd, id, style, dpi);
     } else {
         const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE));
-        window =
-            CreateWindowExW(extended, windowClass, Utf16(text).c_str(), style, 0, 0, 0, 0, hwnd,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        window = CreateWindowExW(extended, windowClass, Utf16(made.caption).c_str(), style, 0, 0, 0,
+                                 0, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 instance, nullptr);
     }
     if (window == nullptr) return;
-    controls[SlotOf(control.id)] = window;
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.kind)), FALSE);
+    controls[SlotOf(made.id)] = window;
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(made.kind)), FALSE);
 
     MakeAccessible(window);
-    if (control.kind == ControlKind::GroupBox) EraseGroupBoxInside(window);
-    if (control.kind == ControlKind::Link) MakeKeyboardLink(window);
-    if (control.kind == ControlKind::Edit) {
-        entryTexts[SlotOf(control.id)] = text;
-        if (control.maxTypedLength > 0) {
-            SendMessageW(window, EM_LIMITTEXT, static_cast<WPARAM>(control.maxTypedLength), 0);
+    if (made.kind == ControlKind::GroupBox) EraseGroupBoxInside(window);
+    if (made.kind == ControlKind::Link) MakeKeyboardLink(window);
+    if (made.kind == ControlKind::Edit) {
+        entryTexts[SlotOf(made.id)] = made.caption;
+        if (made.maxTypedLength > 0) {
+            SendMessageW(window, EM_LIMITTEXT, static_cast<WPARAM>(made.maxTypedLength), 0);
         }
     }
-    if (control.kind == ControlKind::RadioButton && control.checked) {
+    if (made.kind == ControlKind::RadioButton && made.checked) {
         SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
-        radioChecked[SlotOf(control.id)] = true;
+        radioChecked[SlotOf(made.id)] = true;
     }
-    if (control.kind == ControlKind::Chart) {
+    if (made.kind == ControlKind::Chart) {
         // A custom control's window text is the name accessibility tools read out.
-        SetWindowTextW(window, Utf16(AccessibleNameOf(control)).c_str());
+        SetWindowTextW(window, Utf16(made.accessibleName).c_str());
     }
     MeasureCaption(control);
 }
@@ -252,11 +254,17 @@ HGDIOBJ THalvaneForm::FontOf(ControlKind kind) const {
     return kind == ControlKind::Link ? linkFont.Get() : font.Get();
 }
 
+std::optional<ControlId> THalvaneForm::ControlOf(int dialogId) {
+    const int index = dialogId - ControlIdOf(ControlId::Window);
+    if (index <= 0 || index >= static_cast<int>(kControlSlots)) return std::nullopt;
+    return static_cast<ControlId>(index);
+}
+
 std::optional<ControlKind> THalvaneForm::KindOf(HWND control) const {
     if (control == nullptr || GetParent(control) != hwnd) return std::nullopt;
-    const int index = GetDlgCtrlID(control) - ControlIdOf(ControlId::None);
-    if (index <= 0 || index >= static_cast<int>(kControlSlots)) return std::nullopt;
-    return DesignOf(static_cast<ControlId>(index)).kind;
+    const std::optional<ControlId> id = ControlOf(GetDlgCtrlID(control));
+    if (!id) return std::nullopt;
+    return DesignOf(*id).kind;
 }
 
 void THalvaneForm::CreateLinkHint() {
@@ -339,13 +347,11 @@ bool THalvaneForm::OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) co
         facts.ownRole = true;
         return true;
     }
-    const std::optional<ControlKind> kind = KindOf(control);
-    if (!kind) return false;
-    const ControlDesign& design =
-        DesignOf(static_cast<ControlId>(GetDlgCtrlID(control) - ControlIdOf(ControlId::None)));
-    facts.name = std::string(AccessibleNameOf(design));
-    facts.description = descriptions[SlotOf(design.id)];
-    facts.role = RoleOf(design.kind);
+    if (!KindOf(control)) return false;
+    const ControlCreation made = CreationOf(DesignOf(*ControlOf(GetDlgCtrlID(control))));
+    facts.name = made.accessibleName;
+    facts.description = descriptions[SlotOf(made.id)];
+    facts.role = made.role;
     // The system takes the link for static text and the chart for a plain client area, and Wine
     // calls every control a client area: the design says what each is.
     facts.ownRole = true;
@@ -366,10 +372,8 @@ void THalvaneForm::MeasureCaption(const ControlDesign& control) {
 
 THalvaneForm::FittedCaption THalvaneForm::FitCaptionText(const ControlDesign& control,
                                                          std::string_view caption) const {
-    const bool radio = control.kind == ControlKind::RadioButton;
-    if (control.kind != ControlKind::Label && control.kind != ControlKind::Link && !radio) {
-        return {};
-    }
+    const CaptionFit fit = CaptionFitOf(control);
+    if (!fit.sized) return {};
     // The screen's context, which measures as the controls' own do: the window is sized before
     // any control exists.
     const HDC dc = GetDC(nullptr);
@@ -380,20 +384,18 @@ THalvaneForm::FittedCaption THalvaneForm::FitCaptionText(const ControlDesign& co
         // button's caption has the gap after the check circle to hang into on its left, and a
         // label only as wide as its caption may change its alignment.
         const TextInk ink = MeasureTextInk(dc, caption);
-        const bool centred = control.kind == ControlKind::Link && HalvaneLinkStyle().centred;
-        const bool mayCentre = control.kind == ControlKind::Label && control.autoSize;
-        if (mayCentre) {
-            const InkFit fit = FitInk(ink, centred);
-            fitted.size.width = fit.width;
-            fitted.centred = fit.centred;
+        if (fit.widthIsCaption) {
+            const InkFit inkFit = FitInk(ink, fit.centred);
+            fitted.size.width = inkFit.width;
+            fitted.centred = inkFit.centred;
         } else {
-            fitted.size.width = WidthToShow(ink, centred);
-            fitted.centred = centred;
+            fitted.size.width = WidthToShow(ink, fit.centred);
+            fitted.centred = fit.centred;
         }
         TEXTMETRICW metrics{};
         if (GetTextMetricsW(dc, &metrics)) fitted.size.height = metrics.tmHeight;
         // A radio button's caption follows its check circle and a gap of half a character.
-        if (radio) {
+        if (control.kind == ControlKind::RadioButton) {
             fitted.size.width += GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth / 2 + 1;
         }
     }
@@ -424,48 +426,31 @@ void THalvaneForm::OnSize() {
 }
 
 void THalvaneForm::OnGetMinMaxInfo(MINMAXINFO& info) const {
-    info.ptMinTrackSize.x = minimumOuterWidth;
-    info.ptMinTrackSize.y = minimumOuterHeight;
+    info.ptMinTrackSize.x = minimumOuter.width;
+    info.ptMinTrackSize.y = minimumOuter.height;
 }
 
 void THalvaneForm::OnCommand(int controlId, int notification) {
     if (!handlersBound) return;
-    const int index = controlId - ControlIdOf(ControlId::None);
-    if (index <= 0 || index >= static_cast<int>(kControlSlots)) return;
-    const auto id = static_cast<ControlId>(index);
-    switch (id) {
-        case ControlId::editWeight:
-        case ControlId::editHeight:
-        case ControlId::editInches:
-            if (notification == EN_CHANGE) OnEntryChanged(id);
-            break;
-        case ControlId::radioMale:
-        case ControlId::radioFemale:
-        case ControlId::radioKgCm:
-        case ControlId::radioFeetInches:
-            if (notification == BN_CLICKED) OnRadioClicked(id);
-            break;
-        case ControlId::btnCalculate:
-            if (notification == BN_CLICKED) behaviour.btnCalculateClick();
-            break;
-        case ControlId::lblLink:
-            if (notification == STN_CLICKED) behaviour.lblLinkClick();
-            break;
-        default:
-            break;
-    }
+    const std::optional<ControlId> id = ControlOf(controlId);
+    if (!id) return;
+    const ControlKind kind = DesignOf(*id).kind;
+    const std::optional<ControlEvent> event = EventOf(kind, notification);
+    if (!event) return;
+    if (kind == ControlKind::Edit && !EntryTextChanged(*id)) return;
+    if (kind == ControlKind::RadioButton && !RadioCheckedByClick(*id)) return;
+    behaviour.Handle(*id, *event);
 }
 
-void THalvaneForm::OnEntryChanged(ControlId id) {
+bool THalvaneForm::EntryTextChanged(ControlId id) {
     // The system reports a change for every WM_SETTEXT, the same text included.
     std::string text = WindowText(Control(id));
-    if (text == entryTexts[SlotOf(id)]) return;
+    if (text == entryTexts[SlotOf(id)]) return false;
     entryTexts[SlotOf(id)] = std::move(text);
-    behaviour.editWeightChange();
+    return true;
 }
 
-void THalvaneForm::OnRadioClicked(ControlId id) {
-    const bool wasChecked = radioChecked[SlotOf(id)];
+bool THalvaneForm::RadioCheckedByClick(ControlId id) {
     for (const ControlId radio : RadioGroupOf(id)) {
         const HWND window = Control(radio);
         const bool checked = SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -476,23 +461,7 @@ void THalvaneForm::OnRadioClicked(ControlId id) {
                                                                     : style & ~LONG_PTR{WS_TABSTOP};
         if (wanted != style) SetWindowLongPtrW(window, GWL_STYLE, wanted);
     }
-    if (!IsNewChoice(wasChecked, radioChecked[SlotOf(id)])) return;
-    switch (id) {
-        case ControlId::radioMale:
-            behaviour.radioMaleClick();
-            break;
-        case ControlId::radioFemale:
-            behaviour.radioFemaleClick();
-            break;
-        case ControlId::radioKgCm:
-            behaviour.radioKgCmClick();
-            break;
-        case ControlId::radioFeetInches:
-            behaviour.radioFeetInchesClick();
-            break;
-        default:
-            break;
-    }
+    return radioChecked[SlotOf(id)];
 }
 
 LRESULT THalvaneForm::OnCtlColorStatic(HDC dc, HWND control) {

@@ -84,8 +84,10 @@ private:
     // A shown tooltip keeps its words until told: it asks again when the mouse moves onto
     // another column.
     void OnChartPointerMoved();
-    void OnEntryChanged(ControlId id);
-    void OnRadioClicked(ControlId id);
+    // Whether an entry's reported change changed its text.
+    [[nodiscard]] bool EntryTextChanged(ControlId id);
+    // Keeps the group's checks and tab stops as the click left them; whether it left `id` checked.
+    [[nodiscard]] bool RadioCheckedByClick(ControlId id);
     // Measures what a label's, the link's or a radio button's current caption needs, and aligns a
     // label as its ink needs.
     void MeasureCaption(const ControlDesign& control);
@@ -98,6 +100,8 @@ private:
     [[nodiscard]] FittedCaption FitCaptionText(const ControlDesign& control,
                                                std::string_view caption) const;
     [[nodiscard]] HGDIOBJ FontOf(ControlKind kind) const;
+    // The control a dialog id names; nothing for the window's own id or any other.
+    [[nodiscard]] static std::optional<ControlId> ControlOf(int dialogId);
     // The design's kind of one of our controls; nothing for any other window.
     [[nodiscard]] std::optional<ControlKind> KindOf(HWND control) const;
 
@@ -120,8 +124,7 @@ private:
     std::wstring shownChartHint;
     int dpi = 96;
     // The least outer size, widened where the language's captions need it.
-    int minimumOuterWidth = 0;
-    int minimumOuterHeight = 0;
+    DesignRect minimumOuter;
     bool handlersBound = false;
 };
 

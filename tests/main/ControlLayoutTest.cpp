@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -180,10 +181,53 @@ TEST(ControlLayout, LongerCaptionsPushWhatFollowsThem) {
     }
 }
 
+// The least window size: the design's minimum scaled, and whatever the captions add to the
+// minimum client grows the outer minimum by as much, the design's frame kept.
+TEST(ControlLayout, MinimumWindowSize) {
+    struct Case {
+        const char* name;
+        int dpi;
+        int grownX;  // by the captions, beyond the design's minimum client
+        int grownY;
+        DesignRect client;
+        DesignRect outer;
+    };
+    const Case cases[] = {
+        {"the design's", 96, 0, 0, {0, 0, 392, 483}, {0, 0, 400, 517}},
+        {"a long caption", 96, 5, 0, {0, 0, 397, 483}, {0, 0, 405, 517}},
+        {"taller", 96, 0, 3, {0, 0, 392, 486}, {0, 0, 400, 520}},
+        // 517 x 1.5 = 775.5 rounds up; the client's 483 x 1.5 = 724.5 too.
+        {"at 144 dpi", 144, 0, 0, {0, 0, 588, 725}, {0, 0, 600, 776}},
+        {"at 144 dpi, a long caption", 144, 7, 0, {0, 0, 595, 725}, {0, 0, 607, 776}},
+        // 400 x 1.25 = 500, 517 x 1.25 = 646.25, 392 x 1.25 = 490, 483 x 1.25 = 603.75.
+        {"at 120 dpi", 120, 0, 0, {0, 0, 490, 604}, {0, 0, 500, 646}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClientSizes fitted{DesignClientSize(c.dpi), MinimumClientSize(c.dpi)};
+        fitted.minimum.width += c.grownX;
+        fitted.minimum.height += c.grownY;
+        const WindowMinimum minimum = MinimumWindowSize(c.dpi, fitted);
+        EXPECT_EQ(minimum.client, c.client);
+        EXPECT_EQ(minimum.outer, c.outer);
+    }
+}
+
+// The growth the outer minimum takes is the one the caption rule finds for the client.
+TEST(ControlLayout, MinimumWindowSizeGrowsWithTheCaptions) {
+    // lblYouAre 250 wide at 96 dpi: the minimum client grows by 40 (below).
+    const CaptionTextMeasure measure = [](const ControlDesign& control, std::string_view) {
+        return CaptionSize{control.id == ControlId::lblYouAre ? 250 : control.width, 13};
+    };
+    const WindowMinimum minimum = MinimumWindowSize(96, FittedClientSizes(96, measure));
+    EXPECT_EQ(minimum.client, (DesignRect{0, 0, 432, 483}));
+    EXPECT_EQ(minimum.outer, (DesignRect{0, 0, 440, 517}));
+}
+
 TEST(ControlLayout, TheWindowWidensForCaptionsItsBoxCannotHold) {
     struct Case {
         const char* name;
-        ControlId id;
+        std::optional<ControlId> id;  // the control whose caption is long
         int width;
         // Beyond the design's client width, and beyond its minimum, where the information box is
         // 377 wide instead of 390.
@@ -199,7 +243,7 @@ TEST(ControlLayout, TheWindowWidensForCaptionsItsBoxCannotHold) {
         // The web box's right edge moves 34 from 369, past 390 - 8 by 21.
         {"a long caption in the first column", ControlId::Label4, 100, 21, 34},
         // A window child that does not stretch holds nothing that grows: the chart.
-        {"nothing long", ControlId::None, 0, 0, 0},
+        {"nothing long", std::nullopt, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,7 @@ public:
         if (shown[id] == text) return;
         shown[id] = text;
         log.push_back("SetText " + std::string(DesignOf(id).name) + " " + text);
-        const bool entry = id == ControlId::editWeight || id == ControlId::editHeight ||
-                           id == ControlId::editInches;
-        if (entry && form != nullptr) form->editWeightChange();
+        if (form != nullptr) form->Handle(id, ControlEvent::TextChanged);
     }
     void SetCaption(ControlId id, const std::string& caption) override {
         shown[id] = caption;
@@ -83,50 +82,20 @@ public:
         }
     }
 
-    // A click on a choice, as the window hands it to the form.
-    void Click(ControlId id) {
-        switch (id) {
-            case ControlId::radioMale:
-                form->radioMaleClick();
-                break;
-            case ControlId::radioFemale:
-                form->radioFemaleClick();
-                break;
-            case ControlId::radioKgCm:
-                form->radioKgCmClick();
-                break;
-            case ControlId::radioFeetInches:
-                form->radioFeetInchesClick();
-                break;
-            default:
-                ADD_FAILURE() << "not a choice: " << DesignOf(id).name;
-        }
-    }
+    // A click on any control, as a window hands it to the form.
+    void Click(ControlId id) { form->Handle(id, ControlEvent::Clicked); }
 
     // The radio buttons show the form's choices, as a window's do after a click.
-    [[nodiscard]] bool Checked(ControlId id) const {
-        switch (id) {
-            case ControlId::radioMale:
-                return form->IsMale();
-            case ControlId::radioFemale:
-                return !form->IsMale();
-            case ControlId::radioKgCm:
-                return form->IsMetric();
-            case ControlId::radioFeetInches:
-                return !form->IsMetric();
-            default:
-                return false;
-        }
-    }
+    [[nodiscard]] bool Checked(ControlId id) const { return form->IsChosen(id); }
 
     // Where Tab (or Shift+Tab) goes from `from`: the next shown control in the design's focus
     // order that is a tab stop, round the window's end.
-    [[nodiscard]] ControlId NextTabStop(ControlId from, bool backwards) const {
+    [[nodiscard]] std::optional<ControlId> NextTabStop(ControlId from, bool backwards) const {
         const std::vector<const ControlDesign*> order = FocusOrder();
         const auto size = static_cast<std::ptrdiff_t>(order.size());
         std::ptrdiff_t at = 0;
         while (at < size && order[static_cast<std::size_t>(at)]->id != from) ++at;
-        if (at == size) return ControlId::None;
+        if (at == size) return std::nullopt;
         for (std::ptrdiff_t step = 1; step <= size; ++step) {
             const std::ptrdiff_t next = ((backwards ? at - step : at + step) % size + size) % size;
             const ControlDesign& control = *order[static_cast<std::size_t>(next)];
@@ -134,7 +103,7 @@ public:
                 return control.id;
             }
         }
-        return ControlId::None;
+        return std::nullopt;
     }
 
     [[nodiscard]] std::vector<std::string> LogOf(const std::string& prefix) const {
@@ -182,7 +151,79 @@ protected:
 const std::string kHost(kWebHost);
 
 // A control's design name, for messages.
-std::string_view NameOf(ControlId id) { return id == ControlId::None ? "None" : DesignOf(id).name; }
+std::string_view NameOf(std::optional<ControlId> id) { return id ? DesignOf(*id).name : "none"; }
+
+// What one control's event does to a form that has opened (kg/cm, male), after a first click
+// where a row says. Where nothing is heard, nothing is shown either: no text, caption or page.
+TEST_F(FormBehaviourTest, EachControlsEventReachesItsHandlerAndNoOther) {
+    using enum ControlId;
+    using enum ControlEvent;
+    struct Case {
+        const char* name;
+        ControlId control;
+        ControlEvent event;
+        std::optional<ControlId> clickedFirst;
+        bool recalculates;
+        bool male;
+        bool metric;
+        bool opensPage;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"typing a weight",                    editWeight,      TextChanged, {},          true,  true,  true,  false},
+        {"typing a height",                    editHeight,      TextChanged, {},          true,  true,  true,  false},
+        {"typing inches",                      editInches,      TextChanged, {},          true,  true,  true,  false},
+        {"Calculate",                          btnCalculate,    Clicked,     {},          true,  true,  true,  false},
+        {"the link",                           lblLink,         Clicked,     {},          false, true,  true,  true},
+        {"choosing female",                    radioFemale,     Clicked,     {},          true,  false, true,  false},
+        {"choosing lbs/feet/inches",           radioFeetInches, Clicked,     {},          true,  true,  false, false},
+        {"choosing male again after female",   radioMale,       Clicked,     radioFemale, true,  true,  true,  false},
+        // A click on the checked button is no choice: the system reports it all the same.
+        {"the checked male clicked again",     radioMale,       Clicked,     {},          false, true,  true,  false},
+        {"the checked kg/cm clicked again",    radioKgCm,       Clicked,     {},          false, true,  true,  false},
+        {"female clicked again once chosen",   radioFemale,     Clicked,     radioFemale, false, false, true,  false},
+        // The results are written by the program: hearing them would recalculate forever.
+        {"the BMI's text set",                 editBMI,         TextChanged, {},          false, true,  true,  false},
+        {"the ideal weight's text set",        editIdealWeight, TextChanged, {},          false, true,  true,  false},
+        {"a label clicked",                    Label1,          Clicked,     {},          false, true,  true,  false},
+        {"the link's caption clicked",         Label6,          Clicked,     {},          false, true,  true,  false},
+        {"a group box clicked",                groupSex,        Clicked,     {},          false, true,  true,  false},
+        {"the chart clicked",                  chartBMI,        Clicked,     {},          false, true,  true,  false},
+        {"an entry clicked",                   editWeight,      Clicked,     {},          false, true,  true,  false},
+        {"a text change from a button",        btnCalculate,    TextChanged, {},          false, true,  true,  false},
+    };
+    // clang-format on
+    registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.form = &caseForm;
+        caseForm.FormCreate();
+        if (c.clickedFirst) caseView.Click(*c.clickedFirst);
+        const int rebuildsBefore = caseView.chartRebuilds;
+        const std::size_t logBefore = caseView.log.size();
+        caseForm.Handle(c.control, c.event);
+        EXPECT_EQ(caseView.chartRebuilds > rebuildsBefore, c.recalculates);
+        EXPECT_EQ(caseForm.IsMale(), c.male);
+        EXPECT_EQ(caseForm.IsMetric(), c.metric);
+        EXPECT_EQ(caseView.LogOf("OpenUrl").size(), c.opensPage ? 1u : 0u);
+        if (!c.recalculates && !c.opensPage) EXPECT_EQ(caseView.log.size(), logBefore);
+    }
+}
+
+// A window hands on each event its kind of control reports: a route for any other would never run.
+TEST(EventRoutes, EachRouteIsAnEventItsControlReports) {
+    for (const EventRoute& route : HalvaneEventRoutes()) {
+        const ControlDesign& control = DesignOf(route.control);
+        SCOPED_TRACE(std::string(control.name));
+        const ControlEvent reported =
+            control.kind == ControlKind::Edit ? ControlEvent::TextChanged : ControlEvent::Clicked;
+        EXPECT_EQ(route.event, reported);
+        EXPECT_TRUE(TakesFocus(control.kind)) << "a control the user cannot reach";
+        EXPECT_EQ(HandlerOf(route.control, route.event), route.handler) << "bound twice";
+    }
+}
 
 TEST_F(FormBehaviourTest, CreateShowsResultsForTheDefaults) {
     registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
@@ -366,9 +407,9 @@ TEST_F(FormBehaviourTest, TabOrderCases) {
         caseForm.FormCreate();
         if (!c.metric) caseView.Click(ControlId::radioFeetInches);
         if (!c.male) caseView.Click(ControlId::radioFemale);
-        ControlId at = ControlId::editWeight;
-        for (std::size_t i = 0; i < c.stops.size() && c.stops[i] != ControlId::None; ++i) {
-            at = caseView.NextTabStop(at, false);
+        std::optional<ControlId> at = ControlId::editWeight;
+        for (std::size_t i = 0; i < c.stops.size() && c.stops[i].has_value() && at; ++i) {
+            at = caseView.NextTabStop(*at, false);
             EXPECT_EQ(NameOf(at), NameOf(c.stops[i])) << "step " << i + 1;
         }
     }
@@ -509,10 +550,10 @@ namespace {
 // Every field's description is the caption of the label that completes it, whatever the path.
 void ExpectFieldsDescribedByTheirLabels(const FakeView& view, const char* step) {
     for (const ControlDesign& control : HalvaneControls()) {
-        if (control.valueLabel == ControlId::None) continue;
+        if (!control.valueLabel) continue;
         const auto described = view.described.find(control.id);
         ASSERT_NE(described, view.described.end()) << step << ": " << control.name;
-        EXPECT_EQ(described->second, view.shown.at(control.valueLabel))
+        EXPECT_EQ(described->second, view.shown.at(*control.valueLabel))
             << step << ": " << control.name;
     }
 }

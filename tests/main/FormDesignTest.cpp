@@ -12,7 +12,7 @@ namespace {
 
 // The windows create controls in table order, so a parent must come before its children.
 TEST(FormDesign, ParentsComeFirstAndIdsAreUnique) {
-    std::set<ControlId> seen{ControlId::None};
+    std::set<ControlId> seen{ControlId::Window};
     for (const ControlDesign& control : HalvaneControls()) {
         EXPECT_TRUE(seen.contains(control.parent)) << control.name << " comes before its parent";
         EXPECT_TRUE(seen.insert(control.id).second) << control.name << " appears twice";
@@ -86,11 +86,11 @@ TEST(FormDesign, CreationOrderPutsLabelsBeforeTheirEntriesAndBoxesLast) {
 TEST(FormDesign, EveryEntryIsNamedByALabelOfItsOwnGroup) {
     for (const ControlDesign& control : HalvaneControls()) {
         if (control.kind != ControlKind::Edit) {
-            EXPECT_EQ(control.label, ControlId::None) << control.name;
+            EXPECT_FALSE(control.label.has_value()) << control.name;
             continue;
         }
-        ASSERT_NE(control.label, ControlId::None) << control.name;
-        const ControlDesign& label = DesignOf(control.label);
+        ASSERT_TRUE(control.label.has_value()) << control.name;
+        const ControlDesign& label = DesignOf(*control.label);
         EXPECT_EQ(label.kind, ControlKind::Label) << control.name;
         EXPECT_EQ(label.parent, control.parent) << control.name;
     }

@@ -144,7 +144,7 @@ void AccessibilityTest::namesRolesAndDescriptions_data() {
     const QString chart = QStringLiteral(
         "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to "
         "91.9 kg, obese from 91.9 kg; you: 70.0 kg, normal.");
-    QTest::newRow("window") << "HalvaneForm"
+    QTest::newRow("window") << "THalvaneForm"
                             << "Brevalo Free Halvane 1.0"
                             << "" << int(QAccessible::Window);
     QTest::newRow("outer group") << "groupInfo"

@@ -46,14 +46,9 @@ using testing::TypeInto;
 
 QString Tr(std::string_view english) { return ToQString(Translate(english)); }
 
-bool IsCaptioned(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::Link ||
-           kind == ControlKind::RadioButton;
-}
-
 // The widget a design's parent names: the window itself for its direct children.
 const QWidget& ParentOf(const THalvaneForm& window, const ControlDesign& design) {
-    if (design.parent == ControlId::None) return window;
+    if (design.parent == ControlId::Window) return window;
     return *window.Control(design.parent);
 }
 
@@ -252,7 +247,7 @@ void LanguageTest::measureOfACaptionIsItsSizeHint() {
     (void)UseLanguage(ToStdString(language));
     const auto window = StartedWindow(user);
     for (const ControlDesign& design : HalvaneControls()) {
-        if (!IsCaptioned(design.kind)) continue;
+        if (!CaptionFitOf(design).sized) continue;
         QWidget* control = window->Control(design.id);
         auto* label = qobject_cast<QLabel*>(control);
         auto* button = qobject_cast<QAbstractButton*>(control);

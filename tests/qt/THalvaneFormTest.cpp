@@ -563,9 +563,9 @@ void THalvaneFormTest::tabOrderCases() {
     QTRY_COMPARE(QApplication::focusWidget(), Find(*window, "editWeight"));
     QStringList expected;
     QStringList visited;
-    for (const ControlId stop : c.stops) {
-        if (stop == ControlId::None) break;
-        expected << ToQString(DesignOf(stop).name);
+    for (const std::optional<ControlId> stop : c.stops) {
+        if (!stop) break;
+        expected << ToQString(DesignOf(*stop).name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }

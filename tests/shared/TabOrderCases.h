@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "FormDesign.h"
 
@@ -16,8 +17,8 @@ struct TabOrderCase {
     const char* name;
     bool metric;
     bool male;
-    // From editWeight on, until the round comes back to it; ControlId::None ends the list.
-    std::array<ControlId, kMaxTabStops> stops;
+    // From editWeight on, until the round comes back to it; the first empty place ends the list.
+    std::array<std::optional<ControlId>, kMaxTabStops> stops;
 };
 
 // clang-format off

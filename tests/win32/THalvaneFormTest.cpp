@@ -261,10 +261,10 @@ TEST_F(THalvaneFormTest, SharedTabOrderCases) {
         if (!c.metric) Click(window, ControlId::radioFeetInches);
         if (!c.male) Click(window, ControlId::radioFemale);
         HWND at = Item(window, ControlId::editWeight);
-        for (std::size_t i = 0; i < c.stops.size() && c.stops[i] != ControlId::None; ++i) {
+        for (std::size_t i = 0; i < c.stops.size() && c.stops[i].has_value(); ++i) {
             at = GetNextDlgTabItem(window, at, FALSE);
-            EXPECT_EQ(at, Item(window, c.stops[i]))
-                << "step " << i + 1 << ", " << DesignOf(c.stops[i]).name;
+            EXPECT_EQ(at, Item(window, *c.stops[i]))
+                << "step " << i + 1 << ", " << DesignOf(*c.stops[i]).name;
         }
     }
 }

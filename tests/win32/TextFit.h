@@ -201,7 +201,7 @@ inline void ExpectEveryTextFits(HWND window) {
         }
         EXPECT_LE(extent.cx, room) << "width " << client.right;
         // Nothing reaches past the box it sits in: the box's frame would run through it.
-        if (control.parent != ControlId::None && control.kind != ControlKind::GroupBox) {
+        if (control.parent != ControlId::Window && control.kind != ControlKind::GroupBox) {
             const RECT place = PlaceInClient(window, control.id);
             const RECT box = PlaceInClient(window, control.parent);
             EXPECT_GE(place.left, box.left) << "left of its box";
@@ -224,7 +224,7 @@ inline void ExpectControlsInsideTheirParentsAndApart(HWND window) {
         SCOPED_TRACE(std::string(control->name));
         const RECT place = PlaceInClient(window, control->id);
         const RECT parent =
-            control->parent == ControlId::None ? client : PlaceInClient(window, control->parent);
+            control->parent == ControlId::Window ? client : PlaceInClient(window, control->parent);
         EXPECT_TRUE(place.left >= parent.left && place.top >= parent.top &&
                     place.right <= parent.right && place.bottom <= parent.bottom)
             << "{" << place.left << ", " << place.top << ", " << place.right << ", " << place.bottom
