@@ -1,5 +1,7 @@
 #include "ControlCreation.h"
 
+#include "WebLinks.h"
+
 namespace halvane {
 namespace {
 
@@ -29,6 +31,7 @@ ControlCreation CreationOf(const ControlDesign& control) {
         .caption = CaptionOf(control),
         .accessibleName = AccessibleNameOf(control),
         .role = RoleOf(control.kind),
+        .hint = control.kind == ControlKind::Link ? LinkHint() : std::string(),
         .visible = control.visible,
         .checked = control.checked,
         .readOnly = control.readOnly,

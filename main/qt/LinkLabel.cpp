@@ -10,7 +10,6 @@
 #include "LinkColour.h"
 #include "LinkKeys.h"
 #include "QtText.h"
-#include "WebLinks.h"
 
 namespace halvane {
 
@@ -22,8 +21,6 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setFont(underlined);
     if (style.centred) setAlignment(Qt::AlignCenter);
     if (style.handCursor) setCursor(Qt::PointingHandCursor);
-    setToolTip(ToQString(LinkHint()));
-    setAccessibleDescription(ToQString(LinkHint()));
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -132,6 +132,10 @@ void THalvaneForm::BuildControls() {
         if (!made.accessibleName.empty()) {
             control->setAccessibleName(ToQString(made.accessibleName));
         }
+        if (!made.hint.empty()) {
+            control->setToolTip(ToQString(made.hint));
+            control->setAccessibleDescription(ToQString(made.hint));
+        }
         control->setFocusPolicy(FocusPolicyOf(made.focus));
         if (!made.visible) control->setVisible(false);
         controls[SlotOf(made.id)] = control;
@@ -299,7 +303,7 @@ void THalvaneForm::SetDescription(ControlId id, const std::string& description) 
     const QString text = ToQString(description);
     QWidget* control = Control(id);
     if (control->accessibleDescription() != text) control->setAccessibleDescription(text);
-    if (id == ControlId::chartBMI) chartDescription = description;
+    if (DesignOf(id).kind == ControlKind::Chart) chartDescription = description;
 }
 
 bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {

@@ -173,7 +173,7 @@ bool THalvaneForm::OnCreate() {
     for (const ControlDesign& control : HalvaneControls()) {
         if (controls[SlotOf(control.id)] == nullptr) return false;
     }
-    CreateLinkHint();
+    CreateHints();
     CreateChartHint();
     MakeAccessible(hwnd, OBJID_WINDOW);
     OnSize();
@@ -220,6 +220,7 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
     HWND window = nullptr;
     if (made.kind == ControlKind::Chart) {
         window = chart.Create(hwnd, id, style, dpi);
+        chartId = made.id;
     } else {
         const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE));
         window = CreateWindowExW(extended, windowClass, Utf16(made.caption).c_str(), style, 0, 0, 0,
@@ -267,33 +268,31 @@ std::optional<ControlKind> THalvaneForm::KindOf(HWND control) const {
     return DesignOf(*id).kind;
 }
 
-void THalvaneForm::CreateLinkHint() {
-    HWND link = nullptr;
-    for (const ControlDesign& control : HalvaneControls()) {
-        if (control.kind == ControlKind::Link) link = Control(control.id);
-    }
-    if (link == nullptr) return;
+void THalvaneForm::CreateHints() {
     hints = CreateWindowExW(
         WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE)), nullptr);
     if (hints == nullptr) return;
-    const std::string hint = LinkHint();
-    descriptions[SlotOf(ControlId::lblLink)] = hint;
-    std::wstring text = Utf16(hint);
-    TOOLINFOW tool{};
-    // The size of the first tool record every common-controls version accepts.
-    tool.cbSize = TTTOOLINFOW_V1_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = hwnd;
-    tool.uId = reinterpret_cast<UINT_PTR>(link);
-    // The tooltip keeps its own copy.
-    tool.lpszText = text.data();
-    SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    for (const ControlDesign& design : HalvaneControls()) {
+        const ControlCreation made = CreationOf(design);
+        if (made.hint.empty()) continue;
+        descriptions[SlotOf(made.id)] = made.hint;
+        std::wstring text = Utf16(made.hint);
+        TOOLINFOW tool{};
+        // The size of the first tool record every common-controls version accepts.
+        tool.cbSize = TTTOOLINFOW_V1_SIZE;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = hwnd;
+        tool.uId = reinterpret_cast<UINT_PTR>(Control(made.id));
+        // The tooltip keeps its own copy.
+        tool.lpszText = text.data();
+        SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 void THalvaneForm::CreateChartHint() {
-    const HWND chartWindow = Control(ControlId::chartBMI);
+    const HWND chartWindow = chart.Window();
     if (chartWindow == nullptr || hints == nullptr) return;
     TOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V1_SIZE;
@@ -310,7 +309,7 @@ void THalvaneForm::CreateChartHint() {
 }
 
 std::string THalvaneForm::ChartHint() const {
-    const std::string& wholeChart = descriptions[SlotOf(ControlId::chartBMI)];
+    const std::string& wholeChart = descriptions[SlotOf(chartId)];
     const std::optional<PointF> pointer = chart.Pointer();
     if (!pointer) return wholeChart;
     return ChartTooltip(behaviour.Chart(), PlotGeometryOf(chart.Scene()), *pointer,
@@ -322,7 +321,7 @@ void THalvaneForm::OnChartPointerMoved() {
     TOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V1_SIZE;
     tool.hwnd = hwnd;
-    tool.uId = reinterpret_cast<UINT_PTR>(Control(ControlId::chartBMI));
+    tool.uId = reinterpret_cast<UINT_PTR>(chart.Window());
     // Still asked for: the tooltip sends TTN_GETDISPINFO again and shows the new words.
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(hints, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -331,7 +330,7 @@ void THalvaneForm::OnChartPointerMoved() {
 void THalvaneForm::OnNotify(NMHDR& header) {
     // A Unicode parent is asked in UTF-16 (WM_NOTIFYFORMAT).
     if (header.hwndFrom != hints || header.code != TTN_GETDISPINFOW ||
-        header.idFrom != reinterpret_cast<UINT_PTR>(Control(ControlId::chartBMI))) {
+        header.idFrom != reinterpret_cast<UINT_PTR>(chart.Window())) {
         return;
     }
     auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);

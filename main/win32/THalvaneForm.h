@@ -77,7 +77,9 @@ private:
     void OnDestroy();
 
     void CreateControl(const ControlDesign& control);
-    void CreateLinkHint();
+    // One tooltip control for every control the design gives a hint, which is also what a screen
+    // reader says after its name.
+    void CreateHints();
     // The chart's tooltip on the link's tooltip control: ChartTooltip at the mouse's place.
     void CreateChartHint();
     [[nodiscard]] std::string ChartHint() const;
@@ -108,6 +110,8 @@ private:
     FormBehaviour behaviour;
     TMyWinXP MyWinXP1;
     ChartControl chart;
+    // The design's chart, whose description its tooltip shows away from the columns.
+    ControlId chartId = ControlId::Window;
     std::array<HWND, kControlSlots> controls{};
     // The last text each entry reported, so that a message that sets the same text again does
     // not recalculate.

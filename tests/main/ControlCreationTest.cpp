@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlCreation.h"
+#include "WebLinks.h"
 #include "FormDesign.h"
 
 namespace halvane {
@@ -106,6 +107,8 @@ TEST(ControlCreation, CarriesTheDesignsFactsAndTexts) {
     EXPECT_TRUE(CreationOf(DesignOf(ControlId::radioMale)).checked);
     EXPECT_TRUE(CreationOf(DesignOf(ControlId::editBMI)).readOnly);
     EXPECT_FALSE(CreationOf(DesignOf(ControlId::Label1)).label.has_value());
+    EXPECT_EQ(CreationOf(DesignOf(ControlId::lblLink)).hint, LinkHint());
+    EXPECT_EQ(weight.hint, "");
 }
 
 }  // namespace
