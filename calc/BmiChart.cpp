@@ -100,31 +100,74 @@ void BmiChart::RemoveSeries(SeriesId id) {
         points[static_cast<std::size_t>(id)].reset();
 }
 
-void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator) {
-    const UnitFactors factors = FactorsFor(person.metric);
-    chart.decimalSeparator = decimalSeparator;
+namespace {
 
-    std::vector<int> columns;
+// The columns of a fill: `count` whole centimetres from `first`.
+struct ColumnRange {
     int first = 0;
-    if (FirstColumn(person.fromCm, first)) {
-        // The float comparison follows the column as the chart sees it; the cap ends the loop where
-        // floats can no longer tell neighbouring centimetres apart.
-        for (int x = first;
-             static_cast<int>(columns.size()) < kMaxColumns && static_cast<float>(x) <= person.toCm;
-             ++x) {
-            columns.push_back(x);
-        }
+    int count = 0;
+};
+
+ColumnRange ColumnsOf(const ChartArguments& person) {
+    ColumnRange range;
+    if (!FirstColumn(person.fromCm, range.first)) return range;
+    // The float comparison follows the column as the chart sees it; the cap ends the loop where
+    // floats can no longer tell neighbouring centimetres apart.
+    while (range.count < kMaxColumns &&
+           static_cast<float>(range.first + range.count) <= person.toCm) {
+        ++range.count;
     }
+    return range;
+}
+
+// Points for every column, with the value each column's x gives and the labels of the columns.
+template <typename ValueOf>
+void Refill(ChartSeries& series, ColumnRange range, const std::vector<std::string>& labels,
+            TColor colour, ValueOf valueOf) {
+    series.Resize(static_cast<std::size_t>(range.count));
+    for (int i = 0; i < range.count; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        series.Set(index, valueOf(range.first + i), labels[index], colour);
+    }
+}
+
+}  // namespace
+
+const BmiChart::ColumnLabels& BmiChart::LabelsFor(int first, int count, bool metric,
+                                                  char separator) {
+    ColumnLabels& labels = metric ? metricLabels : imperialLabels;
+    if (labels.count == count && labels.first == first && labels.separator == separator) {
+        return labels;
+    }
+    const float labelFactor = FactorsFor(metric).label;
+    labels.tenths.clear();
+    labels.whole.clear();
+    labels.tenths.reserve(static_cast<std::size_t>(count));
+    labels.whole.reserve(static_cast<std::size_t>(count));
+    for (int x = first; x < first + count; ++x) {
+        labels.tenths.push_back(
+            FormatFloat("0.0", static_cast<double>(x) * labelFactor, separator));
+        labels.whole.push_back(IntegerLabel(x, labelFactor));
+    }
+    labels.first = first;
+    labels.count = count;
+    labels.separator = separator;
+    return labels;
+}
+
+void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator) {
+    const double valueFactor = FactorsFor(person.metric).value;
+    chart.decimalSeparator = decimalSeparator;
+    const ColumnRange range = ColumnsOf(person);
+    const BmiChart::ColumnLabels& labels =
+        chart.LabelsFor(range.first, range.count, person.metric, decimalSeparator);
 
     if (ChartSeries* obese = chart.Series(SeriesId::Obese)) {
-        obese->Clear();
         auto top = static_cast<float>(double{person.overBmi} * person.toCm * person.toCm * 0.0001);
         if (person.weightKg > top) top = static_cast<float>(double{person.weightKg} + 2);
-        for (int x : columns) {
-            obese->Add(double{top} * factors.value,
-                       FormatFloat("0.0", static_cast<double>(x) * factors.label, decimalSeparator),
-                       PointColourOf(SeriesId::Obese));
-        }
+        const double value = double{top} * valueFactor;
+        Refill(*obese, range, labels.tenths, PointColourOf(SeriesId::Obese),
+               [value](int) { return value; });
     }
 
     struct Curve {
@@ -139,20 +182,19 @@ void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
     };
     for (const Curve& curve : curves) {
         if (ChartSeries* series = chart.Series(curve.id)) {
-            series->Clear();
-            for (int x : columns) {
-                series->Add(static_cast<double>(x) * curve.bmi * x * 0.0001 * factors.value,
-                            IntegerLabel(x, factors.label), PointColourOf(curve.id));
-            }
+            Refill(*series, range, labels.whole, PointColourOf(curve.id),
+                   [&curve, valueFactor](int x) {
+                       return static_cast<double>(x) * curve.bmi * x * 0.0001 * valueFactor;
+                   });
         }
     }
 
     if (ChartShape* you = chart.Shape()) {
         you->xyStyle = XYStyle::Axis;
         you->X0 = double{person.heightCm} - person.fromCm - 0.5;
-        you->Y0 = (double{person.weightKg} - 1) * factors.value;
+        you->Y0 = (double{person.weightKg} - 1) * valueFactor;
         you->X1 = double{person.heightCm} - person.fromCm + 0.5;
-        you->Y1 = (double{person.weightKg} + 1) * factors.value;
+        you->Y1 = (double{person.weightKg} + 1) * valueFactor;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ChartSeries.h"
 #include "Recalculation.h"
@@ -51,10 +53,27 @@ public:
 private:
     friend void FillChart(BmiChart&, const ChartArguments&, char);
 
+    // The bottom labels of the last fill's columns in one unit system. A keystroke in the weight
+    // leaves them as they were, so they are written anew only when what they are made of changes:
+    // the first column, the number of columns and the separator. Each unit system keeps its own,
+    // so that a switch there and back finds them still written.
+    struct ColumnLabels {
+        int first = 0;
+        int count = -1;  // no labels yet
+        char separator = '.';
+        std::vector<std::string> tenths;  // the Obese series': "155.0", or "61.0" in inches
+        std::vector<std::string> whole;   // the other series': "155", or "61" in inches
+    };
+
     // The five point series, Obese to Median.
     std::array<std::unique_ptr<ChartSeries>, 5> points;
     std::unique_ptr<ChartShape> you;
     char decimalSeparator = '.';
+    ColumnLabels imperialLabels;
+    ColumnLabels metricLabels;
+
+    // The labels of the columns first to first + count - 1, written if they are not yet.
+    const ColumnLabels& LabelsFor(int first, int count, bool metric, char separator);
 };
 
 // Every point gets an explicit colour from this table, in the design's numbering; entry 4 colours

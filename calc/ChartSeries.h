@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TColor.h"
@@ -25,9 +27,25 @@ public:
     virtual ~ChartSeries() = default;
 
     void Clear() { points.clear(); }
-    void Add(double value, std::string label, TColor pointColour) {
-        points.push_back(
-            {static_cast<double>(points.size()), value, std::move(label), pointColour});
+    // Makes the series `count` points long, keeping the points it has, so that a refill of as
+    // many points rewrites them in place with Set: no allocation, and a label that is already
+    // right is not copied again.
+    void Resize(std::size_t count) { points.resize(count); }
+    // Rewrites the point at `index` < Points().size() as Add would have written it.
+    void Set(std::size_t index, double value, std::string_view label, TColor pointColour) {
+        ChartPoint& point = points[index];
+        point.x = static_cast<double>(index);
+        point.y = value;
+        if (point.label != label) point.label.assign(label);
+        point.colour = pointColour;
+    }
+    // The label is copied once, straight into the new point.
+    void Add(double value, std::string_view label, TColor pointColour) {
+        ChartPoint& point = points.emplace_back();
+        point.x = static_cast<double>(points.size() - 1);
+        point.y = value;
+        point.label.assign(label);
+        point.colour = pointColour;
     }
 
     [[nodiscard]] const std::vector<ChartPoint>& Points() const { return points; }

@@ -10,9 +10,11 @@
 
 #include "BmiChart.h"
 #include "DecimalSymbol.h"
+#include "FormatFloat.h"
 #include "FuzzCheck.h"
 #include "Recalculation.h"
 #include "UnitSwitch.h"
+#include "Units.h"
 
 namespace {
 
@@ -52,6 +54,27 @@ std::string Shown(const CalculatorInput& input) {
     return input.weight + " | " + input.height + " | " + input.inches;
 }
 
+// The chart keeps its bottom labels from fill to fill. Whatever fills came before, the first and
+// the last column are labelled as this fill's columns, unit and separator say: a label kept too
+// long shows there first.
+void CheckTheLabels(const BmiChart& chart, const ChartArguments& person, char separator,
+                    const std::string& detail) {
+    const ChartSeries* obese = chart.Series(SeriesId::Obese);
+    const ChartSeries* median = chart.Series(SeriesId::Median);
+    if (obese->Points().empty()) return;
+    const auto first = static_cast<long long>(std::trunc(double{person.fromCm}));
+    const float labelFactor = person.metric ? 1.0f : static_cast<float>(kInchesPerCentimetre);
+    const std::size_t last = obese->Points().size() - 1;
+    for (std::size_t p : {std::size_t{0}, last}) {
+        const double label = static_cast<double>(first + static_cast<long long>(p)) * labelFactor;
+        fuzz::Check(obese->Points()[p].label == FormatFloat("0.0", label, separator),
+                    "the labels are this fill's", detail);
+        fuzz::Check(
+            median->Points()[p].label == std::to_string(static_cast<long long>(std::trunc(label))),
+            "the whole labels are this fill's", detail);
+    }
+}
+
 void Recalculate(const CalculatorInput& input, const DecimalSymbol& symbol, BmiChart& chart) {
     const CalculatorResults results = Recalculate(input, SBmi{}, symbol);
     fuzz::Check(!results.bmi.empty() && !results.idealWeight.empty(), "results are shown",
@@ -59,7 +82,9 @@ void Recalculate(const CalculatorInput& input, const DecimalSymbol& symbol, BmiC
     fuzz::Check(results.youAre == "You are: Underweight" || results.youAre == "You are: Normal" ||
                     results.youAre == "You are: Overweight" || results.youAre == "You are: Obese",
                 "one of the four classes", results.youAre);
-    FillChart(chart, ChartArgumentsFor(input, symbol), symbol.written);
+    const ChartArguments person = ChartArgumentsFor(input, symbol);
+    FillChart(chart, person, symbol.written);
+    CheckTheLabels(chart, person, symbol.written, Shown(input));
     for (SeriesId id : kSeriesInDrawingOrder) {
         if (const ChartSeries* series = chart.Series(id)) {
             fuzz::Check(series->Points().size() <= kMaxColumns, "at most 41 columns", input.height);
@@ -126,7 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string localeSymbol;
     const CalculatorInput input = Split(data, size, localeSymbol);
     const DecimalSymbol symbol = DecimalSymbolFrom(localeSymbol);
-    BmiChart chart;
+    // One chart for the whole run, as the window keeps one for its life: each input refills the
+    // chart the inputs before it left.
+    static BmiChart chart;
     Recalculate(input, symbol, chart);
     const CalculatorInput once = Switched(input, symbol);
     Recalculate(once, symbol, chart);

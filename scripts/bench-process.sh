@@ -1,41 +1,66 @@
 #!/usr/bin/env bash
 # Whole-process benchmarks of the Qt window, as a user meets it, side by side with an empty Qt
-# Widgets window holding one entry. Both run under one Xvfb, alternately, in the same run:
-#   start-up     launch to the window mapped
-#   memory       VmRSS half a second after the window is mapped
-#   keystroke    CPU of the process while 50 digits are typed into the weight entry, each followed
-#                by BackSpace (100 keystrokes), less its idle CPU over as long, per keystroke;
-#                the X server's CPU over the same keystrokes, measured the same way, beside it
-# Prints the medians and Halvane's ratios to the empty window.
-#   bash scripts/bench-process.sh [runs]        (15 runs of each program unless given)
+# Widgets window holding one entry. Both run under one Xvfb, alternately, in the same run; each
+# round runs Halvane then the empty window at the design size, then both again resized to
+# 1600x1200:
+#   start-up     launch to the window mapped (the design size: both windows open at it)
+#   memory       VmRSS half a second after the window is mapped, or resized
+#   keystroke    CPU of the process while digits are typed into the weight entry, each followed by
+#                BackSpace, less its idle CPU over as long, per keystroke; the X server's CPU over
+#                the same keystrokes, measured the same way, beside it
+# Prints, per size, the medians of each program and the median of the ratios within each round.
+#   bash scripts/bench-process.sh [rounds]    15 rounds of 50 digits, Release (bench preset)
+#   bash scripts/bench-process.sh --smoke     2 rounds of 5 digits with the linux preset's build,
+#                                             which the test command runs: figures, no verdict
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${1:-15}
-digits=50
+smoke=0
+if [[ ${1:-} == --smoke ]]; then
+    smoke=1
+    shift
+fi
+if ((smoke)); then
+    rounds=${1:-2}
+    digits=5
+    preset=linux
+else
+    rounds=${1:-15}
+    digits=50
+    preset=bench
+fi
 keyDelayMs=25
+largeSize=(1600 1200)
 
-bash scripts/deps.sh core qt
-cmake --preset bench >/dev/null
-if ! cmake --build --preset bench --target halvane empty_window -j 2 >build/bench/process-build.log 2>&1
-then
-    cat build/bench/process-build.log >&2
-    exit 1
+source scripts/lib/project.sh
+if ((smoke)); then
+    # The test command has installed and built everything; the two programs are part of the build.
+    cmake --build --preset linux --target halvane empty_window -j "$(build_jobs)" >/dev/null
+else
+    bash scripts/deps.sh core qt
+    cmake --preset bench >/dev/null
+    if ! cmake --build --preset bench --target halvane empty_window -j "$(build_jobs)" \
+        >build/bench/process-build.log 2>&1; then
+        cat build/bench/process-build.log >&2
+        exit 1
+    fi
 fi
 
 names=(halvane empty)
-declare -A binary=([halvane]=build/bench/main/qt/halvane [empty]=build/bench/bench/qt/empty_window)
-source scripts/lib/project.sh
+declare -A binary=([halvane]=build/$preset/main/qt/halvane
+                   [empty]=build/$preset/bench/qt/empty_window)
 declare -A title=([halvane]="$(window_title)" [empty]="Empty Window")
-# The weight entry, in the window's client coordinates; the empty window puts its entry there too.
+# The weight entry, in the window's client coordinates at the design size; the empty window puts
+# its entry there too.
 entryX=120
 entryY=82
 
 scratch=$(mktemp -d)
 xevPid=
+xvfbPid=
 programPid=
 cleanup() {
-    for pid in $programPid $xevPid $(cat "$scratch/xvfb.pid" 2>/dev/null); do
+    for pid in $programPid $xevPid $xvfbPid; do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -47,7 +72,9 @@ trap cleanup EXIT
 write_settled_qt_settings "$scratch/config"
 source scripts/lib/desktop.sh
 use_stand_in_browser "$scratch/bin"
-start_virtual_display 1280x1024 "$scratch"
+# Room for the large window, which opens unmanaged at the top left corner.
+start_virtual_display 1920x1440 "$scratch"
+xvfbPid=$(cat "$scratch/xvfb.pid")
 
 # The map time is the moment the server reports the window mapped. xdotool's search --sync polls
 # every half second, far too coarse for a start-up of about 100 ms.
@@ -92,10 +119,10 @@ done
 results="$scratch/results"
 : >"$results"
 
-# One measured run of one program: appends "name start-up-ms rss-kB cpu-per-key-ms
-# server-cpu-per-key-ms" to results.
+# One measured run of one program at one size ("design" or "large"): appends "round size name
+# start-up-ms rss-kB cpu-per-key-ms server-cpu-per-key-ms" to results.
 MeasureOnce() {
-    local name=$1 window mappedAt launchedAt
+    local round=$1 size=$2 name=$3 window mappedAt launchedAt
     while read -r -t 0 -u "$maps"; do read -r -u "$maps" || break; done
     launchedAt=$EPOCHREALTIME
     XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=xcb \
@@ -106,21 +133,25 @@ MeasureOnce() {
         exit 1
     fi
     local shown
-    shown=$(wait_for_window "$(exact_name "${title[$name]}")" 5 || true)
+    shown=$(wait_for_window "$(exact_name "${title[$name]}")" 5 "$programPid" || true)
     if [[ "$shown" != "$((window))" ]]; then
         echo "bench-process: ${binary[$name]} first showed $window, not '${title[$name]}'" >&2
         exit 1
     fi
     local startupUs=$(($(Micros "$mappedAt") - $(Micros "$launchedAt")))
 
+    # Focus the weight entry and leave "7" in it at the design size, where the entry is known to
+    # be; the focus stays there through a resize. None of this is timed.
+    sleep 0.3
+    timeout 5 xdotool mousemove --window "$window" "$entryX" "$entryY" click 1
+    timeout 5 xdotool key --delay "$keyDelayMs" ctrl+a BackSpace 7
+    if [[ $size == large ]]; then
+        timeout 5 xdotool windowsize --sync "$window" "${largeSize[@]}" ||
+            timeout 5 xdotool windowsize "$window" "${largeSize[@]}"
+    fi
     sleep 0.5
     local rssKb
     rssKb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$programPid/status")
-
-    # Focus the weight entry and leave "7" in it; none of this is timed.
-    timeout 5 xdotool mousemove --window "$window" "$entryX" "$entryY" click 1
-    timeout 5 xdotool key --delay "$keyDelayMs" ctrl+a BackSpace 7
-    sleep 0.5
 
     local cpu0 server0 t0 cpu1 server1 t1 cpu2 server2
     cpu0=$(CpuNanos "$programPid")
@@ -140,41 +171,65 @@ MeasureOnce() {
     kill "$programPid"
     wait "$programPid" 2>/dev/null || true
     programPid=
-    awk -v n="$name" -v s="$startupUs" -v r="$rssKb" -v b="$busyNs" -v x="$serverNs" \
-        -v k=$((2 * digits)) \
-        'BEGIN { printf "%s %.1f %d %.3f %.3f\n", n, s / 1000, r, b / k / 1e6, x / k / 1e6 }' \
+    awk -v round="$round" -v size="$size" -v n="$name" -v s="$startupUs" -v r="$rssKb" \
+        -v b="$busyNs" -v x="$serverNs" -v k=$((2 * digits)) \
+        'BEGIN { printf "%d %s %s %.1f %d %.4f %.4f\n", round, size, n, s / 1000, r, b / k / 1e6, x / k / 1e6 }' \
         >>"$results"
 }
 
-# One unmeasured run each warms the disk cache and fontconfig's.
-for name in "${names[@]}"; do
-    MeasureOnce "$name"
-done
-: >"$results"
-for ((run = 1; run <= runs; run++)); do
+sizes=(design large)
+# One unmeasured run each warms the disk cache and fontconfig's; the smoke run goes without.
+if ((!smoke)); then
     for name in "${names[@]}"; do
-        MeasureOnce "$name"
+        MeasureOnce 0 design "$name"
+    done
+    : >"$results"
+fi
+for ((round = 1; round <= rounds; round++)); do
+    for size in "${sizes[@]}"; do
+        for name in "${names[@]}"; do
+            MeasureOnce "$round" "$size" "$name"
+        done
     done
 done
 
-cp "$results" build/bench/process-runs.txt
-declare -A startup rss cpu server
-for name in "${names[@]}"; do
-    startup[$name]=$(awk -v n="$name" '$1 == n { print $2 }' "$results" | Median)
-    rss[$name]=$(awk -v n="$name" '$1 == n { print $3 / 1024 }' "$results" | Median)
-    cpu[$name]=$(awk -v n="$name" '$1 == n { print $4 }' "$results" | Median)
-    server[$name]=$(awk -v n="$name" '$1 == n { print $5 }' "$results" | Median)
-done
+mkdir -p "build/$preset"
+cp "$results" "build/$preset/process-runs.txt"
 
-echo "Medians of $runs runs each (every run: build/bench/process-runs.txt)"
-echo "Machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)," \
-    "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown)"
-printf '%-28s %12s %12s %12s\n' "" "Halvane" "empty window" "ratio"
-Row() {
-    awk -v label="$1" -v h="$2" -v e="$3" -v unit="$4" \
-        'BEGIN { printf "%-28s %9.2f %-2s %9.2f %-2s %11.2fx\n", label, h, unit, e, unit, h / e }'
+# The median of one column (4 start-up, 5 RSS, 6 CPU, 7 server CPU) for one program at one size,
+# RSS in MB.
+ProgramMedian() {
+    awk -v size="$1" -v n="$2" -v c="$3" \
+        '$2 == size && $3 == n { print (c == 5) ? $c / 1024 : $c }' "$results" | Median
 }
-Row "start-up to window mapped" "${startup[halvane]}" "${startup[empty]}" ms
-Row "resident memory" "${rss[halvane]}" "${rss[empty]}" MB
-Row "CPU per keystroke" "${cpu[halvane]}" "${cpu[empty]}" ms
-Row "X server CPU per keystroke" "${server[halvane]}" "${server[empty]}" ms
+# The median over the rounds of Halvane's figure divided by the empty window's in the same round.
+RatioMedian() {
+    awk -v size="$1" -v c="$2" '
+        $2 == size && $3 == "halvane" { h[$1] = $c }
+        $2 == size && $3 == "empty" { e[$1] = $c }
+        END { for (r in h) if ((r in e) && e[r] != 0) print h[r] / e[r] }' "$results" | Median
+}
+Row() {
+    local size=$1 label=$2 column=$3 unit=$4
+    awk -v label="$label" -v h="$(ProgramMedian "$size" halvane "$column")" \
+        -v e="$(ProgramMedian "$size" empty "$column")" -v ratio="$(RatioMedian "$size" "$column")" \
+        -v unit="$unit" 'BEGIN { printf "%-28s %9.3f %-2s %9.3f %-2s %11.2fx\n", label, h, unit, e, unit, ratio }'
+}
+
+echo "Medians of $rounds rounds, $((2 * digits)) keystrokes a run (every run: build/$preset/process-runs.txt)"
+echo "Machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)," \
+    "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown), $preset preset"
+for size in "${sizes[@]}"; do
+    if [[ $size == design ]]; then
+        echo "At the design size"
+    else
+        echo "At ${largeSize[0]}x${largeSize[1]} (both windows resized after opening)"
+    fi
+    printf '%-28s %12s %12s %12s\n' "" "Halvane" "empty window" "ratio"
+    if [[ $size == design ]]; then
+        Row "$size" "start-up to window mapped" 4 ms
+    fi
+    Row "$size" "resident memory" 5 MB
+    Row "$size" "CPU per keystroke" 6 ms
+    Row "$size" "X server CPU per keystroke" 7 ms
+done

@@ -194,6 +194,53 @@ TEST(FillChart, MissingSeriesAreSkipped) {
     }
 }
 
+// The chart keeps its bottom labels from fill to fill and writes them anew only when what they are
+// made of changes. One chart goes through the fills in order, each row changing one thing, and
+// after each it must read as a fresh chart given the same fill.
+TEST(FillChart, KeptLabelsFollowTheColumnsUnitAndSeparator) {
+    struct Row {
+        const char* name;
+        ChartArguments person;
+        char separator;
+    };
+    ChartArguments imperial = Columns(70, 176, 156, 196);
+    imperial.metric = false;
+    const Row rows[] = {
+        {"first fill", Columns(70, 175, 155, 195), '.'},
+        {"only the weight changes", Columns(71, 175, 155, 195), '.'},
+        {"other separator", Columns(71, 175, 155, 195), ','},
+        {"first column moves", Columns(71, 176, 156, 196), ','},
+        {"fewer columns, same first", Columns(71, 176, 156, 170), ','},
+        {"inches", imperial, ','},
+        // The metric labels were last written with ','.
+        {"back to centimetres with a full stop", Columns(71, 176, 156, 196), '.'},
+        // The inch labels too.
+        {"back to inches with a full stop", imperial, '.'},
+        {"no columns", Columns(70, kNaN, kNaN, kNaN), '.'},
+        {"columns again", Columns(70, 176, 156, 196), '.'},
+        // The same count of columns whose first is 0, as a chart with no labels yet might claim.
+        {"from zero", Columns(70, 20, 0, 40), '.'},
+    };
+    BmiChart kept;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FillChart(kept, row.person, row.separator);
+        BmiChart fresh;
+        FillChart(fresh, row.person, row.separator);
+        for (SeriesId id : kPointSeries) {
+            const auto& got = kept.Series(id)->Points();
+            const auto& want = fresh.Series(id)->Points();
+            ASSERT_EQ(got.size(), want.size()) << static_cast<int>(id);
+            for (std::size_t p = 0; p < got.size(); ++p) {
+                EXPECT_EQ(got[p].label, want[p].label) << static_cast<int>(id) << ' ' << p;
+                EXPECT_EQ(got[p].x, want[p].x) << static_cast<int>(id) << ' ' << p;
+                EXPECT_EQ(got[p].y, want[p].y) << static_cast<int>(id) << ' ' << p;
+                EXPECT_EQ(got[p].colour, want[p].colour) << static_cast<int>(id) << ' ' << p;
+            }
+        }
+    }
+}
+
 // Every float the entries can produce ends the loop with at most 41 columns; `columns` is the
 // count when it is fixed.
 TEST(FillChart, ColumnsAreBoundedForEveryFloat) {
