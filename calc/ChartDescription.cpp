@@ -56,17 +56,15 @@ constexpr ChartSentences kImperialSentences{
                  "%4 lbs, obese from %4 lbs; you: %5 lbs, %6."),
 };
 
-// The person's class after "you:". The sentence does not know the person's sex, so a language
-// whose adjectives agree with it needs a noun here.
-std::string_view ClassWord(WeightClass weightClass) {
+std::string_view ClassWordText(WeightClass weightClass) {
     switch (weightClass) {
         case WeightClass::Underweight:
             break;
         case WeightClass::Normal:
             // TRANSLATORS: the person's class at the end of the chart in words ("...; you: 70.0 kg,
-            // normal."). Lower case, within a sentence. The sentence does not know whether the
-            // person is a man or a woman: use a noun ("normal weight") or a word that needs no
-            // agreement.
+            // normal.") and in the copied result ("BMI 22.9 (normal); ..."). Lower case, within a
+            // sentence. Neither sentence agrees it with the person's sex: use a noun ("normal
+            // weight") or a word that needs no agreement.
             return Translatable("normal");
         case WeightClass::Overweight:
             // TRANSLATORS: the person's class at the end of the chart in words, as "normal": a
@@ -121,10 +119,14 @@ std::string ColumnSentence(const BmiChart& chart, int column, bool metric, char 
         return FillIn(Translate(sentences.column), {height, under, normal, over});
     }
     return FillIn(Translate(sentences.withPerson),
-                  {height, under, normal, over, *yourWeight, Translate(ClassWord(you))});
+                  {height, under, normal, over, *yourWeight, WeightClassWord(you)});
 }
 
 }  // namespace
+
+std::string WeightClassWord(WeightClass weightClass) {
+    return Translate(ClassWordText(weightClass));
+}
 
 std::string DescribeColumn(const BmiChart& chart, int column, bool metric, char decimalSeparator) {
     if (column < 0 || column >= ColumnCount(chart)) return {};

@@ -26,6 +26,11 @@ namespace halvane {
 [[nodiscard]] std::string DescribeChart(const BmiChart& chart, bool metric, WeightClass you,
                                         char decimalSeparator);
 
+// The person's class as a word within a sentence, in the current language, where the sentence
+// does not agree it with the person: the chart in words ends with it, the copied result shows it.
+//   Normal -> "normal";   under "de": Normal -> "Normalgewicht"
+[[nodiscard]] std::string WeightClassWord(WeightClass weightClass);
+
 // One column, 0 the leftmost, without the person; "" for a column the chart does not have.
 //   column 5 of the defaults -> "At 160.0 cm: underweight below 47.4 kg, normal 47.4 to 64.0 kg,
 //                                overweight 64.0 to 76.8 kg, obese from 76.8 kg."

@@ -5,8 +5,9 @@ set -euo pipefail
 
 declare -A groups=(
     # gettext checks and compiles the catalogues; appstream brings the rules for translating the
-    # AppStream record.
-    [core]="build-essential cmake libgtest-dev libbenchmark-dev clang libclang-rt-14-dev locales gettext appstream"
+    # AppStream record. The chart's SVG is parsed by xmllint (libxml2-utils) and drawn by
+    # rsvg-convert (librsvg2-bin) in the tests, which read the drawing with libpng.
+    [core]="build-essential cmake libgtest-dev libbenchmark-dev clang libclang-rt-14-dev locales gettext appstream libxml2-utils librsvg2-bin libpng-dev"
     # qt6-base-private-dev: the Qt window test stands in for the system's locale through Qt's hook.
     [qt]="qt6-base-dev qt6-base-private-dev qt6-wayland qt6-translations-l10n libfontconfig-dev libgl-dev xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core desktop-file-utils appstream"
     [windows]="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 wine64 xvfb xauth xdotool x11-utils imagemagick python3 libgtest-dev"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "BmiChart.h"
+#include "Recalculation.h"
+
+namespace halvane {
+
+// The result as one line to copy into a note or a message, in the current language, with the
+// results as the window shows them and the entries as the user typed them (so in the user's
+// decimal separator), in the unit system the window shows. One whole sentence for each unit system
+// and sex; the class is the word the chart in words ends with.
+//   70, 175, metric, male            -> "BMI 22.9 (normal); ideal weight 70.5 kg; 70 kg, 175 cm,
+//   male" 154.32, 5, 8.9, imperial, female -> "BMI 22.9 (normal); ideal weight 141.4 lbs; 154.32
+//   lbs,
+//                                        5 feet 8.9 inches, female"
+//   under "de", 72,5, 180, female    -> "BMI 22,4 (Normalgewicht); Idealgewicht 67,5 kg; 72,5 kg,
+//                                        180 cm, weiblich"
+[[nodiscard]] std::string ResultLine(const CalculatorInput& input,
+                                     const CalculatorResults& results);
+
+// The result line, then on a second line the chart in words (DescribeChart), joined by "\n": what
+// "Copy result" puts on the clipboard. A window converts the line break to its platform's own.
+[[nodiscard]] std::string ResultText(const CalculatorInput& input, const CalculatorResults& results,
+                                     const BmiChart& chart, char decimalSeparator);
+
+// The name the save dialog offers for the chart, in the current language: "BMI chart.png"; under
+// "de" "BMI-Diagramm.png". A translation that is no plain file name (a folder separator, a
+// character Windows refuses, no ".png" at its end) gives the English name.
+[[nodiscard]] std::string DefaultChartFileName();
+
+}  // namespace halvane

@@ -1,0 +1,95 @@
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "BmiChart.h"
+#include "Recalculation.h"
+#include "ResultText.h"
+#include "SBmi.h"
+#include "Translation.h"
+
+namespace halvane {
+namespace {
+
+// The language a test speaks, English again when it ends.
+class Language {
+public:
+    explicit Language(std::string_view language) { UseLanguage(language); }
+    ~Language() { UseLanguage(""); }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+};
+
+// What Copy result gives after the window recalculated for the entries.
+std::string CopiedResult(const CalculatorInput& input, char separator) {
+    const DecimalSymbol symbol{separator, std::string(1, separator)};
+    BmiChart chart;
+    FillChart(chart, ChartArgumentsFor(input, symbol), separator);
+    return ResultText(input, Recalculate(input, SBmi{}, symbol), chart, separator);
+}
+
+TEST(ResultText, InEachUnitSystemSexAndLanguage) {
+    struct Case {
+        const char* name;
+        std::string_view language;
+        CalculatorInput input;
+        char separator;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"metric, male, English",
+         "",
+         {"70", "175", "0", true, true},
+         '.',
+         "BMI 22.9 (normal); ideal weight 70.5 kg; 70 kg, 175 cm, male\n"
+         "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to "
+         "91.9 kg, obese from 91.9 kg; you: 70.0 kg, normal."},
+        // The entries as typed: the weight keeps its two decimals, the BMI and the chart one.
+        {"imperial, female, English",
+         "",
+         {"154.32", "5", "8.9", false, false},
+         '.',
+         "BMI 22.9 (normal); ideal weight 141.4 lbs; 154.32 lbs, 5 feet 8.9 inches, female\n"
+         "At 68.9 inches: underweight below 124.9 lbs, normal 124.9 to 168.8 lbs, overweight "
+         "168.8 to 202.5 lbs, obese from 202.5 lbs; you: 154.3 lbs, normal."},
+        {"metric, female, German with a comma",
+         "de",
+         {"72,5", "180", "0", true, false},
+         ',',
+         "BMI 22,4 (Normalgewicht); Idealgewicht 67,5 kg; 72,5 kg, 180 cm, weiblich\n"
+         "Bei 180,0 cm: Untergewicht unter 59,9 kg, Normalgewicht 59,9 bis 81,0 kg, "
+         "Übergewicht 81,0 bis 97,2 kg, Adipositas ab 97,2 kg; Sie: 72,5 kg, Normalgewicht."},
+        {"imperial, male, Polish with a comma, obese",
+         "pl",
+         {"220", "5", "8,9", false, true},
+         ',',
+         "BMI 32,6 (otyłość); idealna waga 155,4 lb; 220 lb, 5 ft 8,9 in, mężczyzna\n"
+         "Przy wzroście 68,9 cala: niedowaga poniżej 124,9 lb, waga prawidłowa od 124,9 do "
+         "168,8 lb, nadwaga od 168,8 do 202,5 lb, otyłość od 202,5 lb; Ty: 220,0 lb, otyłość."},
+    };
+    for (const auto& [name, language, input, separator, expected] : cases) {
+        const Language speaking(language);
+        EXPECT_EQ(CopiedResult(input, separator), expected) << name;
+    }
+}
+
+TEST(DefaultChartFileName, InEachLanguage) {
+    struct Case {
+        std::string_view language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "BMI chart.png"},
+        {"de", "BMI-Diagramm.png"},
+        {"fr", "Graphique de l'IMC.png"},
+        {"pl", "Wykres BMI.png"},
+    };
+    for (const auto& [language, expected] : cases) {
+        const Language speaking(language);
+        EXPECT_EQ(DefaultChartFileName(), expected) << language;
+    }
+}
+
+}  // namespace
+}  // namespace halvane
