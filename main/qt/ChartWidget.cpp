@@ -18,6 +18,7 @@
 #include "FormDesign.h"
 #include "QtText.h"
 #include "SceneChange.h"
+#include "ScenePixels.h"
 
 namespace halvane {
 namespace {
@@ -119,7 +120,10 @@ void ChartWidget::changeEvent(QEvent* event) {
     }
 }
 
-void ChartWidget::Rebuild() { scene = BuildChartScene(chart, width(), height(), *this); }
+// Logical pixels at the logical dpi: Qt's own scaling takes them on to the device's pixels.
+void ChartWidget::Rebuild() {
+    scene = BuildChartScene(chart, width(), height(), *this, logicalDpiY());
+}
 
 void ChartWidget::ForgetPictures() {
     for (Backdrop& backdrop : backdrops) backdrop = Backdrop{};
@@ -216,12 +220,11 @@ void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
                 gradient.setColorAt(1, ToQColor(shape.bottom));
                 painter.fillRect(rect, gradient);
             } else if constexpr (std::is_same_v<T, FilledRect>) {
-                painter.fillRect(ToQRectF(shape.rect), ToQColor(shape.fill));
+                painter.fillRect(ToQRect(PixelsOf(shape.rect)), ToQColor(shape.fill));
             } else if constexpr (std::is_same_v<T, FrameRect>) {
-                painter.setRenderHint(QPainter::Antialiasing, false);
-                painter.setPen(QPen(ToQColor(shape.pen), 0));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(ToQRectF(shape.rect));
+                for (const PixelRect& side : FrameSides(shape.rect, shape.width)) {
+                    if (!side.Empty()) painter.fillRect(ToQRect(side), ToQColor(shape.pen));
+                }
             } else if constexpr (std::is_same_v<T, FilledPolygon>) {
                 painter.setRenderHint(QPainter::Antialiasing, false);
                 painter.setPen(Qt::NoPen);
@@ -233,13 +236,17 @@ void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
                 painter.setBrush(Qt::NoBrush);
                 painter.drawPolyline(ToQPolygonF(shape.points));
             } else if constexpr (std::is_same_v<T, LineSegment>) {
-                painter.setRenderHint(QPainter::Antialiasing, false);
-                painter.setPen(QPen(ToQColor(shape.pen), 0));
-                painter.drawLine(QPointF(shape.from.x, shape.from.y),
-                                 QPointF(shape.to.x, shape.to.y));
+                if (const auto pixels = StraightSegmentPixels(shape)) {
+                    painter.fillRect(ToQRect(*pixels), ToQColor(shape.pen));
+                } else {
+                    painter.setRenderHint(QPainter::Antialiasing, false);
+                    painter.setPen(QPen(ToQColor(shape.pen), shape.width));
+                    painter.drawLine(QPointF(shape.from.x, shape.from.y),
+                                     QPointF(shape.to.x, shape.to.y));
+                }
             } else if constexpr (std::is_same_v<T, FilledEllipse>) {
                 painter.setRenderHint(QPainter::Antialiasing, true);
-                painter.setPen(QPen(ToQColor(shape.pen), 1));
+                painter.setPen(QPen(ToQColor(shape.pen), shape.penWidth));
                 painter.setBrush(ToQColor(shape.fill));
                 painter.drawEllipse(ToQRectF(shape.bounds));
             } else if constexpr (std::is_same_v<T, TextItem>) {

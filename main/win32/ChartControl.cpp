@@ -106,8 +106,8 @@ void ChartControl::SetFonts(HFONT windowFont) {
 void ChartControl::Rebuild() {
     RECT client{};
     if (hwnd != nullptr) GetClientRect(hwnd, &client);
-    scene =
-        BuildChartScene(chart, client.right - client.left, client.bottom - client.top, *measure);
+    scene = BuildChartScene(chart, client.right - client.left, client.bottom - client.top,
+                            *measure, dpi);
 }
 
 void ChartControl::ShowChart() {
