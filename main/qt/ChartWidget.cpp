@@ -15,6 +15,7 @@
 #include <QPolygonF>
 
 #include "ChartCompose.h"
+#include "ChartFocusRing.h"
 #include "FormDesign.h"
 #include "QtText.h"
 #include "SceneChange.h"
@@ -200,13 +201,21 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
     Canvas canvas(*this);
     ComposeChart(scene, ToPixelRect(event->rect()), *this, canvas);
     if (!hasFocus()) return;
-    // A frame in the theme's highlight along the edge, over the gradient only: the style's own
-    // focus rectangle tints what it covers, and the chart keeps its colours.
+    // The core's ring rather than the style's focus rectangle, which tints what it covers.
     QPainter& painter = canvas.Painter();
     painter.setClipRect(event->rect());
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    const FocusRing ring = FocusRingNow();
+    for (const PixelRect& side : FrameSides(ring.rect, ring.width)) {
+        if (!side.Empty()) painter.fillRect(ToQRect(side), ToQColor(ring.colour));
+    }
+}
+
+FocusRing ChartWidget::FocusRingNow() const {
+    const QColor highlight = palette().color(QPalette::Highlight);
+    return ChartFocusRing(scene, logicalDpiY(),
+                          {static_cast<std::uint8_t>(highlight.red()),
+                           static_cast<std::uint8_t>(highlight.green()),
+                           static_cast<std::uint8_t>(highlight.blue())});
 }
 
 void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
