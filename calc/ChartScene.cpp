@@ -232,9 +232,8 @@ void AddMarker(const ChartShape& shape, const Mapping& map, const ChartSizes& si
     const double right = std::clamp(map.X(std::max(shape.X0, shape.X1)), map.plot.x, plotRight);
     const double top = std::clamp(map.Y(std::max(shape.Y0, shape.Y1)), map.plot.y, map.Bottom());
     const double bottom = std::clamp(map.Y(std::min(shape.Y0, shape.Y1)), map.plot.y, map.Bottom());
-    items.emplace_back(
-        FilledEllipse{{left, top, right - left, bottom - top}, ToRgb(shape.colour), kInk,
-                      sizes.markerOutline});
+    items.emplace_back(FilledEllipse{
+        {left, top, right - left, bottom - top}, ToRgb(shape.colour), kInk, sizes.markerOutline});
 }
 
 // Where everything goes, before any item is made: the plot's rectangle, the axes' ranges and
@@ -265,8 +264,8 @@ struct ChartLayout {
     }
 };
 
-ChartLayout LayOutChart(const BmiChart& chart, double width, double height,
-                        const Metrics& metrics, int dpi) {
+ChartLayout LayOutChart(const BmiChart& chart, double width, double height, const Metrics& metrics,
+                        int dpi) {
     ChartLayout layout;
     layout.sizes = ChartSizesAt(dpi);
     const ChartSizes& sizes = layout.sizes;
@@ -285,14 +284,14 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height,
     // Rows: the plot's height decides the left axis' labels, whose widths decide the columns.
     const double labelHeight = metrics.Height(FontRole::AxisLabel);
     layout.labelHeight = labelHeight;
-    const double plotTop = sizes.margin + titleHeight + std::max(sizes.titleGap, labelHeight / 2 + sizes.line);
-    const double plotBottom =
-        std::max(plotTop, chartHeight - sizes.margin - labelHeight - sizes.labelGap - sizes.tickLength);
+    const double plotTop =
+        sizes.margin + titleHeight + std::max(sizes.titleGap, labelHeight / 2 + sizes.line);
+    const double plotBottom = std::max(
+        plotTop, chartHeight - sizes.margin - labelHeight - sizes.labelGap - sizes.tickLength);
     const double plotHeight = plotBottom - plotTop;
 
-    layout.leftLabels =
-        LeftLabels(range, plotHeight, labelHeight, metrics, chart.DecimalSeparator(), sizes,
-                   layout.step);
+    layout.leftLabels = LeftLabels(range, plotHeight, labelHeight, metrics,
+                                   chart.DecimalSeparator(), sizes, layout.step);
     double leftLabelWidth = 0;
     for (const LeftLabel& label : layout.leftLabels)
         leftLabelWidth = std::max(leftLabelWidth, label.width);
@@ -330,9 +329,10 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height,
     layout.legend = {legendX, legendY, legendWidth, legendHeight};
 
     const double plotLeft =
-        sizes.margin + std::max(leftLabelWidth + sizes.labelGap + sizes.tickLength, widestBottom / 2);
-    const double plotRight =
-        std::max(plotLeft, legendX - std::max(sizes.legendGap, widestBottom / 2 + sizes.labelSpacing));
+        sizes.margin +
+        std::max(leftLabelWidth + sizes.labelGap + sizes.tickLength, widestBottom / 2);
+    const double plotRight = std::max(
+        plotLeft, legendX - std::max(sizes.legendGap, widestBottom / 2 + sizes.labelSpacing));
     layout.plot = {plotLeft, plotTop, plotRight - plotLeft, plotHeight};
 
     const int columns = static_cast<int>(layout.bottomTexts.size());
@@ -370,12 +370,13 @@ void AddLeftAxis(const ChartLayout& layout, const Mapping& map, std::vector<Scen
     const double plotLeft = layout.plot.x;
     for (const LeftLabel& label : layout.leftLabels) {
         const double y = map.Y(label.value);
-        items.emplace_back(LineSegment{{plotLeft - sizes.tickLength, y}, {plotLeft, y}, kInk, sizes.line});
         items.emplace_back(
-            TextItem{{plotLeft - sizes.tickLength - sizes.labelGap - label.width, y - layout.labelHeight / 2},
-                     label.text,
-                     FontRole::AxisLabel,
-                     kInk});
+            LineSegment{{plotLeft - sizes.tickLength, y}, {plotLeft, y}, kInk, sizes.line});
+        items.emplace_back(TextItem{{plotLeft - sizes.tickLength - sizes.labelGap - label.width,
+                                     y - layout.labelHeight / 2},
+                                    label.text,
+                                    FontRole::AxisLabel,
+                                    kInk});
     }
 }
 
@@ -387,20 +388,19 @@ void AddBottomAxis(const ChartLayout& layout, const Mapping& map, std::vector<Sc
         const double x = map.X(i);
         if (i % layout.stride != 0) {
             if (layout.minorTicks) {
-                items.emplace_back(
-                    LineSegment{{x, plotBottom}, {x, plotBottom + sizes.minorTickLength}, kInk,
-                                sizes.line});
+                items.emplace_back(LineSegment{
+                    {x, plotBottom}, {x, plotBottom + sizes.minorTickLength}, kInk, sizes.line});
             }
             continue;
         }
-        items.emplace_back(LineSegment{{x, plotBottom}, {x, plotBottom + sizes.tickLength}, kInk,
-                                           sizes.line});
+        items.emplace_back(
+            LineSegment{{x, plotBottom}, {x, plotBottom + sizes.tickLength}, kInk, sizes.line});
         if (layout.bottomTexts[i] != nullptr) {
-            items.emplace_back(
-                TextItem{{x - layout.bottomWidths[i] / 2, plotBottom + sizes.tickLength + sizes.labelGap},
-                         *layout.bottomTexts[i],
-                         FontRole::AxisLabel,
-                         kInk});
+            items.emplace_back(TextItem{
+                {x - layout.bottomWidths[i] / 2, plotBottom + sizes.tickLength + sizes.labelGap},
+                *layout.bottomTexts[i],
+                FontRole::AxisLabel,
+                kInk});
         }
     }
 }
@@ -414,15 +414,15 @@ void AddLegend(const BmiChart& chart, ChartLayout& layout, std::vector<SceneItem
     for (std::size_t row = 0; row < kSeriesInDrawingOrder.size(); ++row) {
         const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[row]);
         if (series == nullptr) continue;
-        const RectF box{layout.legend.x + sizes.legendPadding, rowY + (layout.rowHeight - swatch) / 2,
-                        swatch, swatch};
+        const RectF box{layout.legend.x + sizes.legendPadding,
+                        rowY + (layout.rowHeight - swatch) / 2, swatch, swatch};
         items.emplace_back(FilledRect{box, ToRgb(series->colour)});
         items.emplace_back(FrameRect{box, kInk, sizes.line});
-        items.emplace_back(TextItem{
-            {box.x + swatch + sizes.swatchGap, rowY + (layout.rowHeight - layout.legendTextHeight) / 2},
-            std::move(layout.legendTitles[row]),
-            FontRole::Legend,
-            kInk});
+        items.emplace_back(TextItem{{box.x + swatch + sizes.swatchGap,
+                                     rowY + (layout.rowHeight - layout.legendTextHeight) / 2},
+                                    std::move(layout.legendTitles[row]),
+                                    FontRole::Legend,
+                                    kInk});
         rowY += layout.rowHeight;
     }
 }

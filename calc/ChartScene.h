@@ -110,8 +110,8 @@ using SceneItem = std::variant<VerticalGradient, FilledRect, FrameRect, FilledPo
 //   144 dpi -> lines 2 (1.5 rounds half up), the median 3, margin 9, legend padding 6, rows 3 apart
 //   192 dpi -> lines 2, the median 4, margin 12, legend padding 8, legend rows 4 apart
 struct ChartSizes {
-    double margin = 6;           // around everything
-    double titleGap = 4;         // under the title, at least
+    double margin = 6;    // around everything
+    double titleGap = 4;  // under the title, at least
     double tickLength = 4;
     double minorTickLength = 2;
     double labelGap = 2;         // between a tick's end and its label
@@ -154,12 +154,12 @@ struct ChartScene {
     std::size_t marker = kNoMarker;
 };
 
-// Lays out the chart for a size in pixels at `dpi` (ChartSizesAt), drawn in this order: the background gradient over the
-// whole chart, the title, the series in drawing order (areas filled down to the plot's bottom, the
-// median line in its points' colour, the "You" circle), the plot's frame, the left axis' ticks and
-// labels, the bottom axis' ticks and labels, and the legend. Windows that repaint only what changed
-// rely on this order (see SceneChange.h). Numbers the scene writes itself use the separator the
-// chart was filled with.
+// Lays out the chart for a size in pixels at `dpi` (ChartSizesAt), drawn in this order: the
+// background gradient over the whole chart, the title, the series in drawing order (areas filled
+// down to the plot's bottom, the median line in its points' colour, the "You" circle), the plot's
+// frame, the left axis' ticks and labels, the bottom axis' ticks and labels, and the legend.
+// Windows that repaint only what changed rely on this order (see SceneChange.h). Numbers the scene
+// writes itself use the separator the chart was filled with.
 //   defaults at 390 x 233 -> left axis 44.45 to 114.075 labelled 50, 60, ..., 110; bottom labels
 //                            every 10th column (155.0, 165.0, ..., 195.0) with a 6 px font
 //   0 kg, 0 cm, filled with ',' -> left axis -1 to 1.2 labelled -1,0, -0,5, ..., 1,0; the bottom

@@ -74,7 +74,8 @@ RectF ItemBounds(const SceneItem& item, const TextMeasure& measure) {
                            ? Widened(bounds, shape.penWidth / 2 + kPaintMargin)
                            : RectF{};
             } else if constexpr (std::is_same_v<T, LineSegment>) {
-                return Widened(Spanning(shape.from, shape.to), kPaintMargin + Beyond1Pixel(shape.width));
+                return Widened(Spanning(shape.from, shape.to),
+                               kPaintMargin + Beyond1Pixel(shape.width));
             } else if constexpr (std::is_same_v<T, FilledEllipse>) {
                 return Widened(shape.bounds, kPaintMargin + Beyond1Pixel(shape.penWidth));
             } else if constexpr (std::is_same_v<T, TextItem>) {

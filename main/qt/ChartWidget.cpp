@@ -212,10 +212,10 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
 
 FocusRing ChartWidget::FocusRingNow() const {
     const QColor highlight = palette().color(QPalette::Highlight);
-    return ChartFocusRing(scene, logicalDpiY(),
-                          {static_cast<std::uint8_t>(highlight.red()),
-                           static_cast<std::uint8_t>(highlight.green()),
-                           static_cast<std::uint8_t>(highlight.blue())});
+    return ChartFocusRing(
+        scene, logicalDpiY(),
+        {static_cast<std::uint8_t>(highlight.red()), static_cast<std::uint8_t>(highlight.green()),
+         static_cast<std::uint8_t>(highlight.blue())});
 }
 
 void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {

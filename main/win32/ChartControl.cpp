@@ -108,8 +108,8 @@ void ChartControl::SetFonts(HFONT windowFont) {
 void ChartControl::Rebuild() {
     RECT client{};
     if (hwnd != nullptr) GetClientRect(hwnd, &client);
-    scene = BuildChartScene(chart, client.right - client.left, client.bottom - client.top,
-                            *measure, dpi);
+    scene = BuildChartScene(chart, client.right - client.left, client.bottom - client.top, *measure,
+                            dpi);
 }
 
 void ChartControl::ShowChart() {
@@ -162,8 +162,7 @@ FocusRing ChartControl::FocusRingNow() const {
 
 void ChartControl::PaintFocusRing(HDC dc) const {
     const FocusRing ring = FocusRingNow();
-    const UniqueGdiObject brush(
-        CreateSolidBrush(RGB(ring.colour.r, ring.colour.g, ring.colour.b)));
+    const UniqueGdiObject brush(CreateSolidBrush(RGB(ring.colour.r, ring.colour.g, ring.colour.b)));
     for (const PixelRect& side : FrameSides(ring.rect, ring.width)) {
         if (side.Empty()) continue;
         const RECT area = ToRect(side);

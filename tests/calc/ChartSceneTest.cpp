@@ -612,8 +612,10 @@ TEST(ChartSizes, SceneDrawsItsSizes) {
         const ChartScene scene = BuildChartScene(Filled(70, 175), 390 * scale, 233 * scale,
                                                  FakeMeasure(6 * scale, 13 * scale), dpi);
         EXPECT_EQ(scene.sizes, sizes);
-        for (const FrameRect* frame : ItemsOf<FrameRect>(scene)) EXPECT_EQ(frame->width, sizes.line);
-        for (const LineSegment* tick : ItemsOf<LineSegment>(scene)) EXPECT_EQ(tick->width, sizes.line);
+        for (const FrameRect* frame : ItemsOf<FrameRect>(scene))
+            EXPECT_EQ(frame->width, sizes.line);
+        for (const LineSegment* tick : ItemsOf<LineSegment>(scene))
+            EXPECT_EQ(tick->width, sizes.line);
         const auto lines = ItemsOf<Polyline>(scene);
         ASSERT_FALSE(lines.empty());
         for (const Polyline* line : lines) EXPECT_EQ(line->penWidth, sizes.medianLine);
@@ -636,8 +638,8 @@ TEST(ChartSizes, SceneDrawsItsSizes) {
         }
         EXPECT_DOUBLE_EQ(fills[1]->rect.y - scene.legend.y,
                          sizes.legendPadding + (13 * scale + sizes.legendRowGap - side) / 2);
-        EXPECT_EQ(scene.plot.y, sizes.margin + 13 * scale + std::max(sizes.titleGap,
-                                                                     6.5 * scale + sizes.line));
+        EXPECT_EQ(scene.plot.y,
+                  sizes.margin + 13 * scale + std::max(sizes.titleGap, 6.5 * scale + sizes.line));
     }
 }
 

@@ -34,17 +34,26 @@ TEST(ScenePixels, FrameSidesLieInsideTheRectangle) {
         std::array<PixelRect, 4> expected;  // top, bottom, left, right
     };
     const Row rows[] = {
-        {"1 pixel, as GDI's Rectangle draws it", {10, 10, 30, 20}, 1,
+        {"1 pixel, as GDI's Rectangle draws it",
+         {10, 10, 30, 20},
+         1,
          {{{10, 10, 40, 11}, {10, 29, 40, 30}, {10, 10, 11, 30}, {39, 10, 40, 30}}}},
-        {"2 pixels", {10, 10, 30, 20}, 2,
+        {"2 pixels",
+         {10, 10, 30, 20},
+         2,
          {{{10, 10, 40, 12}, {10, 28, 40, 30}, {10, 10, 12, 30}, {38, 10, 40, 30}}}},
-        {"no width still draws a pixel", {0, 0, 4, 4}, 0,
+        {"no width still draws a pixel",
+         {0, 0, 4, 4},
+         0,
          {{{0, 0, 4, 1}, {0, 3, 4, 4}, {0, 0, 1, 4}, {3, 0, 4, 4}}}},
         // Wider than half the rectangle: the sides overlap and stay inside it.
-        {"wider than the rectangle", {0, 0, 4, 2}, 3,
+        {"wider than the rectangle",
+         {0, 0, 4, 2},
+         3,
          {{{0, 0, 4, 2}, {0, 0, 4, 2}, {0, 0, 3, 2}, {1, 0, 4, 2}}}},
     };
-    for (const Row& row : rows) EXPECT_EQ(FrameSides(row.rect, row.width), row.expected) << row.name;
+    for (const Row& row : rows)
+        EXPECT_EQ(FrameSides(row.rect, row.width), row.expected) << row.name;
 }
 
 TEST(ScenePixels, StraightSegmentsIncludeBothEnds) {

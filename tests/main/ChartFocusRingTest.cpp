@@ -48,9 +48,13 @@ TEST(FocusRingColourOn, TheThemesHighlightWhereItShowsElseBlackOrWhite) {
         {"chart, high-contrast yellow", chart, {0xFF, 0xFF, 0x00}, kBlack},
         {"black backdrop, Windows' highlight", {kBlack}, {0x00, 0x78, 0xD7}, Rgb{0x00, 0x78, 0xD7}},
         // Just below 3:1 the highlight gives way: grey 7A7A7A on white is 4.4:1, on 767676 1.1:1.
-        {"a highlight too near one backdrop colour", {kWhite, {0x76, 0x76, 0x76}},
-         {0x7A, 0x7A, 0x7A}, kBlack},
-        {"dark backdrop, its own colour as highlight", {{0x20, 0x20, 0x20}}, {0x20, 0x20, 0x20},
+        {"a highlight too near one backdrop colour",
+         {kWhite, {0x76, 0x76, 0x76}},
+         {0x7A, 0x7A, 0x7A},
+         kBlack},
+        {"dark backdrop, its own colour as highlight",
+         {{0x20, 0x20, 0x20}},
+         {0x20, 0x20, 0x20},
          kWhite},
         // Nothing under the ring: any colour shows.
         {"no backdrop", {}, {0x30, 0x8C, 0xC6}, Rgb{0x30, 0x8C, 0xC6}},
@@ -79,7 +83,7 @@ TEST(ChartFocusRing, PlaceAndWidthScaleWithTheDpi) {
         {144, 585, 350, {{2, 2, 581, 346}, 3, kBlack}},  // 1.5 rounds up to 2
         {192, 780, 466, {{2, 2, 776, 462}, 4, kBlack}},
         {0, 390, 233, {{1, 1, 388, 231}, 2, kBlack}},  // no dpi reported: the design's
-        {96, 2, 2, {{1, 1, 0, 0}, 2, kBlack}},        // a chart too small for the ring
+        {96, 2, 2, {{1, 1, 0, 0}, 2, kBlack}},         // a chart too small for the ring
     };
     for (const Case& c : cases) {
         BmiChart chart;

@@ -4,9 +4,9 @@
 
 #include "ChartWidget.h"
 #include "ControlLayout.h"
-#include "ScenePixels.h"
 #include "FormDesign.h"
 #include "IsolatedUser.h"
+#include "ScenePixels.h"
 #include "StartedWindow.h"
 #include "THalvaneForm.h"
 #include "WindowControls.h"

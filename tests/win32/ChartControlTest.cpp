@@ -8,8 +8,8 @@
 
 #include "ChartControl.h"
 #include "ChartFocusRing.h"
-#include "LinkColour.h"
 #include "ControlLayout.h"
+#include "LinkColour.h"
 #include "Recalculation.h"
 #include "ScenePixels.h"
 #include "THalvaneForm.h"
