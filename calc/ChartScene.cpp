@@ -15,18 +15,9 @@ namespace {
 
 // Larger than any screen: keeps every coordinate and the number of ticks bounded.
 constexpr double kMaxSide = 32767;
+// Sixteen times the design's: beyond any screen, and every size stays far below kMaxSide.
+constexpr int kMaxDpi = 16 * kDesignDpi;
 
-constexpr double kMargin = 6;
-constexpr double kTitleGap = 4;
-constexpr double kTickLength = 4;
-constexpr double kMinorTickLength = 2;
-constexpr double kLabelGap = 2;       // between a tick's end and its label
-constexpr double kLabelSpacing = 4;   // the least room between two labels of one axis
-constexpr double kMinorTickRoom = 3;  // columns closer than this get no tick of their own
-constexpr double kLegendGap = 8;      // between the plot and the legend
-constexpr double kLegendPadding = 4;
-constexpr double kSwatchGap = 4;
-constexpr double kMedianPenWidth = 2;
 // "0.00" is the finest pattern the labels have.
 constexpr double kMinStep = 0.01;
 constexpr double kDefaultAxisMin = 0;
@@ -139,8 +130,9 @@ struct LeftLabel {
 
 // Round steps, as many labels as fit the plot's height without touching.
 std::vector<LeftLabel> LeftLabels(const DataRange& range, double plotHeight, double labelHeight,
-                                  const Metrics& metrics, char decimalSeparator, double& step) {
-    const double spacing = labelHeight + kLabelSpacing;
+                                  const Metrics& metrics, char decimalSeparator,
+                                  const ChartSizes& sizes, double& step) {
+    const double spacing = labelHeight + sizes.labelSpacing;
     const int fit = std::max(1, static_cast<int>(plotHeight / spacing));
     step = RoundStep(std::max((range.yMax - range.yMin) / fit, kMinStep));
     const std::string_view pattern = LabelPatternFor(step);
@@ -177,14 +169,15 @@ std::vector<const std::string*> BottomLabels(const BmiChart& chart, int position
 
 // The smallest of every 1st, 2nd, 5th, 10th, ... column whose labels keep apart; the first column's
 // label alone when none do.
-int BottomLabelStride(const std::vector<double>& widths, const Mapping& map) {
+int BottomLabelStride(const std::vector<double>& widths, const Mapping& map,
+                      const ChartSizes& sizes) {
     const int count = static_cast<int>(widths.size());
     for (int stride = 1; stride < count; stride = static_cast<int>(RoundStep(stride + 1.0))) {
         bool apart = true;
         for (int i = stride; i < count && apart; i += stride) {
             const double previousRight = map.X(i - stride) + widths[i - stride] / 2;
             const double left = map.X(i) - widths[i] / 2;
-            apart = previousRight + kLabelSpacing <= left;
+            apart = previousRight + sizes.labelSpacing <= left;
         }
         if (apart) return stride;
     }
@@ -211,13 +204,14 @@ void AddArea(const ChartSeries& series, const Mapping& map, std::vector<SceneIte
     }
 }
 
-void AddLine(const ChartSeries& series, const Mapping& map, std::vector<SceneItem>& items) {
+void AddLine(const ChartSeries& series, const Mapping& map, const ChartSizes& sizes,
+             std::vector<SceneItem>& items) {
     const auto& points = series.Points();
     std::size_t start = 0;
     while (start + 1 < points.size()) {
         std::size_t end = start + 1;
         while (end + 1 < points.size() && points[end + 1].colour == points[start + 1].colour) ++end;
-        Polyline line{{}, ToRgb(points[start + 1].colour), kMedianPenWidth};
+        Polyline line{{}, ToRgb(points[start + 1].colour), sizes.medianLine};
         line.points.reserve(end - start + 1);
         for (std::size_t p = start; p <= end; ++p) {
             line.points.push_back({map.X(points[p].x), map.Y(points[p].y)});
@@ -229,7 +223,8 @@ void AddLine(const ChartSeries& series, const Mapping& map, std::vector<SceneIte
 
 // The circle inside the box X0..X1, Y0..Y1, kept within the plot; none when the box's centre
 // falls outside the columns.
-void AddMarker(const ChartShape& shape, const Mapping& map, std::vector<SceneItem>& items) {
+void AddMarker(const ChartShape& shape, const Mapping& map, const ChartSizes& sizes,
+               std::vector<SceneItem>& items) {
     const double centre = (shape.X0 + shape.X1) / 2;
     if (!(centre >= map.xMin && centre <= map.xMax)) return;
     const double plotRight = map.plot.x + map.plot.width;
@@ -237,13 +232,14 @@ void AddMarker(const ChartShape& shape, const Mapping& map, std::vector<SceneIte
     const double right = std::clamp(map.X(std::max(shape.X0, shape.X1)), map.plot.x, plotRight);
     const double top = std::clamp(map.Y(std::max(shape.Y0, shape.Y1)), map.plot.y, map.Bottom());
     const double bottom = std::clamp(map.Y(std::min(shape.Y0, shape.Y1)), map.plot.y, map.Bottom());
-    items.emplace_back(
-        FilledEllipse{{left, top, right - left, bottom - top}, ToRgb(shape.colour), kInk});
+    items.emplace_back(FilledEllipse{
+        {left, top, right - left, bottom - top}, ToRgb(shape.colour), kInk, sizes.markerOutline});
 }
 
 // Where everything goes, before any item is made: the plot's rectangle, the axes' ranges and
 // labels, the title's and the legend's places. The texts are measured here, once.
 struct ChartLayout {
+    ChartSizes sizes;
     double width = 0;
     double height = 0;
     DataRange range;
@@ -268,9 +264,11 @@ struct ChartLayout {
     }
 };
 
-ChartLayout LayOutChart(const BmiChart& chart, double width, double height,
-                        const Metrics& metrics) {
+ChartLayout LayOutChart(const BmiChart& chart, double width, double height, const Metrics& metrics,
+                        int dpi) {
     ChartLayout layout;
+    layout.sizes = ChartSizesAt(dpi);
+    const ChartSizes& sizes = layout.sizes;
     layout.width = Sane(width);
     layout.height = Sane(height);
     layout.range = RangeOf(chart);
@@ -281,18 +279,19 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height,
     layout.title = Translate("BMI Chart");
     const double titleWidth = metrics.Width(layout.title, FontRole::Title);
     const double titleHeight = metrics.Height(FontRole::Title);
-    layout.titleOrigin = {(chartWidth - titleWidth) / 2, kMargin};
+    layout.titleOrigin = {(chartWidth - titleWidth) / 2, sizes.margin};
 
     // Rows: the plot's height decides the left axis' labels, whose widths decide the columns.
     const double labelHeight = metrics.Height(FontRole::AxisLabel);
     layout.labelHeight = labelHeight;
-    const double plotTop = kMargin + titleHeight + std::max(kTitleGap, labelHeight / 2 + 1);
-    const double plotBottom =
-        std::max(plotTop, chartHeight - kMargin - labelHeight - kLabelGap - kTickLength);
+    const double plotTop =
+        sizes.margin + titleHeight + std::max(sizes.titleGap, labelHeight / 2 + sizes.line);
+    const double plotBottom = std::max(
+        plotTop, chartHeight - sizes.margin - labelHeight - sizes.labelGap - sizes.tickLength);
     const double plotHeight = plotBottom - plotTop;
 
-    layout.leftLabels =
-        LeftLabels(range, plotHeight, labelHeight, metrics, chart.DecimalSeparator(), layout.step);
+    layout.leftLabels = LeftLabels(range, plotHeight, labelHeight, metrics,
+                                   chart.DecimalSeparator(), sizes, layout.step);
     double leftLabelWidth = 0;
     for (const LeftLabel& label : layout.leftLabels)
         leftLabelWidth = std::max(leftLabelWidth, label.width);
@@ -308,8 +307,8 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height,
 
     // The legend: one row per series, a swatch of its colour and its title.
     layout.legendTextHeight = metrics.Height(FontRole::Legend);
-    layout.swatch = std::max(6.0, layout.legendTextHeight - 3);
-    layout.rowHeight = std::max(layout.legendTextHeight, layout.swatch) + 2;
+    layout.swatch = std::max(sizes.swatchMin, layout.legendTextHeight - sizes.swatchBelowText);
+    layout.rowHeight = std::max(layout.legendTextHeight, layout.swatch) + sizes.legendRowGap;
     double titlesWidth = 0;
     int rows = 0;
     for (std::size_t row = 0; row < kSeriesInDrawingOrder.size(); ++row) {
@@ -320,26 +319,31 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height,
             ++rows;
         }
     }
-    const double legendWidth = 2 * kLegendPadding + layout.swatch + kSwatchGap + titlesWidth;
-    const double legendHeight = 2 * kLegendPadding + rows * layout.rowHeight;
-    const double legendX = chartWidth - kMargin - legendWidth;
-    const double legendY = plotTop + std::max(0.0, (plotHeight - legendHeight) / 2);
+    // Whole pixels, so that its border is as wide as the scene says on every side; the measured
+    // texts round up, so that none reaches the border.
+    const double legendWidth =
+        std::ceil(2 * sizes.legendPadding + layout.swatch + sizes.swatchGap + titlesWidth);
+    const double legendHeight = std::ceil(2 * sizes.legendPadding + rows * layout.rowHeight);
+    const double legendX = std::round(chartWidth - sizes.margin - legendWidth);
+    const double legendY = std::round(plotTop + std::max(0.0, (plotHeight - legendHeight) / 2));
     layout.legend = {legendX, legendY, legendWidth, legendHeight};
 
     const double plotLeft =
-        kMargin + std::max(leftLabelWidth + kLabelGap + kTickLength, widestBottom / 2);
-    const double plotRight =
-        std::max(plotLeft, legendX - std::max(kLegendGap, widestBottom / 2 + kLabelSpacing));
+        sizes.margin +
+        std::max(leftLabelWidth + sizes.labelGap + sizes.tickLength, widestBottom / 2);
+    const double plotRight = std::max(
+        plotLeft, legendX - std::max(sizes.legendGap, widestBottom / 2 + sizes.labelSpacing));
     layout.plot = {plotLeft, plotTop, plotRight - plotLeft, plotHeight};
 
     const int columns = static_cast<int>(layout.bottomTexts.size());
-    layout.stride = BottomLabelStride(layout.bottomWidths, layout.Map());
-    layout.minorTicks = columns > 1 && layout.plot.width / (columns - 1) >= kMinorTickRoom;
+    layout.stride = BottomLabelStride(layout.bottomWidths, layout.Map(), sizes);
+    layout.minorTicks = columns > 1 && layout.plot.width / (columns - 1) >= sizes.minorTickRoom;
     return layout;
 }
 
 // The series in drawing order; notes where the marker is.
-void AddSeries(const BmiChart& chart, const Mapping& map, ChartScene& scene) {
+void AddSeries(const BmiChart& chart, const Mapping& map, const ChartSizes& sizes,
+               ChartScene& scene) {
     for (SeriesId id : kSeriesInDrawingOrder) {
         const ChartSeries* series = chart.Series(id);
         if (series == nullptr) continue;
@@ -348,12 +352,12 @@ void AddSeries(const BmiChart& chart, const Mapping& map, ChartScene& scene) {
                 AddArea(*series, map, scene.items);
                 break;
             case SeriesKind::Line:
-                AddLine(*series, map, scene.items);
+                AddLine(*series, map, sizes, scene.items);
                 break;
             case SeriesKind::Shape:
                 if (const ChartShape* shape = AxisShape(chart)) {
                     const std::size_t before = scene.items.size();
-                    AddMarker(*shape, map, scene.items);
+                    AddMarker(*shape, map, sizes, scene.items);
                     if (scene.items.size() > before) scene.marker = before;
                 }
                 break;
@@ -362,58 +366,63 @@ void AddSeries(const BmiChart& chart, const Mapping& map, ChartScene& scene) {
 }
 
 void AddLeftAxis(const ChartLayout& layout, const Mapping& map, std::vector<SceneItem>& items) {
+    const ChartSizes& sizes = layout.sizes;
     const double plotLeft = layout.plot.x;
     for (const LeftLabel& label : layout.leftLabels) {
         const double y = map.Y(label.value);
-        items.emplace_back(LineSegment{{plotLeft - kTickLength, y}, {plotLeft, y}, kInk});
         items.emplace_back(
-            TextItem{{plotLeft - kTickLength - kLabelGap - label.width, y - layout.labelHeight / 2},
-                     label.text,
-                     FontRole::AxisLabel,
-                     kInk});
+            LineSegment{{plotLeft - sizes.tickLength, y}, {plotLeft, y}, kInk, sizes.line});
+        items.emplace_back(TextItem{{plotLeft - sizes.tickLength - sizes.labelGap - label.width,
+                                     y - layout.labelHeight / 2},
+                                    label.text,
+                                    FontRole::AxisLabel,
+                                    kInk});
     }
 }
 
 void AddBottomAxis(const ChartLayout& layout, const Mapping& map, std::vector<SceneItem>& items) {
+    const ChartSizes& sizes = layout.sizes;
     const double plotBottom = map.Bottom();
     const int columns = static_cast<int>(layout.bottomTexts.size());
     for (int i = 0; i < columns; ++i) {
         const double x = map.X(i);
         if (i % layout.stride != 0) {
             if (layout.minorTicks) {
-                items.emplace_back(
-                    LineSegment{{x, plotBottom}, {x, plotBottom + kMinorTickLength}, kInk});
+                items.emplace_back(LineSegment{
+                    {x, plotBottom}, {x, plotBottom + sizes.minorTickLength}, kInk, sizes.line});
             }
             continue;
         }
-        items.emplace_back(LineSegment{{x, plotBottom}, {x, plotBottom + kTickLength}, kInk});
+        items.emplace_back(
+            LineSegment{{x, plotBottom}, {x, plotBottom + sizes.tickLength}, kInk, sizes.line});
         if (layout.bottomTexts[i] != nullptr) {
-            items.emplace_back(
-                TextItem{{x - layout.bottomWidths[i] / 2, plotBottom + kTickLength + kLabelGap},
-                         *layout.bottomTexts[i],
-                         FontRole::AxisLabel,
-                         kInk});
+            items.emplace_back(TextItem{
+                {x - layout.bottomWidths[i] / 2, plotBottom + sizes.tickLength + sizes.labelGap},
+                *layout.bottomTexts[i],
+                FontRole::AxisLabel,
+                kInk});
         }
     }
 }
 
 void AddLegend(const BmiChart& chart, ChartLayout& layout, std::vector<SceneItem>& items) {
     items.emplace_back(FilledRect{layout.legend, kLegendFill});
-    items.emplace_back(FrameRect{layout.legend, kInk});
+    const ChartSizes& sizes = layout.sizes;
+    items.emplace_back(FrameRect{layout.legend, kInk, sizes.line});
     const double swatch = layout.swatch;
-    double rowY = layout.legend.y + kLegendPadding;
+    double rowY = layout.legend.y + sizes.legendPadding;
     for (std::size_t row = 0; row < kSeriesInDrawingOrder.size(); ++row) {
         const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[row]);
         if (series == nullptr) continue;
-        const RectF box{layout.legend.x + kLegendPadding, rowY + (layout.rowHeight - swatch) / 2,
-                        swatch, swatch};
+        const RectF box{layout.legend.x + sizes.legendPadding,
+                        rowY + (layout.rowHeight - swatch) / 2, swatch, swatch};
         items.emplace_back(FilledRect{box, ToRgb(series->colour)});
-        items.emplace_back(FrameRect{box, kInk});
-        items.emplace_back(TextItem{
-            {box.x + swatch + kSwatchGap, rowY + (layout.rowHeight - layout.legendTextHeight) / 2},
-            std::move(layout.legendTitles[row]),
-            FontRole::Legend,
-            kInk});
+        items.emplace_back(FrameRect{box, kInk, sizes.line});
+        items.emplace_back(TextItem{{box.x + swatch + sizes.swatchGap,
+                                     rowY + (layout.rowHeight - layout.legendTextHeight) / 2},
+                                    std::move(layout.legendTitles[row]),
+                                    FontRole::Legend,
+                                    kInk});
         rowY += layout.rowHeight;
     }
 }
@@ -430,15 +439,16 @@ ChartScene EmitItems(const BmiChart& chart, ChartLayout&& layout) {
     scene.xMin = layout.range.xMin;
     scene.xMax = layout.range.xMax;
     scene.legend = layout.legend;
+    scene.sizes = layout.sizes;
     auto& items = scene.items;
     items.emplace_back(
         VerticalGradient{{0, 0, layout.width, layout.height}, kGradientTop, kGradientBottom});
     items.emplace_back(
         TextItem{layout.titleOrigin, std::move(layout.title), FontRole::Title, kTitleColour});
     const Mapping map = layout.Map();
-    if (!layout.range.empty) AddSeries(chart, map, scene);
+    if (!layout.range.empty) AddSeries(chart, map, layout.sizes, scene);
     // The frame after the series, so that the areas do not cover the axes' lines.
-    items.emplace_back(FrameRect{scene.plot, kInk});
+    items.emplace_back(FrameRect{scene.plot, kInk, layout.sizes.line});
     AddLeftAxis(layout, map, items);
     AddBottomAxis(layout, map, items);
     AddLegend(chart, layout, items);
@@ -447,9 +457,38 @@ ChartScene EmitItems(const BmiChart& chart, ChartLayout&& layout) {
 
 }  // namespace
 
+ChartSizes ChartSizesAt(int dpi) {
+    if (dpi < 1) dpi = kDesignDpi;
+    dpi = std::min(dpi, kMaxDpi);
+    // Half a pixel rounds up, as Windows' MulDiv does.
+    auto scaled = [dpi](double designPixels) {
+        return std::floor(designPixels * dpi / kDesignDpi + 0.5);
+    };
+    auto line = [&](double designPixels) { return std::max(1.0, scaled(designPixels)); };
+    const ChartSizes design;
+    ChartSizes sizes;
+    sizes.margin = scaled(design.margin);
+    sizes.titleGap = scaled(design.titleGap);
+    sizes.tickLength = scaled(design.tickLength);
+    sizes.minorTickLength = scaled(design.minorTickLength);
+    sizes.labelGap = scaled(design.labelGap);
+    sizes.labelSpacing = scaled(design.labelSpacing);
+    sizes.minorTickRoom = scaled(design.minorTickRoom);
+    sizes.legendGap = scaled(design.legendGap);
+    sizes.legendPadding = scaled(design.legendPadding);
+    sizes.swatchGap = scaled(design.swatchGap);
+    sizes.legendRowGap = scaled(design.legendRowGap);
+    sizes.swatchMin = scaled(design.swatchMin);
+    sizes.swatchBelowText = scaled(design.swatchBelowText);
+    sizes.line = line(design.line);
+    sizes.medianLine = line(design.medianLine);
+    sizes.markerOutline = line(design.markerOutline);
+    return sizes;
+}
+
 ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
-                           const TextMeasure& measure) {
-    return EmitItems(chart, LayOutChart(chart, width, height, Metrics(measure)));
+                           const TextMeasure& measure, int dpi) {
+    return EmitItems(chart, LayOutChart(chart, width, height, Metrics(measure), dpi));
 }
 
 }  // namespace halvane

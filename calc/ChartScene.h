@@ -51,9 +51,12 @@ struct FilledRect {
     friend bool operator==(const FilledRect&, const FilledRect&) = default;
 };
 
+// A line `width` pixels wide just inside the rectangle's edges, each edge rounded to whole pixels
+// as the rectangle's fill is: the frame and the fill of one rectangle share their outer pixels.
 struct FrameRect {
     RectF rect;
     Rgb pen;
+    double width = 1;
     friend bool operator==(const FrameRect&, const FrameRect&) = default;
 };
 
@@ -70,17 +73,21 @@ struct Polyline {
     friend bool operator==(const Polyline&, const Polyline&) = default;
 };
 
+// From `from` to `to`, both ends included, `width` pixels wide.
 struct LineSegment {
     PointF from;
     PointF to;
     Rgb pen;
+    double width = 1;
     friend bool operator==(const LineSegment&, const LineSegment&) = default;
 };
 
+// The outline, `penWidth` pixels wide, runs along the bounds.
 struct FilledEllipse {
     RectF bounds;
     Rgb fill;
     Rgb pen;
+    double penWidth = 1;
     friend bool operator==(const FilledEllipse&, const FilledEllipse&) = default;
 };
 
@@ -96,6 +103,36 @@ struct TextItem {
 using SceneItem = std::variant<VerticalGradient, FilledRect, FrameRect, FilledPolygon, Polyline,
                                LineSegment, FilledEllipse, TextItem>;
 
+// The chart's sizes in pixels at a dpi: the design's pixels at 96 dpi times dpi / 96, rounded to
+// whole pixels, so that a line is as wide in both windows and the legend's parts meet the pixel
+// grid; a line is at least 1 pixel. A dpi below 1 counts as 96, one above 1536 as 1536.
+//   96 dpi  -> lines 1, the median 2, margin 6, legend padding 4, legend rows 2 apart
+//   144 dpi -> lines 2 (1.5 rounds half up), the median 3, margin 9, legend padding 6, rows 3 apart
+//   192 dpi -> lines 2, the median 4, margin 12, legend padding 8, legend rows 4 apart
+struct ChartSizes {
+    double margin = 6;    // around everything
+    double titleGap = 4;  // under the title, at least
+    double tickLength = 4;
+    double minorTickLength = 2;
+    double labelGap = 2;         // between a tick's end and its label
+    double labelSpacing = 4;     // the least room between two labels of one axis
+    double minorTickRoom = 3;    // columns closer than this get no tick of their own
+    double legendGap = 8;        // between the plot and the legend
+    double legendPadding = 4;    // inside the legend's border, around its rows
+    double swatchGap = 4;        // between a swatch and its title
+    double legendRowGap = 2;     // between two rows of the legend
+    double swatchMin = 6;        // the least side of a swatch
+    double swatchBelowText = 3;  // a swatch is this much shorter than the legend's text
+    double line = 1;             // the frames, the ticks, the swatches' borders
+    double medianLine = 2;
+    double markerOutline = 1;
+    friend bool operator==(const ChartSizes&, const ChartSizes&) = default;
+};
+
+inline constexpr int kDesignDpi = 96;
+
+[[nodiscard]] ChartSizes ChartSizesAt(int dpi);
+
 // No "You" circle in the scene.
 inline constexpr std::size_t kNoMarker = static_cast<std::size_t>(-1);
 
@@ -110,18 +147,19 @@ struct ChartScene {
     double axisStep = 0;  // between two labels of the left axis
     double xMin = 0;      // the bottom axis' range in point positions: the first column's is 0
     double xMax = 0;
-    RectF legend;
+    RectF legend;  // in whole pixels
+    ChartSizes sizes;
     // Where the "You" circle is in `items`, or kNoMarker. It is the item that follows the weight
     // as it is typed while the rest stays put, so a window may keep the rest as a picture.
     std::size_t marker = kNoMarker;
 };
 
-// Lays out the chart for a size in pixels, drawn in this order: the background gradient over the
-// whole chart, the title, the series in drawing order (areas filled down to the plot's bottom, the
-// median line in its points' colour, the "You" circle), the plot's frame, the left axis' ticks and
-// labels, the bottom axis' ticks and labels, and the legend. Windows that repaint only what changed
-// rely on this order (see SceneChange.h). Numbers the scene writes itself use the separator the
-// chart was filled with.
+// Lays out the chart for a size in pixels at `dpi` (ChartSizesAt), drawn in this order: the
+// background gradient over the whole chart, the title, the series in drawing order (areas filled
+// down to the plot's bottom, the median line in its points' colour, the "You" circle), the plot's
+// frame, the left axis' ticks and labels, the bottom axis' ticks and labels, and the legend.
+// Windows that repaint only what changed rely on this order (see SceneChange.h). Numbers the scene
+// writes itself use the separator the chart was filled with.
 //   defaults at 390 x 233 -> left axis 44.45 to 114.075 labelled 50, 60, ..., 110; bottom labels
 //                            every 10th column (155.0, 165.0, ..., 195.0) with a 6 px font
 //   0 kg, 0 cm, filled with ',' -> left axis -1 to 1.2 labelled -1,0, -0,5, ..., 1,0; the bottom
@@ -130,6 +168,6 @@ struct ChartScene {
 // points, or any value or marker corner that is not finite, shows an empty plot from 0 to 100
 // without a marker. Sizes that are not finite or below 0 count as 0.
 [[nodiscard]] ChartScene BuildChartScene(const BmiChart& chart, double width, double height,
-                                         const TextMeasure& measure);
+                                         const TextMeasure& measure, int dpi = kDesignDpi);
 
 }  // namespace halvane

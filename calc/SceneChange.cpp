@@ -12,6 +12,10 @@ namespace {
 // shape.
 constexpr double kPaintMargin = 2;
 
+// How much further than a 1-pixel line a line of this width reaches on each side; the margin
+// already holds a 1-pixel line.
+double Beyond1Pixel(double width) { return std::max(0.0, (width - 1) / 2); }
+
 bool IsEmpty(const RectF& rect) { return !(rect.width > 0 && rect.height > 0); }
 
 RectF Widened(const RectF& rect, double by) {
@@ -70,9 +74,10 @@ RectF ItemBounds(const SceneItem& item, const TextMeasure& measure) {
                            ? Widened(bounds, shape.penWidth / 2 + kPaintMargin)
                            : RectF{};
             } else if constexpr (std::is_same_v<T, LineSegment>) {
-                return Widened(Spanning(shape.from, shape.to), kPaintMargin);
+                return Widened(Spanning(shape.from, shape.to),
+                               kPaintMargin + Beyond1Pixel(shape.width));
             } else if constexpr (std::is_same_v<T, FilledEllipse>) {
-                return Widened(shape.bounds, kPaintMargin);
+                return Widened(shape.bounds, kPaintMargin + Beyond1Pixel(shape.penWidth));
             } else if constexpr (std::is_same_v<T, TextItem>) {
                 const double height = measure.TextHeight(shape.font);
                 const double width = measure.TextWidth(shape.text, shape.font);

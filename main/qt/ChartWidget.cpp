@@ -15,9 +15,11 @@
 #include <QPolygonF>
 
 #include "ChartCompose.h"
+#include "ChartFocusRing.h"
 #include "FormDesign.h"
 #include "QtText.h"
 #include "SceneChange.h"
+#include "ScenePixels.h"
 
 namespace halvane {
 namespace {
@@ -119,7 +121,10 @@ void ChartWidget::changeEvent(QEvent* event) {
     }
 }
 
-void ChartWidget::Rebuild() { scene = BuildChartScene(chart, width(), height(), *this); }
+// Logical pixels at the logical dpi: Qt's own scaling takes them on to the device's pixels.
+void ChartWidget::Rebuild() {
+    scene = BuildChartScene(chart, width(), height(), *this, logicalDpiY());
+}
 
 void ChartWidget::ForgetPictures() {
     for (Backdrop& backdrop : backdrops) backdrop = Backdrop{};
@@ -196,13 +201,21 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
     Canvas canvas(*this);
     ComposeChart(scene, ToPixelRect(event->rect()), *this, canvas);
     if (!hasFocus()) return;
-    // A frame in the theme's highlight along the edge, over the gradient only: the style's own
-    // focus rectangle tints what it covers, and the chart keeps its colours.
+    // The core's ring rather than the style's focus rectangle, which tints what it covers.
     QPainter& painter = canvas.Painter();
     painter.setClipRect(event->rect());
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    const FocusRing ring = FocusRingNow();
+    for (const PixelRect& side : FrameSides(ring.rect, ring.width)) {
+        if (!side.Empty()) painter.fillRect(ToQRect(side), ToQColor(ring.colour));
+    }
+}
+
+FocusRing ChartWidget::FocusRingNow() const {
+    const QColor highlight = palette().color(QPalette::Highlight);
+    return ChartFocusRing(
+        scene, logicalDpiY(),
+        {static_cast<std::uint8_t>(highlight.red()), static_cast<std::uint8_t>(highlight.green()),
+         static_cast<std::uint8_t>(highlight.blue())});
 }
 
 void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
@@ -216,12 +229,11 @@ void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
                 gradient.setColorAt(1, ToQColor(shape.bottom));
                 painter.fillRect(rect, gradient);
             } else if constexpr (std::is_same_v<T, FilledRect>) {
-                painter.fillRect(ToQRectF(shape.rect), ToQColor(shape.fill));
+                painter.fillRect(ToQRect(PixelsOf(shape.rect)), ToQColor(shape.fill));
             } else if constexpr (std::is_same_v<T, FrameRect>) {
-                painter.setRenderHint(QPainter::Antialiasing, false);
-                painter.setPen(QPen(ToQColor(shape.pen), 0));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(ToQRectF(shape.rect));
+                for (const PixelRect& side : FrameSides(shape.rect, shape.width)) {
+                    if (!side.Empty()) painter.fillRect(ToQRect(side), ToQColor(shape.pen));
+                }
             } else if constexpr (std::is_same_v<T, FilledPolygon>) {
                 painter.setRenderHint(QPainter::Antialiasing, false);
                 painter.setPen(Qt::NoPen);
@@ -233,13 +245,17 @@ void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
                 painter.setBrush(Qt::NoBrush);
                 painter.drawPolyline(ToQPolygonF(shape.points));
             } else if constexpr (std::is_same_v<T, LineSegment>) {
-                painter.setRenderHint(QPainter::Antialiasing, false);
-                painter.setPen(QPen(ToQColor(shape.pen), 0));
-                painter.drawLine(QPointF(shape.from.x, shape.from.y),
-                                 QPointF(shape.to.x, shape.to.y));
+                if (const auto pixels = StraightSegmentPixels(shape)) {
+                    painter.fillRect(ToQRect(*pixels), ToQColor(shape.pen));
+                } else {
+                    painter.setRenderHint(QPainter::Antialiasing, false);
+                    painter.setPen(QPen(ToQColor(shape.pen), shape.width));
+                    painter.drawLine(QPointF(shape.from.x, shape.from.y),
+                                     QPointF(shape.to.x, shape.to.y));
+                }
             } else if constexpr (std::is_same_v<T, FilledEllipse>) {
                 painter.setRenderHint(QPainter::Antialiasing, true);
-                painter.setPen(QPen(ToQColor(shape.pen), 1));
+                painter.setPen(QPen(ToQColor(shape.pen), shape.penWidth));
                 painter.setBrush(ToQColor(shape.fill));
                 painter.drawEllipse(ToQRectF(shape.bounds));
             } else if constexpr (std::is_same_v<T, TextItem>) {

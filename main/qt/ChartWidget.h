@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "BmiChart.h"
+#include "ChartFocusRing.h"
 #include "ChartScene.h"
 #include "ChartTextCache.h"
 
@@ -35,6 +36,8 @@ public:
     [[nodiscard]] const ChartScene& Scene() const { return scene; }
     // The font a text of `role` is drawn in.
     [[nodiscard]] QFont FontFor(FontRole role) const;
+    // The ring drawn while the chart has the focus: the core's, over the theme's highlight.
+    [[nodiscard]] FocusRing FocusRingNow() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

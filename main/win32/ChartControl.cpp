@@ -1,8 +1,10 @@
 #include "ChartControl.h"
 
 #include "ChartCompose.h"
+#include "ChartFocusRing.h"
 #include "GdiObjects.h"
 #include "SceneChange.h"
+#include "ScenePixels.h"
 
 namespace halvane {
 namespace {
@@ -99,8 +101,8 @@ void ChartControl::SetFonts(HFONT windowFont) {
 void ChartControl::Rebuild() {
     RECT client{};
     if (hwnd != nullptr) GetClientRect(hwnd, &client);
-    scene =
-        BuildChartScene(chart, client.right - client.left, client.bottom - client.top, *measure);
+    scene = BuildChartScene(chart, client.right - client.left, client.bottom - client.top, *measure,
+                            dpi);
 }
 
 void ChartControl::ShowChart() {
@@ -145,6 +147,22 @@ LRESULT ChartControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     }
 }
 
+FocusRing ChartControl::FocusRingNow() const {
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    return ChartFocusRing(scene, dpi,
+                          {GetRValue(highlight), GetGValue(highlight), GetBValue(highlight)});
+}
+
+void ChartControl::PaintFocusRing(HDC dc) const {
+    const FocusRing ring = FocusRingNow();
+    const UniqueGdiObject brush(CreateSolidBrush(RGB(ring.colour.r, ring.colour.g, ring.colour.b)));
+    for (const PixelRect& side : FrameSides(ring.rect, ring.width)) {
+        if (side.Empty()) continue;
+        const RECT area = ToRect(side);
+        FillRect(dc, &area, static_cast<HBRUSH>(brush.Get()));
+    }
+}
+
 void ChartControl::OnPaint() {
     PAINTSTRUCT paint;
     const HDC screen = BeginPaint(hwnd, &paint);
@@ -162,7 +180,7 @@ void ChartControl::OnPaint() {
         if (focused) {
             SelectClipRgn(composed, nullptr);
             IntersectClipRect(composed, dirty.left, dirty.top, dirty.right, dirty.bottom);
-            DrawFocusRect(composed, &client);
+            PaintFocusRing(composed);
         }
         RestoreDC(composed, -1);
         BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top,

@@ -9,6 +9,7 @@
 
 #include "BaseWindow.h"
 #include "BmiChart.h"
+#include "ChartFocusRing.h"
 #include "ChartPainter.h"
 #include "ChartScene.h"
 
@@ -37,6 +38,8 @@ public:
 
     // The scene as last laid out, as it is painted.
     [[nodiscard]] const ChartScene& Scene() const { return scene; }
+    // The ring drawn while the chart has the focus: the core's, over the system's highlight.
+    [[nodiscard]] FocusRing FocusRingNow() const;
     // Where the mouse last moved over the chart, in its pixels; nothing before it has.
     [[nodiscard]] std::optional<PointF> Pointer() const { return pointer; }
     // Called after each move of the mouse over the chart, with Pointer() already the new place.
@@ -70,6 +73,7 @@ private:
     void Rebuild();
     void SetFonts(HFONT windowFont);
     void OnPaint();
+    void PaintFocusRing(HDC dc) const;
 
     const BmiChart& chart;
     int dpi = 96;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FormDesign.h"
+#include "ScenePixels.h"
 #include "Utf16.h"
 
 namespace halvane {
@@ -22,8 +23,15 @@ int Pixel(double value) {
 
 COLORREF ToColorRef(Rgb colour) { return RGB(colour.r, colour.g, colour.b); }
 
-RECT ToRect(const RectF& rect) {
-    return {Pixel(rect.x), Pixel(rect.y), Pixel(rect.x + rect.width), Pixel(rect.y + rect.height)};
+RECT ToRect(const PixelRect& area) { return {area.left, area.top, area.right, area.bottom}; }
+
+RECT ToRect(const RectF& rect) { return ToRect(PixelsOf(rect)); }
+
+void Fill(HDC dc, const PixelRect& area, Rgb colour) {
+    if (area.Empty()) return;
+    const RECT rect = ToRect(area);
+    const UniqueGdiObject brush(CreateSolidBrush(ToColorRef(colour)));
+    FillRect(dc, &rect, static_cast<HBRUSH>(brush.Get()));
 }
 
 std::vector<POINT> ToPoints(const std::vector<PointF>& points) {
@@ -47,17 +55,11 @@ void Paint(HDC dc, const VerticalGradient& item, const ChartFonts&) {
 }
 
 void Paint(HDC dc, const FilledRect& item, const ChartFonts&) {
-    const RECT rect = ToRect(item.rect);
-    const UniqueGdiObject brush(CreateSolidBrush(ToColorRef(item.fill)));
-    FillRect(dc, &rect, static_cast<HBRUSH>(brush.Get()));
+    Fill(dc, PixelsOf(item.rect), item.fill);
 }
 
 void Paint(HDC dc, const FrameRect& item, const ChartFonts&) {
-    const RECT rect = ToRect(item.rect);
-    const UniqueGdiObject pen(CreatePen(PS_SOLID, 1, ToColorRef(item.pen)));
-    const SelectedObject usePen(dc, pen.Get());
-    const SelectedObject noFill(dc, GetStockObject(NULL_BRUSH));
-    Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
+    for (const PixelRect& side : FrameSides(item.rect, item.width)) Fill(dc, side, item.pen);
 }
 
 void Paint(HDC dc, const FilledPolygon& item, const ChartFonts&) {
@@ -82,7 +84,11 @@ void Paint(HDC dc, const Polyline& item, const ChartFonts&) {
 }
 
 void Paint(HDC dc, const LineSegment& item, const ChartFonts&) {
-    const UniqueGdiObject pen(CreatePen(PS_SOLID, 1, ToColorRef(item.pen)));
+    if (const auto pixels = StraightSegmentPixels(item)) {
+        Fill(dc, *pixels, item.pen);
+        return;
+    }
+    const UniqueGdiObject pen(CreatePen(PS_SOLID, Pixel(item.width), ToColorRef(item.pen)));
     const SelectedObject usePen(dc, pen.Get());
     MoveToEx(dc, Pixel(item.from.x), Pixel(item.from.y), nullptr);
     LineTo(dc, Pixel(item.to.x), Pixel(item.to.y));
@@ -93,7 +99,8 @@ void Paint(HDC dc, const LineSegment& item, const ChartFonts&) {
 void Paint(HDC dc, const FilledEllipse& item, const ChartFonts&) {
     const RECT rect = ToRect(item.bounds);
     const UniqueGdiObject brush(CreateSolidBrush(ToColorRef(item.fill)));
-    const UniqueGdiObject pen(CreatePen(PS_SOLID, 1, ToColorRef(item.pen)));
+    const int outline = item.penWidth >= 1 ? Pixel(item.penWidth) : 1;
+    const UniqueGdiObject pen(CreatePen(PS_SOLID, outline, ToColorRef(item.pen)));
     const SelectedObject useBrush(dc, brush.Get());
     const SelectedObject usePen(dc, pen.Get());
     Ellipse(dc, rect.left, rect.top, rect.right, rect.bottom);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "BmiChart.h"
 #include "ChartScene.h"
 #include "PersonChartArguments.h"
+#include "Translation.h"
 
 namespace halvane {
 namespace {
@@ -564,6 +566,166 @@ TEST(ChartScene, UnfilledChartIsEmptyPlot) {
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "0");
     EXPECT_EQ(texts.back(), "100");
+}
+
+}  // namespace
+}  // namespace halvane
+
+namespace halvane {
+namespace {
+
+// The design's pixels times dpi / 96, half a pixel up, a line never under 1 pixel. 144 dpi is the
+// row where rounding shows: 1.5 becomes 2, 4.5 becomes 5.
+TEST(ChartSizes, DesignPixelsScaledByTheDpi) {
+    struct Row {
+        int dpi;
+        ChartSizes expected;
+    };
+    //        margin title tick minor label spacing room legendGap pad swatchGap rowGap
+    //        swatchMin below line median outline
+    const Row rows[] = {
+        {96, {6, 4, 4, 2, 2, 4, 3, 8, 4, 4, 2, 6, 3, 1, 2, 1}},
+        {144, {9, 6, 6, 3, 3, 6, 5, 12, 6, 6, 3, 9, 5, 2, 3, 2}},
+        {192, {12, 8, 8, 4, 4, 8, 6, 16, 8, 8, 4, 12, 6, 2, 4, 2}},
+        // 1.25 times: a 1-pixel line stays 1 pixel, 2.5 rounds up.
+        {120, {8, 5, 5, 3, 3, 5, 4, 10, 5, 5, 3, 8, 4, 1, 3, 1}},
+        // A screen that reports no dpi is taken as the design's.
+        {0, {6, 4, 4, 2, 2, 4, 3, 8, 4, 4, 2, 6, 3, 1, 2, 1}},
+        {-96, {6, 4, 4, 2, 2, 4, 3, 8, 4, 4, 2, 6, 3, 1, 2, 1}},
+        // Below the design's dpi a line keeps its 1 pixel.
+        {48, {3, 2, 2, 1, 1, 2, 2, 4, 2, 2, 1, 3, 2, 1, 1, 1}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ChartSizesAt(row.dpi), row.expected) << row.dpi << " dpi";
+    }
+    // Bounded, so a wild dpi cannot push the chart's coordinates past any screen.
+    EXPECT_EQ(ChartSizesAt(1 << 30), ChartSizesAt(16 * 96));
+}
+
+// The scene draws every size it holds: the lines and the legend are as wide and as far apart as
+// ChartSizesAt says, at each dpi.
+TEST(ChartSizes, SceneDrawsItsSizes) {
+    for (int dpi : {96, 144, 192}) {
+        SCOPED_TRACE(dpi);
+        const double scale = dpi / 96.0;
+        const ChartSizes sizes = ChartSizesAt(dpi);
+        const ChartScene scene = BuildChartScene(Filled(70, 175), 390 * scale, 233 * scale,
+                                                 FakeMeasure(6 * scale, 13 * scale), dpi);
+        EXPECT_EQ(scene.sizes, sizes);
+        for (const FrameRect* frame : ItemsOf<FrameRect>(scene))
+            EXPECT_EQ(frame->width, sizes.line);
+        for (const LineSegment* tick : ItemsOf<LineSegment>(scene))
+            EXPECT_EQ(tick->width, sizes.line);
+        const auto lines = ItemsOf<Polyline>(scene);
+        ASSERT_FALSE(lines.empty());
+        for (const Polyline* line : lines) EXPECT_EQ(line->penWidth, sizes.medianLine);
+        const auto markers = ItemsOf<FilledEllipse>(scene);
+        ASSERT_EQ(markers.size(), 1u);
+        EXPECT_EQ(markers.front()->penWidth, sizes.markerOutline);
+
+        // The swatches: the legend's text less the inset, one row's gap apart, the padding from
+        // the legend's edge.
+        const auto fills = ItemsOf<FilledRect>(scene);
+        ASSERT_EQ(fills.size(), 7u);  // the legend's box and six swatches
+        const double side = 13 * scale - sizes.swatchBelowText;
+        for (std::size_t i = 1; i < fills.size(); ++i) {
+            EXPECT_DOUBLE_EQ(fills[i]->rect.width, side);
+            EXPECT_DOUBLE_EQ(fills[i]->rect.x, scene.legend.x + sizes.legendPadding);
+            if (i > 1) {
+                EXPECT_DOUBLE_EQ(fills[i]->rect.y - (fills[i - 1]->rect.y + side),
+                                 13 * scale - side + sizes.legendRowGap);
+            }
+        }
+        EXPECT_DOUBLE_EQ(fills[1]->rect.y - scene.legend.y,
+                         sizes.legendPadding + (13 * scale + sizes.legendRowGap - side) / 2);
+        EXPECT_EQ(scene.plot.y,
+                  sizes.margin + 13 * scale + std::max(sizes.titleGap, 6.5 * scale + sizes.line));
+    }
+}
+
+// The languages po/LINGUAS lists, one a line; a line starting with # is a comment.
+std::vector<std::string> ListedLanguages() {
+    std::ifstream file(HALVANE_LINGUAS);
+    std::vector<std::string> languages;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.front() != '#') languages.push_back(line);
+    }
+    return languages;
+}
+
+// Characters of one advance each, counted as code points, at a dpi.
+class ScaledMeasure : public TextMeasure {
+public:
+    ScaledMeasure(double advance, double height) : advance(advance), height(height) {}
+    [[nodiscard]] double TextWidth(std::string_view text, FontRole) const override {
+        const auto continuation = std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        });
+        return advance * static_cast<double>(text.size() - continuation);
+    }
+    [[nodiscard]] double TextHeight(FontRole) const override { return height; }
+
+private:
+    double advance;
+    double height;
+};
+
+class LegendInLanguages : public ::testing::Test {
+protected:
+    void TearDown() override { UseLanguage(""); }
+};
+
+// Every title of the legend, in every language, keeps clear of the inner edge of the legend's
+// border by 3 of the design's pixels at each dpi (whole pixels, rounded down), also where the
+// font's advance is no whole pixel: a glyph's ink may overhang its advance by a pixel or two.
+TEST_F(LegendInLanguages, NoTitleTouchesTheBorder) {
+    std::vector<std::string> languages = ListedLanguages();
+    ASSERT_FALSE(languages.empty()) << "cannot read " << HALVANE_LINGUAS;
+    languages.insert(languages.begin(), "");  // English
+    struct Font {
+        const char* name;
+        double advance;  // at 96 dpi
+        double height;
+    };
+    const Font fonts[] = {{"whole pixels", 6, 13}, {"fractional advance", 6.37, 13.4}};
+    for (const std::string& language : languages) {
+        ASSERT_EQ(UseLanguage(language), !language.empty()) << language;
+        for (const Font& font : fonts) {
+            for (int dpi : {96, 144, 192}) {
+                SCOPED_TRACE(language + ", " + font.name + ", " + std::to_string(dpi) + " dpi");
+                const double scale = dpi / 96.0;
+                const ScaledMeasure measure(font.advance * scale, font.height * scale);
+                const ChartScene scene =
+                    BuildChartScene(Filled(70, 175), 390 * scale, 233 * scale, measure, dpi);
+                const RectF& legend = scene.legend;
+                const double border = scene.sizes.line;
+                const double clear = std::floor(3 * scale);
+                const double innerLeft = legend.x + border;
+                const double innerTop = legend.y + border;
+                const double innerRight = legend.x + legend.width - border;
+                const double innerBottom = legend.y + legend.height - border;
+                int titles = 0;
+                for (const TextItem* text : ItemsOf<TextItem>(scene)) {
+                    if (text->font != FontRole::Legend) continue;
+                    ++titles;
+                    SCOPED_TRACE(text->text);
+                    const double right =
+                        text->origin.x + measure.TextWidth(text->text, FontRole::Legend);
+                    const double bottom = text->origin.y + measure.TextHeight(FontRole::Legend);
+                    EXPECT_GE(text->origin.x, innerLeft + clear);
+                    EXPECT_GE(text->origin.y, innerTop + clear);
+                    EXPECT_LE(right + clear, innerRight);
+                    EXPECT_LE(bottom + clear, innerBottom);
+                }
+                EXPECT_EQ(titles, 6);
+                // The border itself lies on whole pixels, so no window rounds it onto a title.
+                EXPECT_EQ(legend.x, std::round(legend.x));
+                EXPECT_EQ(legend.y, std::round(legend.y));
+                EXPECT_EQ(legend.width, std::round(legend.width));
+                EXPECT_EQ(legend.height, std::round(legend.height));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <QtTest>
 
 #include "ChartWidget.h"
+#include "ControlLayout.h"
 #include "FormDesign.h"
 #include "IsolatedUser.h"
+#include "ScenePixels.h"
 #include "StartedWindow.h"
 #include "THalvaneForm.h"
 #include "WindowControls.h"
@@ -21,6 +23,7 @@ public:
 
 private slots:
     void fontIsTheDesignsPixelsAtTheScreensDpi();
+    void focusRingShowsTheRulesColourAndWidth();
 
 private:
     const testing::IsolatedUser& user;
@@ -47,6 +50,68 @@ void ChartWidgetTest::fontIsTheDesignsPixelsAtTheScreensDpi() {
     // The design gives the chart and the controls one height: their texts agree at every dpi.
     QCOMPARE(window->Chart().FontFor(FontRole::AxisLabel).pixelSize(),
              testing::Find(*window, "editWeight")->font().pixelSize());
+}
+
+namespace {
+
+QRgb ToQRgb(Rgb colour) { return qRgb(colour.r, colour.g, colour.b); }
+
+// How many pixels of `colour` run from (x, y) to the right.
+int RunRightFrom(const QImage& image, int x, int y, QRgb colour) {
+    int run = 0;
+    while (x + run < image.width() && (image.pixel(x + run, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+        ++run;
+    return run;
+}
+
+}  // namespace
+
+// With the focus, the chart shows the core's ring: every pixel of its four sides in the rule's
+// colour, as wide as the rule says at this dpi (2 pixels at 96, 3 at 144), and inset by it; without
+// the focus none of it.
+void ChartWidgetTest::focusRingShowsTheRulesColourAndWidth() {
+    const auto window = testing::StartedWindow(user);
+    QWidget* found = testing::Find(*window, "chartBMI");
+    QVERIFY(found != nullptr && found == &window->Chart());
+    QWidget& chart = *found;
+    const int dpi = chart.logicalDpiY();
+    const FocusRing ring = window->Chart().FocusRingNow();
+    QCOMPARE(ring.width, double(Scaled(2, dpi)));
+    const QRgb colour = ToQRgb(ring.colour);
+    // The ring reads on the chart's blue: it is not the theme's blue highlight there.
+    QVERIFY(ring.colour != (Rgb{0x30, 0x8C, 0xC6}));
+
+    chart.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(chart.hasFocus());
+    const QImage focused = chart.grab().toImage();
+    QCOMPARE(focused.devicePixelRatio(), 1.0);
+    int ringPixels = 0;
+    for (const PixelRect& side : FrameSides(ring.rect, ring.width)) {
+        for (int y = side.top; y < side.bottom; ++y) {
+            for (int x = side.left; x < side.right; ++x) {
+                if ((focused.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF)) {
+                    QFAIL(qPrintable(QStringLiteral("%1 dpi: pixel %2,%3 is %4, not the ring's %5")
+                                         .arg(dpi)
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(focused.pixel(x, y), 6, 16)
+                                         .arg(colour & 0xFFFFFF, 6, 16)));
+                }
+                ++ringPixels;
+            }
+        }
+    }
+    QVERIFY(ringPixels > 0);
+    // Across the left side, halfway down: the backdrop, then exactly the ring's width.
+    const int inset = Scaled(1, dpi);
+    const int middle = focused.height() / 2;
+    QCOMPARE(RunRightFrom(focused, 0, middle, colour), 0);
+    QCOMPARE(RunRightFrom(focused, inset, middle, colour), int(ring.width));
+
+    chart.clearFocus();
+    QTRY_VERIFY(!chart.hasFocus());
+    const QImage unfocused = chart.grab().toImage();
+    QCOMPARE(RunRightFrom(unfocused, inset, middle, colour), 0);
 }
 
 HALVANE_QT_TEST_MAIN(ChartWidgetTest)

@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "ChartControl.h"
+#include "ChartFocusRing.h"
+#include "ControlLayout.h"
+#include "LinkColour.h"
+#include "Recalculation.h"
+#include "ScenePixels.h"
 #include "THalvaneForm.h"
 #include "WindowDriver.h"
 
@@ -27,9 +32,8 @@ const ChartControl& ChartOf(HWND window) {
     return *reinterpret_cast<const ChartControl*>(GetWindowLongPtrA(chart, GWLP_USERDATA));
 }
 
-// The chart as it is on screen, row by row.
-std::vector<std::uint32_t> ChartOnScreen(HWND window) {
-    const HWND chart = Item(window, ControlId::chartBMI);
+// The chart control's pixels as they are on screen, row by row.
+std::vector<std::uint32_t> PixelsOnScreen(HWND chart) {
     UpdateWindow(chart);
     RECT client;
     GetClientRect(chart, &client);
@@ -54,6 +58,82 @@ std::vector<std::uint32_t> ChartOnScreen(HWND window) {
     DeleteDC(copy);
     ReleaseDC(chart, screen);
     return shown;
+}
+
+// The window's chart as it is on screen, row by row.
+std::vector<std::uint32_t> ChartOnScreen(HWND window) {
+    return PixelsOnScreen(Item(window, ControlId::chartBMI));
+}
+
+std::uint32_t Bgr(Rgb colour) {
+    return (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
+}
+
+// A chart control of its own at a dpi, in a plain window large enough for it, for a person.
+class ChartAtDpi {
+public:
+    ChartAtDpi(int dpi, const char* weight) : control(chart) {
+        static const wchar_t* const kHostClass = L"HalvaneTestChartHost";
+        WNDCLASSEXW hostClass{};
+        hostClass.cbSize = sizeof hostClass;
+        hostClass.lpfnWndProc = DefWindowProcW;
+        hostClass.hInstance = GetModuleHandleW(nullptr);
+        hostClass.lpszClassName = kHostClass;
+        RegisterClassExW(&hostClass);  // fails harmlessly when a test registered it before
+        host = CreateWindowExW(0, kHostClass, L"", WS_POPUP | WS_VISIBLE, 0, 0, 900, 600, nullptr,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetWeight(weight);
+        hwnd = control.Create(host, 1, WS_CHILD | WS_VISIBLE | WS_TABSTOP, dpi);
+        // The design's 390 x 233 chart at this dpi.
+        SetWindowPos(hwnd, nullptr, 0, 0, Scaled(390, dpi), Scaled(233, dpi),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        UpdateWindow(hwnd);
+    }
+    ~ChartAtDpi() { DestroyWindow(host); }
+    ChartAtDpi(const ChartAtDpi&) = delete;
+    ChartAtDpi& operator=(const ChartAtDpi&) = delete;
+
+    void SetWeight(const char* weight) {
+        FillChart(chart, ChartArgumentsFor({weight, "175", "0", true, true}, {}), '.');
+        control.ShowChart();
+    }
+    [[nodiscard]] HWND Window() const { return hwnd; }
+    [[nodiscard]] const ChartControl& Control() const { return control; }
+
+private:
+    BmiChart chart;
+    ChartControl control;
+    HWND host = nullptr;
+    HWND hwnd = nullptr;
+};
+
+// The ring's four sides on screen, every pixel in the rule's colour, and exactly its width across
+// the left side halfway down. Empty when all is well, else what is wrong.
+std::string RingProblems(const std::vector<std::uint32_t>& shown, int width, int height,
+                         const FocusRing& ring) {
+    const std::uint32_t colour = Bgr(ring.colour);
+    for (const PixelRect& side : FrameSides(ring.rect, ring.width)) {
+        for (int y = side.top; y < side.bottom; ++y) {
+            for (int x = side.left; x < side.right; ++x) {
+                if (shown[y * width + x] != colour) {
+                    return "pixel " + std::to_string(x) + "," + std::to_string(y) +
+                           " is not the ring's colour";
+                }
+            }
+        }
+    }
+    const int middle = height / 2;
+    int run = 0;
+    for (int x = static_cast<int>(ring.rect.x); x < width && shown[middle * width + x] == colour;
+         ++x) {
+        ++run;
+    }
+    if (run != static_cast<int>(ring.width)) {
+        return "the left side is " + std::to_string(run) + " pixels wide, not " +
+               std::to_string(static_cast<int>(ring.width));
+    }
+    if (shown[middle * width] == colour) return "the ring reaches the chart's edge";
+    return "";
 }
 
 // Both axes write their numbers with the user's separator. With no height the left axis runs
@@ -125,6 +205,73 @@ TEST(ChartControlTest, ChartOnScreenAfterTypingIsAFreshChart) {
     std::size_t differing = 0;
     for (std::size_t i = 0; i < painted.size(); ++i) differing += afterTyping[i] != painted[i];
     EXPECT_EQ(differing, 0u) << "of " << painted.size() << " pixels";
+}
+
+// With the focus the window's chart shows the core's ring in the rule's colour; without it, none.
+TEST(ChartControlTest, FocusRingShowsTheRulesColour) {
+    auto form = testing::OpenRanBeforeWindow();
+    const HWND window = form->Window();
+    const HWND chart = Item(window, ControlId::chartBMI);
+    RECT client;
+    GetClientRect(chart, &client);
+    const FocusRing ring = ChartOf(window).FocusRingNow();
+    // The ring reads on the chart's blue: not Wine's or Windows' blue highlight.
+    EXPECT_GE(ContrastRatio(ring.colour, Rgb{0x46, 0x46, 0xFF}), kFocusContrast);
+
+    SetFocus(chart);
+    ASSERT_EQ(GetFocus(), chart);
+    InvalidateRect(chart, nullptr, FALSE);
+    EXPECT_EQ(RingProblems(ChartOnScreen(window), client.right, client.bottom, ring), "");
+
+    SetFocus(Item(window, ControlId::editWeight));
+    const std::vector<std::uint32_t> unfocused = ChartOnScreen(window);
+    EXPECT_NE(unfocused[client.bottom / 2 * client.right + static_cast<int>(ring.rect.x)],
+              Bgr(ring.colour));
+    CloseWindow(form);
+}
+
+// A chart of its own at 96 and 144 dpi: the ring as the rule says there (2 and 3 pixels wide), and
+// after a keystroke's partial repaint the chart is what a fresh chart paints whole, its lines and
+// legend at that dpi's widths.
+TEST(ChartControlTest, ChartAtTheDpisOwnSizes) {
+    for (int dpi : {96, 144}) {
+        SCOPED_TRACE(std::to_string(dpi) + " dpi");
+        ChartAtDpi typed(dpi, "70");
+        EXPECT_EQ(typed.Control().Scene().sizes, ChartSizesAt(dpi));
+        RECT client;
+        GetClientRect(typed.Window(), &client);
+        ASSERT_EQ(client.right, Scaled(390, dpi));
+
+        SetFocus(typed.Window());
+        ASSERT_EQ(GetFocus(), typed.Window());
+        InvalidateRect(typed.Window(), nullptr, FALSE);
+        const FocusRing ring = typed.Control().FocusRingNow();
+        EXPECT_EQ(ring.width, Scaled(2, dpi));
+        EXPECT_EQ(RingProblems(PixelsOnScreen(typed.Window()), client.right, client.bottom, ring),
+                  "");
+        SetFocus(nullptr);
+
+        for (const char* weight : {"71", "7", "78", "64"}) {
+            typed.SetWeight(weight);
+            UpdateWindow(typed.Window());
+        }
+        const std::vector<std::uint32_t> afterTyping = PixelsOnScreen(typed.Window());
+        ChartAtDpi fresh(dpi, "64");
+        const std::vector<std::uint32_t> painted = PixelsOnScreen(fresh.Window());
+        ASSERT_EQ(afterTyping.size(), painted.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < painted.size(); ++i) differing += afterTyping[i] != painted[i];
+        EXPECT_EQ(differing, 0u) << "of " << painted.size() << " pixels";
+
+        // The plot's frame on screen is the scene's line wide: 2 pixels at 144 dpi.
+        const ChartScene& scene = fresh.Control().Scene();
+        const PixelRect frameTop = FrameSides(scene.plot, scene.sizes.line)[0];
+        const int x = (frameTop.left + frameTop.right) / 2;
+        int run = 0;
+        for (int y = frameTop.top; y < client.bottom && painted[y * client.right + x] == 0; ++y)
+            ++run;
+        EXPECT_EQ(run, static_cast<int>(scene.sizes.line));
+    }
 }
 
 }  // namespace
