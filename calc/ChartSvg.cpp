@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <variant>
 #include <vector>
+
+#include "ScenePixels.h"
 
 namespace halvane {
 namespace {
@@ -180,26 +183,11 @@ public:
             .Text("fill", "url(#" + GradientId(++gradients) + ")")
             .Close();
     }
-    void operator()(const FilledRect& shape) {
-        Element(out, "rect")
-            .Number("x", shape.rect.x)
-            .Number("y", shape.rect.y)
-            .Number("width", shape.rect.width)
-            .Number("height", shape.rect.height)
-            .Colour("fill", shape.fill)
-            .Close();
-    }
+    // Rectangles, frames and straight ticks cover the whole pixels the windows fill (ScenePixels),
+    // so the picture matches the window's pixel for pixel at any width.
+    void operator()(const FilledRect& shape) { Pixels(PixelsOf(shape.rect), shape.fill); }
     void operator()(const FrameRect& shape) {
-        Element(out, "rect")
-            .Number("x", shape.rect.x + kPixelMiddle)
-            .Number("y", shape.rect.y + kPixelMiddle)
-            .Number("width", shape.rect.width)
-            .Number("height", shape.rect.height)
-            .Text("fill", "none")
-            .Colour("stroke", shape.pen)
-            .Number("stroke-width", 1)
-            .Text("shape-rendering", "crispEdges")
-            .Close();
+        for (const PixelRect& side : FrameSides(shape.rect, shape.width)) Pixels(side, shape.pen);
     }
     void operator()(const FilledPolygon& shape) {
         Element(out, "polygon")
@@ -220,14 +208,17 @@ public:
             .Close();
     }
     void operator()(const LineSegment& shape) {
+        if (const std::optional<PixelRect> straight = StraightSegmentPixels(shape)) {
+            Pixels(*straight, shape.pen);
+            return;
+        }
         Element(out, "line")
             .Number("x1", shape.from.x + kPixelMiddle)
             .Number("y1", shape.from.y + kPixelMiddle)
             .Number("x2", shape.to.x + kPixelMiddle)
             .Number("y2", shape.to.y + kPixelMiddle)
             .Colour("stroke", shape.pen)
-            .Number("stroke-width", 1)
-            .Text("shape-rendering", "crispEdges")
+            .Number("stroke-width", shape.width)
             .Close();
     }
     void operator()(const FilledEllipse& shape) {
@@ -239,7 +230,7 @@ public:
             .Number("ry", box.height / 2)
             .Colour("fill", shape.fill)
             .Colour("stroke", shape.pen)
-            .Number("stroke-width", 1)
+            .Number("stroke-width", shape.penWidth)
             .Close();
     }
     void operator()(const TextItem& shape) {
@@ -254,6 +245,18 @@ public:
     }
 
 private:
+    void Pixels(const PixelRect& pixels, Rgb fill) {
+        if (pixels.Empty()) return;
+        Element(out, "rect")
+            .Number("x", pixels.left)
+            .Number("y", pixels.top)
+            .Number("width", pixels.right - pixels.left)
+            .Number("height", pixels.bottom - pixels.top)
+            .Colour("fill", fill)
+            .Text("shape-rendering", "crispEdges")
+            .Close();
+    }
+
     static std::string GradientId(int number) { return "gradient" + std::to_string(number); }
 
     std::string& out;

@@ -45,7 +45,8 @@ TEST(ChartSvg, SmallSceneExactly) {
         LineSegment{{0, 25}, {4, 25}, {0, 0, 0}},
         TextItem{{5, 6}, "<&>\"' ok", FontRole::Legend, {0, 0, 0}},
     };
-    // The frame and the tick move half a pixel in, onto the middle of the pixels they cover.
+    // The fill, the frame's four sides and the tick are the whole pixels a window fills: 2.5
+    // rounds to 3, the frame lies inside its rectangle, the tick covers both its ends.
     const char* expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"40\" height=\"30\" "
@@ -57,7 +58,8 @@ TEST(ChartSvg, SmallSceneExactly) {
         "</linearGradient>\n"
         "</defs>\n"
         "<rect x=\"0\" y=\"0\" width=\"40\" height=\"30\" fill=\"url(#gradient1)\"/>\n"
-        "<rect x=\"2.5\" y=\"3\" width=\"10\" height=\"5\" fill=\"#008000\"/>\n"
+        "<rect x=\"3\" y=\"3\" width=\"10\" height=\"5\" fill=\"#008000\" "
+        "shape-rendering=\"crispEdges\"/>\n"
         "<polygon points=\"0,30 0,20 40,10.125 40,30\" fill=\"#ff0000\" "
         "shape-rendering=\"crispEdges\"/>\n"
         "<polyline points=\"1,2 3.25,4 39,0.1\" fill=\"none\" stroke=\"#ff8000\" "
@@ -65,9 +67,15 @@ TEST(ChartSvg, SmallSceneExactly) {
         "stroke-linecap=\"square\" stroke-linejoin=\"bevel\"/>\n"
         "<ellipse cx=\"13\" cy=\"14.5\" rx=\"3\" ry=\"2.5\" fill=\"#0000ff\" stroke=\"#000000\" "
         "stroke-width=\"1\"/>\n"
-        "<rect x=\"4.5\" y=\"5.5\" width=\"30\" height=\"20\" fill=\"none\" stroke=\"#000000\" "
-        "stroke-width=\"1\" shape-rendering=\"crispEdges\"/>\n"
-        "<line x1=\"0.5\" y1=\"25.5\" x2=\"4.5\" y2=\"25.5\" stroke=\"#000000\" stroke-width=\"1\" "
+        "<rect x=\"4\" y=\"5\" width=\"30\" height=\"1\" fill=\"#000000\" "
+        "shape-rendering=\"crispEdges\"/>\n"
+        "<rect x=\"4\" y=\"24\" width=\"30\" height=\"1\" fill=\"#000000\" "
+        "shape-rendering=\"crispEdges\"/>\n"
+        "<rect x=\"4\" y=\"5\" width=\"1\" height=\"20\" fill=\"#000000\" "
+        "shape-rendering=\"crispEdges\"/>\n"
+        "<rect x=\"33\" y=\"5\" width=\"1\" height=\"20\" fill=\"#000000\" "
+        "shape-rendering=\"crispEdges\"/>\n"
+        "<rect x=\"0\" y=\"25\" width=\"5\" height=\"1\" fill=\"#000000\" "
         "shape-rendering=\"crispEdges\"/>\n"
         "<text x=\"5\" y=\"16\" font-family=\"Arial, sans-serif\" font-size=\"11\" "
         "fill=\"#000000\" "
