@@ -1,3 +1,7 @@
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -5,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ChartMenuCases.h"
+#include "ChartScene.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
 #include "FormBehaviour.h"
@@ -13,13 +19,31 @@
 #include "OpeningCases.h"
 #include "RadioGroupTabCases.h"
 #include "TabOrderCases.h"
+#include "Translation.h"
 #include "UnitSwitchCases.h"
 #include "UsersPathCases.h"
 #include "WebLinks.h"
 #include "WindowCases.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace halvane {
 namespace {
+
+// Texts as wide as a fixed pitch font makes them, so a scene can be laid out without a window.
+class FixedMeasure final : public TextMeasure {
+public:
+    [[nodiscard]] double TextWidth(std::string_view text, FontRole) const override {
+        return 6.0 * static_cast<double>(text.size());
+    }
+    [[nodiscard]] double TextHeight(FontRole) const override { return 13; }
+};
+
+// The bytes every PNG file starts with.
+constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 
 using testing::MemoryRegistry;
 using testing::StoredValue;
@@ -64,6 +88,25 @@ public:
     // Through the one rule, as both windows take the symbol their toolkit gives.
     [[nodiscard]] DecimalSymbol DecimalSeparator() const override {
         return DecimalSymbolFrom(localeSymbol);
+    }
+
+    void CopyText(const std::string& text) override { copiedText = text; }
+    void CopyChartPicture(const std::string& text) override { copiedPicture = text; }
+    [[nodiscard]] std::optional<SaveChoice> AskSaveFileName(
+        const std::string& defaultName) override {
+        offeredName = defaultName;
+        return saveAnswer;
+    }
+    [[nodiscard]] ChartPicture ChartShown() const override {
+        return {BuildChartScene(form->Chart(), 390, 233, FixedMeasure{}), "Arial", 11, 10};
+    }
+    // A stand-in for the window's painted picture: only its signature is a PNG's.
+    [[nodiscard]] std::string ChartPng() const override {
+        return std::string(kPngSignature) + "painted chart";
+    }
+    void ShowError(const std::string& text, const std::string& caption) override {
+        errors.push_back(text);
+        log.push_back("Error " + caption);
     }
 
     // What the user does: type a whole new text into an entry.
@@ -122,6 +165,11 @@ public:
     std::vector<std::string> messages;
     int chartRebuilds = 0;
     std::u16string localeSymbol = u".";
+    std::string copiedText;
+    std::string copiedPicture;
+    std::optional<std::string> offeredName;
+    std::optional<SaveChoice> saveAnswer;
+    std::vector<std::string> errors;
 };
 
 class FormBehaviourTest : public ::testing::Test {
@@ -606,6 +654,115 @@ TEST_F(FormBehaviourTest, TheChartIsDescribedAfterEveryRebuild) {
         << view.described[ControlId::chartBMI];
     EXPECT_TRUE(view.described[ControlId::chartBMI].ends_with(" lbs, obese."))
         << view.described[ControlId::chartBMI];
+}
+
+}  // namespace
+}  // namespace halvane
+
+namespace halvane {
+namespace {
+
+// A folder of its own for each test, removed with it, read-only or not.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& name)
+        : path(std::filesystem::path(::testing::TempDir()) / ("halvane-chart-" + name)) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    [[nodiscard]] std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    std::filesystem::path path;
+};
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Writes half the bytes, then fails as a disk that has filled up.
+std::size_t FullDiskWriter(std::string_view bytes, std::FILE* file) {
+    const std::size_t written = WriteWhole(bytes.substr(0, bytes.size() / 2), file);
+    errno = ENOSPC;
+    return written;
+}
+
+bool PermissionsBind() {
+#ifdef _WIN32
+    return false;
+#else
+    return geteuid() != 0;
+#endif
+}
+
+TEST(ChartMenuBehaviour, ChartMenuCases) {
+    using testing::SavedKind;
+    using testing::SaveFolder;
+    int row = 0;
+    for (const testing::ChartMenuCase& c : testing::kChartMenuCases) {
+        SCOPED_TRACE(c.name);
+        if (c.folder == SaveFolder::ReadOnly && !PermissionsBind()) continue;
+        const ScratchFolder folder("row" + std::to_string(row++));
+        MemoryRegistry registry;
+        FakeView view;
+        view.localeSymbol = c.localeSymbol;
+        FormBehaviour form(view, registry.Factory(),
+                           c.folder == SaveFolder::FullDisk ? FileWriter(FullDiskWriter)
+                                                            : FileWriter(WriteWhole));
+        view.form = &form;
+        form.FormCreate();
+        if (!c.metric) view.Click(ControlId::radioFeetInches);
+        if (c.typedName != nullptr) view.saveAnswer = SaveChoice{folder.path / c.typedName, c.filter};
+        if (c.folder == SaveFolder::HoldingTheFile) {
+            std::ofstream(folder.path / c.savedName) << "an older file";
+        }
+        if (c.folder == SaveFolder::ReadOnly) {
+            std::filesystem::permissions(folder.path, std::filesystem::perms(0555));
+        }
+
+        form.ChartActionChosen(c.action);
+
+        const std::string chartInWords = view.described[ControlId::chartBMI];
+        const std::string copied = std::string(c.clipboard) + "\n" + chartInWords;
+        EXPECT_EQ(view.copiedText, c.action == ChartAction::CopyResult ? copied : "");
+        EXPECT_EQ(view.copiedPicture, c.action == ChartAction::CopyChart ? copied : "");
+        EXPECT_EQ(view.offeredName.has_value(), c.action == ChartAction::SaveChartAs);
+        if (c.kind == SavedKind::None) {
+            EXPECT_TRUE(folder.Names().empty()) << folder.Names().front();
+        } else {
+            EXPECT_EQ(folder.Names(), std::vector<std::string>{std::string(c.savedName)});
+            const std::string bytes = ReadAll(folder.path / c.savedName);
+            if (c.kind == SavedKind::Png) {
+                EXPECT_TRUE(bytes.starts_with(kPngSignature)) << bytes.substr(0, 20);
+            } else {
+                EXPECT_TRUE(bytes.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg"))
+                    << bytes.substr(0, 80);
+            }
+        }
+        if (c.message.empty()) {
+            EXPECT_TRUE(view.errors.empty()) << view.errors.front();
+        } else {
+            const std::u8string folderText = folder.path.u8string();
+            EXPECT_EQ(view.errors, std::vector<std::string>{FillIn(
+                                       c.message, {std::string(folderText.begin(),
+                                                               folderText.end())})});
+        }
+    }
 }
 
 }  // namespace
