@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -18,17 +19,13 @@
 #include "MemoryStore.h"
 #include "OpeningCases.h"
 #include "RadioGroupTabCases.h"
+#include "ScratchFolder.h"
 #include "TabOrderCases.h"
 #include "Translation.h"
 #include "UnitSwitchCases.h"
 #include "UsersPathCases.h"
 #include "WebLinks.h"
 #include "WindowCases.h"
-
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace halvane {
 namespace {
@@ -662,34 +659,6 @@ TEST_F(FormBehaviourTest, TheChartIsDescribedAfterEveryRebuild) {
 namespace halvane {
 namespace {
 
-// A folder of its own for each test, removed with it, read-only or not.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& name)
-        : path(std::filesystem::path(::testing::TempDir()) / ("halvane-chart-" + name)) {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    [[nodiscard]] std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path)) {
-            names.push_back(entry.path().filename().string());
-        }
-        return names;
-    }
-
-    std::filesystem::path path;
-};
-
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -702,65 +671,70 @@ std::size_t FullDiskWriter(std::string_view bytes, std::FILE* file) {
     return written;
 }
 
-bool PermissionsBind() {
-#ifdef _WIN32
-    return false;
-#else
-    return geteuid() != 0;
-#endif
+// One row of the shared table, in `folder`, as the user running the test.
+void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesystem::path& folder) {
+    using testing::SavedKind;
+    MemoryRegistry registry;
+    FakeView view;
+    view.localeSymbol = c.localeSymbol;
+    FormBehaviour form(view, registry.Factory(),
+                       c.folder == testing::SaveFolder::FullDisk ? FileWriter(FullDiskWriter)
+                                                                 : FileWriter(WriteWhole));
+    view.form = &form;
+    form.FormCreate();
+    if (!c.metric) view.Click(ControlId::radioFeetInches);
+    if (c.typedName != nullptr) view.saveAnswer = SaveChoice{folder / c.typedName, c.filter};
+
+    form.ChartActionChosen(c.action);
+
+    const std::string copied =
+        std::string(c.clipboard) + "\n" + view.described[ControlId::chartBMI];
+    EXPECT_EQ(view.copiedText, c.action == ChartAction::CopyResult ? copied : "");
+    EXPECT_EQ(view.copiedPicture, c.action == ChartAction::CopyChart ? copied : "");
+    if (c.action == ChartAction::SaveChartAs) EXPECT_EQ(view.offeredName, "BMI chart.png");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    if (c.kind == SavedKind::None) {
+        EXPECT_TRUE(names.empty()) << names.front();
+    } else {
+        EXPECT_EQ(names, std::vector<std::string>{std::string(c.savedName)});
+        const std::string bytes = ReadAll(folder / c.savedName);
+        if (c.kind == SavedKind::Png) {
+            EXPECT_TRUE(bytes.starts_with(kPngSignature)) << bytes.substr(0, 20);
+        } else {
+            EXPECT_TRUE(bytes.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg"))
+                << bytes.substr(0, 80);
+        }
+    }
+    if (c.message.empty()) {
+        EXPECT_TRUE(view.errors.empty()) << view.errors.front();
+    } else {
+        const std::u8string folderText = folder.u8string();
+        EXPECT_EQ(view.errors,
+                  std::vector<std::string>{
+                      FillIn(c.message, {std::string(folderText.begin(), folderText.end())})});
+        EXPECT_EQ(view.LogOf("Error"), std::vector<std::string>{"Error Halvane"});
+    }
 }
 
 TEST(ChartMenuBehaviour, ChartMenuCases) {
-    using testing::SavedKind;
     using testing::SaveFolder;
     int row = 0;
     for (const testing::ChartMenuCase& c : testing::kChartMenuCases) {
         SCOPED_TRACE(c.name);
-        if (c.folder == SaveFolder::ReadOnly && !PermissionsBind()) continue;
-        const ScratchFolder folder("row" + std::to_string(row++));
-        MemoryRegistry registry;
-        FakeView view;
-        view.localeSymbol = c.localeSymbol;
-        FormBehaviour form(view, registry.Factory(),
-                           c.folder == SaveFolder::FullDisk ? FileWriter(FullDiskWriter)
-                                                            : FileWriter(WriteWhole));
-        view.form = &form;
-        form.FormCreate();
-        if (!c.metric) view.Click(ControlId::radioFeetInches);
-        if (c.typedName != nullptr) view.saveAnswer = SaveChoice{folder.path / c.typedName, c.filter};
+        const testing::ScratchFolder folder("chart-menu-" + std::to_string(row++));
         if (c.folder == SaveFolder::HoldingTheFile) {
             std::ofstream(folder.path / c.savedName) << "an older file";
         }
-        if (c.folder == SaveFolder::ReadOnly) {
-            std::filesystem::permissions(folder.path, std::filesystem::perms(0555));
+        if (c.folder != SaveFolder::ReadOnly) {
+            ChooseFromTheChartMenu(c, folder.path);
+            continue;
         }
-
-        form.ChartActionChosen(c.action);
-
-        const std::string chartInWords = view.described[ControlId::chartBMI];
-        const std::string copied = std::string(c.clipboard) + "\n" + chartInWords;
-        EXPECT_EQ(view.copiedText, c.action == ChartAction::CopyResult ? copied : "");
-        EXPECT_EQ(view.copiedPicture, c.action == ChartAction::CopyChart ? copied : "");
-        EXPECT_EQ(view.offeredName.has_value(), c.action == ChartAction::SaveChartAs);
-        if (c.kind == SavedKind::None) {
-            EXPECT_TRUE(folder.Names().empty()) << folder.Names().front();
-        } else {
-            EXPECT_EQ(folder.Names(), std::vector<std::string>{std::string(c.savedName)});
-            const std::string bytes = ReadAll(folder.path / c.savedName);
-            if (c.kind == SavedKind::Png) {
-                EXPECT_TRUE(bytes.starts_with(kPngSignature)) << bytes.substr(0, 20);
-            } else {
-                EXPECT_TRUE(bytes.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg"))
-                    << bytes.substr(0, 80);
-            }
-        }
-        if (c.message.empty()) {
-            EXPECT_TRUE(view.errors.empty()) << view.errors.front();
-        } else {
-            const std::u8string folderText = folder.path.u8string();
-            EXPECT_EQ(view.errors, std::vector<std::string>{FillIn(
-                                       c.message, {std::string(folderText.begin(),
-                                                               folderText.end())})});
+        std::filesystem::permissions(folder.path, std::filesystem::perms(0555));
+        if (!testing::RunWherePermissionsBind([&] { ChooseFromTheChartMenu(c, folder.path); })) {
+            std::cout << "skipped where permissions do not bind: " << c.name << "\n";
         }
     }
 }
