@@ -99,7 +99,7 @@ public:
     }
     // A stand-in for the window's painted picture: only its signature is a PNG's.
     [[nodiscard]] std::string ChartPng() const override {
-        return std::string(kPngSignature) + "painted chart";
+        return pngFails ? "" : std::string(kPngSignature) + "painted chart";
     }
     void ShowError(const std::string& text, const std::string& caption) override {
         errors.push_back(text);
@@ -167,6 +167,7 @@ public:
     std::optional<std::string> offeredName;
     std::optional<SaveChoice> saveAnswer;
     std::vector<std::string> errors;
+    bool pngFails = false;
 };
 
 class FormBehaviourTest : public ::testing::Test {
@@ -737,6 +738,26 @@ TEST(ChartMenuBehaviour, ChartMenuCases) {
             std::cout << "skipped where permissions do not bind: " << c.name << "\n";
         }
     }
+}
+
+// A window that could not paint the picture (no memory for the image) has nothing to write: the
+// user is told, and no empty file is left where a picture was expected.
+TEST(ChartMenuBehaviour, APictureTheWindowCannotMakeIsSaidAndNotWritten) {
+    const testing::ScratchFolder folder("chart-menu-no-picture");
+    MemoryRegistry registry;
+    FakeView view;
+    FormBehaviour form(view, registry.Factory());
+    view.form = &form;
+    form.FormCreate();
+    view.pngFails = true;
+    view.saveAnswer = SaveChoice{folder.path / "chart", ChartFileFormat::Png};
+
+    form.ChartActionChosen(ChartAction::SaveChartAs);
+
+    EXPECT_TRUE(folder.Names().empty());
+    const std::u8string file = (folder.path / "chart.png").u8string();
+    EXPECT_EQ(view.errors, std::vector<std::string>{"The chart could not be saved as " +
+                                                    std::string(file.begin(), file.end()) + "."});
 }
 
 }  // namespace
