@@ -45,42 +45,45 @@ inline constexpr std::string_view kMetricLine =
 inline constexpr std::string_view kFolderMessage =
     "The chart could not be saved: the folder %1 cannot be written to.";
 
-using enum ChartAction;
-using enum ChartFileFormat;
-using enum SaveFolder;
-
-// clang-format off
 inline constexpr std::array kChartMenuCases{
-    ChartMenuCase{"copy result, metric", CopyResult, true, u".", nullptr, Png, Writable,
-                  kMetricLine, "", SavedKind::None, ""},
-    ChartMenuCase{"copy result, metric, comma", CopyResult, true, u",", nullptr, Png, Writable,
+    ChartMenuCase{"copy result, metric", ChartAction::CopyResult, true, u".", nullptr,
+                  ChartFileFormat::Png, SaveFolder::Writable, kMetricLine, "", SavedKind::None, ""},
+    ChartMenuCase{"copy result, metric, comma", ChartAction::CopyResult, true, u",", nullptr,
+                  ChartFileFormat::Png, SaveFolder::Writable,
                   "BMI 22,9 (normal); ideal weight 70,5 kg; 70 kg, 175 cm, male", "",
                   SavedKind::None, ""},
     // The entries as the unit switch rewrote them.
-    ChartMenuCase{"copy result, imperial", CopyResult, false, u".", nullptr, Png, Writable,
+    ChartMenuCase{"copy result, imperial", ChartAction::CopyResult, false, u".", nullptr,
+                  ChartFileFormat::Png, SaveFolder::Writable,
                   "BMI 22.9 (normal); ideal weight 155.4 lbs; 154.32 lbs, 5 feet 8.9 inches, male",
                   "", SavedKind::None, ""},
-    ChartMenuCase{"copy chart, imperial, comma", CopyChart, false, u",", nullptr, Png, Writable,
+    ChartMenuCase{"copy chart, imperial, comma", ChartAction::CopyChart, false, u",", nullptr,
+                  ChartFileFormat::Png, SaveFolder::Writable,
                   "BMI 22,9 (normal); ideal weight 155,4 lbs; 154,32 lbs, 5 feet 8,9 inches, male",
                   "", SavedKind::None, ""},
-    ChartMenuCase{"save the offered name", SaveChartAs, true, u".", "BMI chart.png", Png, Writable,
-                  "", "BMI chart.png", SavedKind::Png, ""},
-    ChartMenuCase{"save as SVG, the extension added", SaveChartAs, true, u",", "chart", Svg,
-                  Writable, "", "chart.svg", SavedKind::Svg, ""},
+    ChartMenuCase{"save the offered name", ChartAction::SaveChartAs, true, u".", "BMI chart.png",
+                  ChartFileFormat::Png, SaveFolder::Writable, "", "BMI chart.png", SavedKind::Png,
+                  ""},
+    ChartMenuCase{"save as SVG, the extension added", ChartAction::SaveChartAs, true, u",", "chart",
+                  ChartFileFormat::Svg, SaveFolder::Writable, "", "chart.svg", SavedKind::Svg, ""},
     // The name the user typed wins over the filter left at PNG.
-    ChartMenuCase{"save as .svg under the PNG filter", SaveChartAs, false, u".", "chart.svg", Png,
-                  Writable, "", "chart.svg", SavedKind::Svg, ""},
-    ChartMenuCase{"save over an older file", SaveChartAs, true, u".", "chart.png", Png,
-                  HoldingTheFile, "", "chart.png", SavedKind::Png, ""},
-    ChartMenuCase{"cancel the dialog", SaveChartAs, true, u".", nullptr, Png, Writable, "", "",
-                  SavedKind::None, ""},
-    ChartMenuCase{"save into a read-only folder", SaveChartAs, true, u".", "chart.png", Png,
-                  ReadOnly, "", "", SavedKind::None, kFolderMessage},
-    ChartMenuCase{"save SVG into a read-only folder", SaveChartAs, true, u".", "chart", Svg,
-                  ReadOnly, "", "", SavedKind::None, kFolderMessage},
-    ChartMenuCase{"save onto a full disk", SaveChartAs, true, u".", "chart.png", Png, FullDisk,
-                  "", "", SavedKind::None, "The chart could not be saved: the disk is full."},
+    ChartMenuCase{"save as .svg under the PNG filter", ChartAction::SaveChartAs, false, u".",
+                  "chart.svg", ChartFileFormat::Png, SaveFolder::Writable, "", "chart.svg",
+                  SavedKind::Svg, ""},
+    ChartMenuCase{"save over an older file", ChartAction::SaveChartAs, true, u".", "chart.png",
+                  ChartFileFormat::Png, SaveFolder::HoldingTheFile, "", "chart.png", SavedKind::Png,
+                  ""},
+    ChartMenuCase{"cancel the dialog", ChartAction::SaveChartAs, true, u".", nullptr,
+                  ChartFileFormat::Png, SaveFolder::Writable, "", "", SavedKind::None, ""},
+    ChartMenuCase{"save into a read-only folder", ChartAction::SaveChartAs, true, u".", "chart.png",
+                  ChartFileFormat::Png, SaveFolder::ReadOnly, "", "", SavedKind::None,
+                  kFolderMessage},
+    ChartMenuCase{"save SVG into a read-only folder", ChartAction::SaveChartAs, true, u".", "chart",
+                  ChartFileFormat::Svg, SaveFolder::ReadOnly, "", "", SavedKind::None,
+                  kFolderMessage},
+    ChartMenuCase{"save onto a full disk", ChartAction::SaveChartAs, true, u".", "chart.png",
+                  ChartFileFormat::Png, SaveFolder::FullDisk, "", "", SavedKind::None,
+                  "The chart could not be saved: the disk is full."},
 };
-// clang-format on
 
 }  // namespace halvane::testing
