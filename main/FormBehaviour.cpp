@@ -4,15 +4,54 @@
 #include <utility>
 
 #include "ChartDescription.h"
+#include "ChartSvg.h"
 #include "FirstRunMessage.h"
+#include "ResultText.h"
 #include "Translation.h"
 #include "UnitSwitch.h"
 #include "WebLinks.h"
 
 namespace halvane {
 
-FormBehaviour::FormBehaviour(FormView& view, RegistryStoreFactory makeStore)
-    : options(std::move(makeStore)), view(view) {}
+namespace {
+
+// A path as UTF-8 text, for a message.
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+constexpr std::string_view kFolderNotWritable =
+    // TRANSLATORS: the chart's picture could not be saved because the folder the user chose
+    // refuses new files (no permission, a read-only disk). %1 is the folder's path.
+    Translatable("The chart could not be saved: the folder %1 cannot be written to.");
+constexpr std::string_view kDiskFull =
+    // TRANSLATORS: the chart's picture could not be saved because the disk it was saved to has no
+    // space left.
+    Translatable("The chart could not be saved: the disk is full.");
+constexpr std::string_view kNotSaved =
+    // TRANSLATORS: the chart's picture could not be saved, for a reason other than a folder that
+    // cannot be written to or a full disk. %1 is the file's path.
+    Translatable("The chart could not be saved as %1.");
+
+// What the user is told when the chart could not be saved to `file`.
+std::string SaveFailureMessage(WriteFailure failure, const std::filesystem::path& file) {
+    switch (failure) {
+        case WriteFailure::FolderNotWritable:
+            return FillIn(Translate(kFolderNotWritable), {PathText(file.parent_path())});
+        case WriteFailure::DiskFull:
+            return Translate(kDiskFull);
+        case WriteFailure::None:
+        case WriteFailure::Other:
+            break;
+    }
+    return FillIn(Translate(kNotSaved), {PathText(file)});
+}
+
+}  // namespace
+
+FormBehaviour::FormBehaviour(FormView& view, RegistryStoreFactory makeStore, FileWriter writeFile)
+    : options(std::move(makeStore)), view(view), writeFile(std::move(writeFile)) {}
 
 void FormBehaviour::FormCreate() {
     options.Load();
@@ -91,6 +130,45 @@ void FormBehaviour::radioKgCmClick() { SwitchUnits(true); }
 void FormBehaviour::radioFeetInchesClick() { SwitchUnits(false); }
 
 void FormBehaviour::lblLinkClick() { view.OpenUrl(MainPageUrl()); }
+
+void FormBehaviour::ChartActionChosen(ChartAction action) {
+    switch (action) {
+        case ChartAction::CopyResult:
+            view.CopyText(CurrentResultText());
+            break;
+        case ChartAction::CopyChart:
+            view.CopyChartPicture(CurrentResultText());
+            break;
+        case ChartAction::SaveChartAs:
+            SaveChart();
+            break;
+    }
+}
+
+std::string FormBehaviour::CurrentResultText() const {
+    const CalculatorInput input = Input();
+    const DecimalSymbol symbol = view.DecimalSeparator();
+    return ResultText(input, Recalculate(input, calculator, symbol), chart, symbol.written);
+}
+
+void FormBehaviour::SaveChart() {
+    const std::optional<SaveChoice> choice = view.AskSaveFileName(DefaultChartFileName());
+    if (!choice || choice->path.empty()) return;
+    const ChartFileTarget target = ResolveChartFile(choice->path, choice->filter);
+    std::string bytes;
+    if (target.format == ChartFileFormat::Svg) {
+        const ChartPicture shown = view.ChartShown();
+        bytes = ChartSvg(shown.scene, {shown.fontFamily, shown.fontPixelSize, shown.fontAscent});
+    } else {
+        bytes = view.ChartPng();
+    }
+    // A picture the window could not make is not written as an empty file.
+    const WriteFailure failure =
+        bytes.empty() ? WriteFailure::Other : SafeFileWrite(target.path, bytes, writeFile);
+    if (failure != WriteFailure::None) {
+        view.ShowError(SaveFailureMessage(failure, target.path), Translate(kFirstRunCaption));
+    }
+}
 
 void FormBehaviour::SwitchUnits(bool metric) {
     if (bMetric != metric) {

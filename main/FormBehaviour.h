@@ -1,12 +1,14 @@
 #pragma once
 
 #include "BmiChart.h"
+#include "ChartMenu.h"
 #include "ControlEvents.h"
 #include "FormView.h"
 #include "Recalculation.h"
 #include "RegistryStore.h"
 #include "SBmi.h"
 #include "SOptions.h"
+#include "SafeFileWrite.h"
 
 namespace halvane {
 
@@ -14,7 +16,9 @@ namespace halvane {
 // A window forwards every control's events to Handle and does nothing else.
 class FormBehaviour {
 public:
-    FormBehaviour(FormView& view, RegistryStoreFactory makeStore);
+    // `writeFile` is what the chart's files are written through; tests make it fail part-way.
+    FormBehaviour(FormView& view, RegistryStoreFactory makeStore,
+                  FileWriter writeFile = WriteWhole);
 
     // Runs the handler the design binds to `event` from `control` (HandlerOf), if any. A click on
     // the radio button of the choice already made changes nothing, as the system's own radio
@@ -35,6 +39,15 @@ public:
     void radioFeetInchesClick();
     void lblLinkClick();
 
+    // An item of the chart's context menu was chosen:
+    //   CopyResult  -> the view's CopyText(ResultText) for the results shown
+    //   CopyChart   -> the view's CopyChartPicture(the same text)
+    //   SaveChartAs -> asks for a file (AskSaveFileName(DefaultChartFileName())) and writes it
+    //                  whole or not at all (SafeFileWrite): an SVG from the shown scene, a PNG
+    //                  from the view; a failure is said in a whole sentence (ShowError), a
+    //                  cancelled dialog does nothing and says nothing.
+    void ChartActionChosen(ChartAction action);
+
     [[nodiscard]] const BmiChart& Chart() const { return chart; }
     [[nodiscard]] CalculatorInput Input() const;
 
@@ -49,6 +62,8 @@ public:
 
 private:
     void SwitchUnits(bool metric);
+    [[nodiscard]] std::string CurrentResultText() const;
+    void SaveChart();
     // Sets a label's caption and the description of every field it completes.
     // Shows a label's English caption in the current language, and as the description of the field
     // it completes.
@@ -61,6 +76,7 @@ private:
     FormView& view;
     BmiChart chart;
     unsigned recalculations = 0;
+    FileWriter writeFile;
 };
 
 }  // namespace halvane

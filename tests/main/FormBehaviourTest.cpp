@@ -1,3 +1,8 @@
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -5,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ChartMenuCases.h"
+#include "ChartScene.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
 #include "FormBehaviour.h"
@@ -12,7 +19,9 @@
 #include "MemoryStore.h"
 #include "OpeningCases.h"
 #include "RadioGroupTabCases.h"
+#include "ScratchFolder.h"
 #include "TabOrderCases.h"
+#include "Translation.h"
 #include "UnitSwitchCases.h"
 #include "UsersPathCases.h"
 #include "WebLinks.h"
@@ -20,6 +29,18 @@
 
 namespace halvane {
 namespace {
+
+// Texts as wide as a fixed pitch font makes them, so a scene can be laid out without a window.
+class FixedMeasure final : public TextMeasure {
+public:
+    [[nodiscard]] double TextWidth(std::string_view text, FontRole) const override {
+        return 6.0 * static_cast<double>(text.size());
+    }
+    [[nodiscard]] double TextHeight(FontRole) const override { return 13; }
+};
+
+// The bytes every PNG file starts with.
+constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 
 using testing::MemoryRegistry;
 using testing::StoredValue;
@@ -64,6 +85,25 @@ public:
     // Through the one rule, as both windows take the symbol their toolkit gives.
     [[nodiscard]] DecimalSymbol DecimalSeparator() const override {
         return DecimalSymbolFrom(localeSymbol);
+    }
+
+    void CopyText(const std::string& text) override { copiedText = text; }
+    void CopyChartPicture(const std::string& text) override { copiedPicture = text; }
+    [[nodiscard]] std::optional<SaveChoice> AskSaveFileName(
+        const std::string& defaultName) override {
+        offeredName = defaultName;
+        return saveAnswer;
+    }
+    [[nodiscard]] ChartPicture ChartShown() const override {
+        return {BuildChartScene(form->Chart(), 390, 233, FixedMeasure{}), "Arial", 11, 10};
+    }
+    // A stand-in for the window's painted picture: only its signature is a PNG's.
+    [[nodiscard]] std::string ChartPng() const override {
+        return pngFails ? "" : std::string(kPngSignature) + "painted chart";
+    }
+    void ShowError(const std::string& text, const std::string& caption) override {
+        errors.push_back(text);
+        log.push_back("Error " + caption);
     }
 
     // What the user does: type a whole new text into an entry.
@@ -122,6 +162,12 @@ public:
     std::vector<std::string> messages;
     int chartRebuilds = 0;
     std::u16string localeSymbol = u".";
+    std::string copiedText;
+    std::string copiedPicture;
+    std::optional<std::string> offeredName;
+    std::optional<SaveChoice> saveAnswer;
+    std::vector<std::string> errors;
+    bool pngFails = false;
 };
 
 class FormBehaviourTest : public ::testing::Test {
@@ -606,6 +652,112 @@ TEST_F(FormBehaviourTest, TheChartIsDescribedAfterEveryRebuild) {
         << view.described[ControlId::chartBMI];
     EXPECT_TRUE(view.described[ControlId::chartBMI].ends_with(" lbs, obese."))
         << view.described[ControlId::chartBMI];
+}
+
+}  // namespace
+}  // namespace halvane
+
+namespace halvane {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Writes half the bytes, then fails as a disk that has filled up.
+std::size_t FullDiskWriter(std::string_view bytes, std::FILE* file) {
+    const std::size_t written = WriteWhole(bytes.substr(0, bytes.size() / 2), file);
+    errno = ENOSPC;
+    return written;
+}
+
+// One row of the shared table, in `folder`, as the user running the test.
+void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesystem::path& folder) {
+    using testing::SavedKind;
+    MemoryRegistry registry;
+    FakeView view;
+    view.localeSymbol = c.localeSymbol;
+    FormBehaviour form(view, registry.Factory(),
+                       c.folder == testing::SaveFolder::FullDisk ? FileWriter(FullDiskWriter)
+                                                                 : FileWriter(WriteWhole));
+    view.form = &form;
+    form.FormCreate();
+    if (!c.metric) view.Click(ControlId::radioFeetInches);
+    if (c.typedName != nullptr) view.saveAnswer = SaveChoice{folder / c.typedName, c.filter};
+
+    form.ChartActionChosen(c.action);
+
+    const std::string copied =
+        std::string(c.clipboard) + "\n" + view.described[ControlId::chartBMI];
+    EXPECT_EQ(view.copiedText, c.action == ChartAction::CopyResult ? copied : "");
+    EXPECT_EQ(view.copiedPicture, c.action == ChartAction::CopyChart ? copied : "");
+    if (c.action == ChartAction::SaveChartAs) EXPECT_EQ(view.offeredName, "BMI chart.png");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    if (c.kind == SavedKind::None) {
+        EXPECT_TRUE(names.empty()) << names.front();
+    } else {
+        EXPECT_EQ(names, std::vector<std::string>{std::string(c.savedName)});
+        const std::string bytes = ReadAll(folder / c.savedName);
+        if (c.kind == SavedKind::Png) {
+            EXPECT_TRUE(bytes.starts_with(kPngSignature)) << bytes.substr(0, 20);
+        } else {
+            EXPECT_TRUE(bytes.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg"))
+                << bytes.substr(0, 80);
+        }
+    }
+    if (c.message.empty()) {
+        EXPECT_TRUE(view.errors.empty()) << view.errors.front();
+    } else {
+        const std::u8string folderText = folder.u8string();
+        EXPECT_EQ(view.errors,
+                  std::vector<std::string>{
+                      FillIn(c.message, {std::string(folderText.begin(), folderText.end())})});
+        EXPECT_EQ(view.LogOf("Error"), std::vector<std::string>{"Error Halvane"});
+    }
+}
+
+TEST(ChartMenuBehaviour, ChartMenuCases) {
+    using testing::SaveFolder;
+    int row = 0;
+    for (const testing::ChartMenuCase& c : testing::kChartMenuCases) {
+        SCOPED_TRACE(c.name);
+        const testing::ScratchFolder folder("chart-menu-" + std::to_string(row++));
+        if (c.folder == SaveFolder::HoldingTheFile) {
+            std::ofstream(folder.path / c.savedName) << "an older file";
+        }
+        if (c.folder != SaveFolder::ReadOnly) {
+            ChooseFromTheChartMenu(c, folder.path);
+            continue;
+        }
+        std::filesystem::permissions(folder.path, std::filesystem::perms(0555));
+        if (!testing::RunWherePermissionsBind([&] { ChooseFromTheChartMenu(c, folder.path); })) {
+            std::cout << "skipped where permissions do not bind: " << c.name << "\n";
+        }
+    }
+}
+
+// A window that could not paint the picture (no memory for the image) has nothing to write: the
+// user is told, and no empty file is left where a picture was expected.
+TEST(ChartMenuBehaviour, APictureTheWindowCannotMakeIsSaidAndNotWritten) {
+    const testing::ScratchFolder folder("chart-menu-no-picture");
+    MemoryRegistry registry;
+    FakeView view;
+    FormBehaviour form(view, registry.Factory());
+    view.form = &form;
+    form.FormCreate();
+    view.pngFails = true;
+    view.saveAnswer = SaveChoice{folder.path / "chart", ChartFileFormat::Png};
+
+    form.ChartActionChosen(ChartAction::SaveChartAs);
+
+    EXPECT_TRUE(folder.Names().empty());
+    const std::u8string file = (folder.path / "chart.png").u8string();
+    EXPECT_EQ(view.errors, std::vector<std::string>{"The chart could not be saved as " +
+                                                    std::string(file.begin(), file.end()) + "."});
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "ChartMenu.h"
+
+// What each item of the chart's context menu produces, after the window opened with the defaults
+// (70 kg, 175 cm, male) in the row's units and decimal symbol. The fake view, the Qt window and
+// the Win32 window each walk this one table.
+namespace halvane::testing {
+
+// The folder the save dialog's answer lies in.
+enum class SaveFolder {
+    Writable,
+    HoldingTheFile,  // writable, with an older file of the expected name in it
+    ReadOnly,        // mode 0555; it binds no one running as root, where the row is skipped
+    FullDisk,        // the file's writer stops half-way with ENOSPC
+};
+
+// What a saved file must be.
+enum class SavedKind { None, Png, Svg };
+
+struct ChartMenuCase {
+    const char* name;
+    ChartAction action;
+    bool metric;
+    std::u16string_view localeSymbol;
+    // Save chart as: the name the user types into the dialog, nullptr for a cancel, and the
+    // filter chosen.
+    const char* typedName;
+    ChartFileFormat filter;
+    SaveFolder folder;
+    // Copy result and Copy chart: the text's first line; the second is the chart in words.
+    std::string_view clipboard;
+    // Save chart as: the file that must be there afterwards and what it holds.
+    std::string_view savedName;
+    SavedKind kind;
+    // The English message shown, %1 the folder's path, "" for none.
+    std::string_view message;
+};
+
+inline constexpr std::string_view kMetricLine =
+    "BMI 22.9 (normal); ideal weight 70.5 kg; 70 kg, 175 cm, male";
+inline constexpr std::string_view kFolderMessage =
+    "The chart could not be saved: the folder %1 cannot be written to.";
+
+inline constexpr std::array kChartMenuCases{
+    ChartMenuCase{"copy result, metric", ChartAction::CopyResult, true, u".", nullptr,
+                  ChartFileFormat::Png, SaveFolder::Writable, kMetricLine, "", SavedKind::None, ""},
+    ChartMenuCase{"copy result, metric, comma", ChartAction::CopyResult, true, u",", nullptr,
+                  ChartFileFormat::Png, SaveFolder::Writable,
+                  "BMI 22,9 (normal); ideal weight 70,5 kg; 70 kg, 175 cm, male", "",
+                  SavedKind::None, ""},
+    // The entries as the unit switch rewrote them.
+    ChartMenuCase{"copy result, imperial", ChartAction::CopyResult, false, u".", nullptr,
+                  ChartFileFormat::Png, SaveFolder::Writable,
+                  "BMI 22.9 (normal); ideal weight 155.4 lbs; 154.32 lbs, 5 feet 8.9 inches, male",
+                  "", SavedKind::None, ""},
+    ChartMenuCase{"copy chart, imperial, comma", ChartAction::CopyChart, false, u",", nullptr,
+                  ChartFileFormat::Png, SaveFolder::Writable,
+                  "BMI 22,9 (normal); ideal weight 155,4 lbs; 154,32 lbs, 5 feet 8,9 inches, male",
+                  "", SavedKind::None, ""},
+    ChartMenuCase{"save the offered name", ChartAction::SaveChartAs, true, u".", "BMI chart.png",
+                  ChartFileFormat::Png, SaveFolder::Writable, "", "BMI chart.png", SavedKind::Png,
+                  ""},
+    ChartMenuCase{"save as SVG, the extension added", ChartAction::SaveChartAs, true, u",", "chart",
+                  ChartFileFormat::Svg, SaveFolder::Writable, "", "chart.svg", SavedKind::Svg, ""},
+    // The name the user typed wins over the filter left at PNG.
+    ChartMenuCase{"save as .svg under the PNG filter", ChartAction::SaveChartAs, false, u".",
+                  "chart.svg", ChartFileFormat::Png, SaveFolder::Writable, "", "chart.svg",
+                  SavedKind::Svg, ""},
+    ChartMenuCase{"save over an older file", ChartAction::SaveChartAs, true, u".", "chart.png",
+                  ChartFileFormat::Png, SaveFolder::HoldingTheFile, "", "chart.png", SavedKind::Png,
+                  ""},
+    ChartMenuCase{"cancel the dialog", ChartAction::SaveChartAs, true, u".", nullptr,
+                  ChartFileFormat::Png, SaveFolder::Writable, "", "", SavedKind::None, ""},
+    ChartMenuCase{"save into a read-only folder", ChartAction::SaveChartAs, true, u".", "chart.png",
+                  ChartFileFormat::Png, SaveFolder::ReadOnly, "", "", SavedKind::None,
+                  kFolderMessage},
+    ChartMenuCase{"save SVG into a read-only folder", ChartAction::SaveChartAs, true, u".", "chart",
+                  ChartFileFormat::Svg, SaveFolder::ReadOnly, "", "", SavedKind::None,
+                  kFolderMessage},
+    ChartMenuCase{"save onto a full disk", ChartAction::SaveChartAs, true, u".", "chart.png",
+                  ChartFileFormat::Png, SaveFolder::FullDisk, "", "", SavedKind::None,
+                  "The chart could not be saved: the disk is full."},
+};
+
+}  // namespace halvane::testing
