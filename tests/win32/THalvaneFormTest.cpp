@@ -552,17 +552,64 @@ void Settle(HWND window) {
     GdiFlush();
 }
 
-// The client area as the screen shows it, pixel by pixel, once every pending paint is done.
+// The client area as the screen shows it, pixel by pixel, once every pending paint is done. A
+// client the screen cannot hold where it is is taken a screenful at a time, the window moved so
+// that each part is on the screen, and put back.
 [[nodiscard]] std::vector<DWORD> ClientOnScreen(HWND window, RECT& client) {
     Settle(window);
     GetClientRect(window, &client);
+    RECT outer;
+    GetWindowRect(window, &outer);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
+    const LONG screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const LONG screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const bool onScreen = origin.x >= 0 && origin.y >= 0 &&
+                          origin.x + client.right <= screenWidth &&
+                          origin.y + client.bottom <= screenHeight;
     const HDC screen = GetDC(nullptr);
     Canvas canvas(screen, client.right, client.bottom);
-    BitBlt(canvas.dc, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+    if (onScreen) {
+        BitBlt(canvas.dc, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+    } else {
+        const auto moveTo = [window](int left, int top) {
+            SetWindowPos(window, nullptr, left, top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            Settle(window);
+        };
+        for (LONG top = 0; top < client.bottom; top += screenHeight) {
+            for (LONG left = 0; left < client.right; left += screenWidth) {
+                // The client's point (left, top) at the screen's corner.
+                moveTo(outer.left - origin.x - left, outer.top - origin.y - top);
+                BitBlt(canvas.dc, left, top, std::min(screenWidth, client.right - left),
+                       std::min(screenHeight, client.bottom - top), screen, 0, 0, SRCCOPY);
+            }
+        }
+        moveTo(outer.left, outer.top);
+    }
     ReleaseDC(nullptr, screen);
     return canvas.Pixels();
+}
+
+// Whether two screens of a client of that size are the same, and if not, how many pixels differ
+// and where.
+::testing::AssertionResult SamePixels(const std::vector<DWORD>& expected,
+                                      const std::vector<DWORD>& actual, const RECT& client) {
+    const auto width = static_cast<std::size_t>(client.right);
+    int differing = 0;
+    RECT where{client.right, client.bottom, -1, -1};
+    for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i) {
+        if ((expected[i] & 0xFFFFFF) == (actual[i] & 0xFFFFFF)) continue;
+        ++differing;
+        const auto x = static_cast<LONG>(i % width);
+        const auto y = static_cast<LONG>(i / width);
+        where = {std::min(where.left, x), std::min(where.top, y), std::max(where.right, x),
+                 std::max(where.bottom, y)};
+    }
+    if (differing == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << differing << " differing pixels between (" << where.left << ", " << where.top
+           << ") and (" << where.right << ", " << where.bottom << ")";
 }
 
 // Each step is shown before the next; the screen at the end is compared with a fresh window's.
@@ -611,18 +658,7 @@ TEST_F(THalvaneFormTest, SharedUsersPathCases) {
         ASSERT_EQ(travelledClient.right, freshClient.right);
         ASSERT_EQ(travelledClient.bottom, freshClient.bottom);
         ASSERT_EQ(travelled.size(), fresh.size());
-        int differing = 0;
-        RECT where{freshClient.right, freshClient.bottom, -1, -1};
-        for (std::size_t i = 0; i < fresh.size(); ++i) {
-            if ((fresh[i] & 0xFFFFFF) == (travelled[i] & 0xFFFFFF)) continue;
-            ++differing;
-            const int x = static_cast<int>(i % static_cast<std::size_t>(freshClient.right));
-            const int y = static_cast<int>(i / static_cast<std::size_t>(freshClient.right));
-            where = {std::min<LONG>(where.left, x), std::min<LONG>(where.top, y),
-                     std::max<LONG>(where.right, x), std::max<LONG>(where.bottom, y)};
-        }
-        EXPECT_EQ(differing, 0) << "differing pixels between (" << where.left << ", " << where.top
-                                << ") and (" << where.right << ", " << where.bottom << ")";
+        EXPECT_TRUE(SamePixels(fresh, travelled, freshClient));
     }
 }
 
