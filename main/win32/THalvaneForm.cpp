@@ -85,25 +85,21 @@ THalvaneForm::~THalvaneForm() {
     }
 }
 
-void THalvaneForm::Create(HINSTANCE instance) {
+void THalvaneForm::Create(HINSTANCE instance) { Create(instance, ScreenDpi()); }
+
+void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
     INITCOMMONCONTROLSEX common{};
     common.dwSize = sizeof common;
     common.dwICC = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES;
     InitCommonControlsEx(&common);
     RegisterFormClass(instance);
-    dpi = ScreenDpi();
+    systemDpi = ScreenDpi();
+    dpi = atDpi;
     // Made before the window, which is sized for the captions these fonts show.
-    font.Reset(CreateDesignFont(WindowFontDesign(), dpi, false));
-    linkFont.Reset(CreateDesignFont(WindowFontDesign(), dpi, HalvaneLinkStyle().underline));
+    MakeFonts();
 
     const WindowDesign& design = HalvaneWindowDesign();
-    const CaptionTextMeasure measureText = [this](const ControlDesign& control,
-                                                  std::string_view caption) {
-        return FitCaptionText(control, caption).size;
-    };
-    const ClientSizes sizes = FittedClientSizes(dpi, measureText);
-    const DesignRect& client = sizes.design;
-    minimumOuter = MinimumWindowSize(dpi, sizes).outer;
+    const DesignRect client = FitSizes().design;
     RECT outer{0, 0, client.width, client.height};
     AdjustWindowRectEx(&outer, kFormStyle, FALSE, 0);
     const int width = outer.right - outer.left;
@@ -118,6 +114,21 @@ void THalvaneForm::Create(HINSTANCE instance) {
     // The design is read; from here on the controls' events reach the handlers.
     handlersBound = true;
     behaviour.FormCreate();
+}
+
+void THalvaneForm::MakeFonts() {
+    font.Reset(CreateDesignFont(WindowFontDesign(), dpi, false));
+    linkFont.Reset(CreateDesignFont(WindowFontDesign(), dpi, HalvaneLinkStyle().underline));
+}
+
+ClientSizes THalvaneForm::FitSizes() {
+    const CaptionTextMeasure measureText = [this](const ControlDesign& control,
+                                                  std::string_view caption) {
+        return FitCaptionText(control, caption).size;
+    };
+    const ClientSizes sizes = FittedClientSizes(dpi, measureText);
+    minimumOuter = MinimumWindowSize(dpi, sizes).outer;
+    return sizes;
 }
 
 void THalvaneForm::Show(int showCommand) {
@@ -395,7 +406,9 @@ THalvaneForm::FittedCaption THalvaneForm::FitCaptionText(const ControlDesign& co
         if (GetTextMetricsW(dc, &metrics)) fitted.size.height = metrics.tmHeight;
         // A radio button's caption follows its check circle and a gap of half a character.
         if (control.kind == ControlKind::RadioButton) {
-            fitted.size.width += GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth / 2 + 1;
+            // The system gives the circle at the dpi the program started with.
+            const int circle = MulDiv(GetSystemMetrics(SM_CXMENUCHECK), dpi, systemDpi);
+            fitted.size.width += circle + metrics.tmAveCharWidth / 2 + 1;
         }
     }
     ReleaseDC(nullptr, dc);
