@@ -25,6 +25,11 @@
 #include "WindowPlacement.h"
 #include "WindowText.h"
 
+// Sent from Windows 8.1 on; the headers give it only to a program built for Windows 7 or later.
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
 namespace halvane {
 namespace {
 
@@ -147,6 +152,10 @@ LRESULT THalvaneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             return OnCreate() ? 0 : -1;
         case WM_SIZE:
             OnSize();
+            return 0;
+        case WM_DPICHANGED:
+            // Both halves of wParam hold the same dpi; the vertical one is the one fonts use.
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_GETMINMAXINFO:
             OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
@@ -435,6 +444,31 @@ void THalvaneForm::OnSize() {
         }
     }
     if (positions != nullptr) EndDeferWindowPos(positions);
+}
+
+void THalvaneForm::OnDpiChanged(int newDpi, const RECT& suggested) {
+    if (newDpi <= 0 || newDpi == dpi) return;
+    dpi = newDpi;
+    // The controls hold the old fonts until they are given the new ones.
+    const UniqueGdiObject oldFont = std::move(font);
+    const UniqueGdiObject oldLinkFont = std::move(linkFont);
+    MakeFonts();
+    chart.SetDpi(dpi);
+    for (const ControlDesign& control : HalvaneControls()) {
+        const HWND window = Control(control.id);
+        if (window == nullptr) continue;
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.kind)), TRUE);
+        MeasureCaption(control);
+    }
+    // Before the move, which the system holds to the minimum: the old one would keep a window
+    // going to a lower dpi too large.
+    FitSizes();
+    if (hints != nullptr) SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
+    SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Laid out again even where the suggested size is the one the window has.
+    OnSize();
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void THalvaneForm::OnGetMinMaxInfo(MINMAXINFO& info) const {

@@ -68,6 +68,9 @@ public:
 private:
     bool OnCreate();
     void OnSize();
+    // The window went to a monitor of `newDpi`, or that monitor's scale changed: everything sized
+    // from the dpi is made again for it, and the window takes the outer place Windows suggests.
+    void OnDpiChanged(int newDpi, const RECT& suggested);
     void OnGetMinMaxInfo(MINMAXINFO& info) const;
     void OnCommand(int controlId, int notification);
     LRESULT OnCtlColorStatic(HDC dc, HWND control);
@@ -82,7 +85,7 @@ private:
     void MakeFonts();
     // The window's client sizes at `dpi` for the current language's captions; `minimumOuter`
     // follows them.
-    [[nodiscard]] ClientSizes FitSizes();
+    ClientSizes FitSizes();
     void CreateControl(const ControlDesign& control);
     // One tooltip control for every control the design gives a hint, which is also what a screen
     // reader says after its name.

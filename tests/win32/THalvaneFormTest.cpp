@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <memory>
@@ -26,6 +27,11 @@
 #include "WebLinks.h"
 #include "WindowCases.h"
 #include "WindowDriver.h"
+
+// The headers give it from Windows 7's on; the tests build for Vista.
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
 
 namespace halvane {
 namespace {
@@ -659,6 +665,134 @@ TEST_F(THalvaneFormTest, SharedUsersPathCases) {
         ASSERT_EQ(travelledClient.bottom, freshClient.bottom);
         ASSERT_EQ(travelled.size(), fresh.size());
         EXPECT_TRUE(SamePixels(fresh, travelled, freshClient));
+    }
+}
+
+// What follows the dpi in a window: its outer size, each control's place and font, the least
+// outer size, the width the chart's tooltip wraps at, and the client's pixels.
+struct DpiFacts {
+    SIZE outer{};
+    std::array<RECT, kControlSlots> places{};
+    std::array<LOGFONTW, kControlSlots> fonts{};
+    POINT minimum{};
+    LRESULT wrapWidth = 0;
+    RECT client{};
+    std::vector<DWORD> pixels;
+};
+
+// "(8, 256) to (398, 489)", for a message.
+[[nodiscard]] std::string Corners(const RECT& rect) {
+    return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ") to (" +
+           std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ")";
+}
+
+[[nodiscard]] DpiFacts DpiFactsOf(HWND window) {
+    DpiFacts facts;
+    RECT outer;
+    GetWindowRect(window, &outer);
+    facts.outer = {outer.right - outer.left, outer.bottom - outer.top};
+    for (const ControlDesign& control : HalvaneControls()) {
+        const std::size_t slot = SlotOf(control.id);
+        facts.places[slot] = PlaceInClient(window, control.id);
+        const auto font =
+            reinterpret_cast<HFONT>(SendMessageW(Item(window, control.id), WM_GETFONT, 0, 0));
+        if (font != nullptr) GetObjectW(font, sizeof(LOGFONTW), &facts.fonts[slot]);
+    }
+    MINMAXINFO info{};
+    SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    facts.minimum = info.ptMinTrackSize;
+    const HWND chart = Item(window, ControlId::chartBMI);
+    facts.wrapWidth = SendMessageW(testing::TooltipOf(window, chart), TTM_GETMAXTIPWIDTH, 0, 0);
+    facts.pixels = ClientOnScreen(window, facts.client);
+    return facts;
+}
+
+// A window Windows moves to a monitor of another dpi (WM_DPICHANGED) shows what a window opened at
+// that dpi shows at the same size, and keeps what the user did: the texts typed, the units and the
+// sex chosen, the focus and the selection in the entry. One window goes through every row.
+struct DpiChangeCase {
+    const char* name;
+    int dpi;
+};
+
+TEST_F(THalvaneFormTest, DpiChangeCases) {
+    constexpr DpiChangeCase kRows[] = {
+        {"from 96 to 144 dpi", 144},
+        {"on to 192 dpi", 192},
+        {"back to the 96 it opened at", 96},
+    };
+    testing::CloseWindow(form);
+    form = testing::OpenRanBeforeWindowAt(96);
+    window = form->Window();
+    Click(window, ControlId::radioFeetInches);
+    Click(window, ControlId::radioFemale);
+    Type(window, ControlId::editWeight, "187");
+    const HWND weight = Item(window, ControlId::editWeight);
+    int dpi = 96;
+    for (const DpiChangeCase& c : kRows) {
+        SCOPED_TRACE(c.name);
+        SetForegroundWindow(window);
+        SetFocus(weight);
+        SendMessageW(weight, EM_SETSEL, 1, 2);
+        const std::string weightText = Text(ControlId::editWeight);
+        const std::string heightText = Text(ControlId::editHeight);
+        RECT outer;
+        GetWindowRect(window, &outer);
+        // As Windows suggests it: the outer size scaled, the corner kept.
+        const RECT suggested{outer.left, outer.top,
+                             outer.left + MulDiv(outer.right - outer.left, c.dpi, dpi),
+                             outer.top + MulDiv(outer.bottom - outer.top, c.dpi, dpi)};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        dpi = c.dpi;
+
+        RECT taken;
+        GetWindowRect(window, &taken);
+        EXPECT_EQ(taken.left, suggested.left);
+        EXPECT_EQ(taken.top, suggested.top);
+        EXPECT_EQ(Text(ControlId::editWeight), "187");
+        EXPECT_EQ(Text(ControlId::editHeight), heightText);
+        EXPECT_TRUE(IsChecked(window, ControlId::radioFeetInches));
+        EXPECT_TRUE(IsChecked(window, ControlId::radioFemale));
+        EXPECT_EQ(GetFocus(), weight);
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(weight, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 1U);
+        EXPECT_EQ(end, 2U);
+        // Away from the entry, whose blinking caret would make the screens differ.
+        SetFocus(Item(window, ControlId::radioFeetInches));
+        const DpiFacts moved = DpiFactsOf(window);
+
+        auto opened = testing::OpenRanBeforeWindowAt(c.dpi);
+        const HWND openedWindow = opened->Window();
+        Click(openedWindow, ControlId::radioFeetInches);
+        Click(openedWindow, ControlId::radioFemale);
+        SetTextOf(openedWindow, ControlId::editWeight, weightText);
+        SetTextOf(openedWindow, ControlId::editHeight, heightText);
+        SetWindowPos(openedWindow, nullptr, 0, 0, suggested.right - suggested.left,
+                     suggested.bottom - suggested.top, SWP_NOMOVE | SWP_NOZORDER);
+        SetFocus(Item(openedWindow, ControlId::radioFeetInches));
+        const DpiFacts expected = DpiFactsOf(openedWindow);
+        testing::CloseWindow(opened);
+
+        // The suggested size, or as near as the system lets a window be: this screen is smaller
+        // than a monitor of 192 dpi would be, and then the minimum wins.
+        EXPECT_EQ(moved.outer.cx, expected.outer.cx);
+        EXPECT_EQ(moved.outer.cy, expected.outer.cy);
+        for (const ControlDesign& control : HalvaneControls()) {
+            SCOPED_TRACE(std::string(control.name));
+            const std::size_t slot = SlotOf(control.id);
+            EXPECT_EQ(Corners(moved.places[slot]), Corners(expected.places[slot]));
+            EXPECT_EQ(moved.fonts[slot].lfHeight, expected.fonts[slot].lfHeight);
+            EXPECT_EQ(moved.fonts[slot].lfUnderline, expected.fonts[slot].lfUnderline);
+        }
+        EXPECT_EQ(moved.minimum.x, expected.minimum.x);
+        EXPECT_EQ(moved.minimum.y, expected.minimum.y);
+        EXPECT_EQ(moved.wrapWidth, expected.wrapWidth);
+        ASSERT_TRUE(EqualRect(&moved.client, &expected.client));
+        EXPECT_TRUE(SamePixels(expected.pixels, moved.pixels, expected.client));
     }
 }
 
