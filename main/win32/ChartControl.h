@@ -33,6 +33,9 @@ public:
 
     // Creates the control hidden-or-visible as `style` says; the caller places it.
     [[nodiscard]] HWND Create(HWND parent, int controlId, DWORD style, int dpi);
+    // The window went to a monitor of `newDpi`: the next WM_SETFONT makes the chart's fonts for it
+    // and lays the scene out again.
+    void SetDpi(int newDpi) { dpi = newDpi; }
     // The chart's data changed: lay the scene out again and repaint what changed.
     void ShowChart();
 

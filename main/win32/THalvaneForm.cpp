@@ -25,6 +25,11 @@
 #include "WindowPlacement.h"
 #include "WindowText.h"
 
+// Sent from Windows 8.1 on; the headers give it only to a program built for Windows 7 or later.
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
 namespace halvane {
 namespace {
 
@@ -85,25 +90,21 @@ THalvaneForm::~THalvaneForm() {
     }
 }
 
-void THalvaneForm::Create(HINSTANCE instance) {
+void THalvaneForm::Create(HINSTANCE instance) { Create(instance, ScreenDpi()); }
+
+void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
     INITCOMMONCONTROLSEX common{};
     common.dwSize = sizeof common;
     common.dwICC = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES;
     InitCommonControlsEx(&common);
     RegisterFormClass(instance);
-    dpi = ScreenDpi();
+    systemDpi = ScreenDpi();
+    dpi = atDpi;
     // Made before the window, which is sized for the captions these fonts show.
-    font.Reset(CreateDesignFont(WindowFontDesign(), dpi, false));
-    linkFont.Reset(CreateDesignFont(WindowFontDesign(), dpi, HalvaneLinkStyle().underline));
+    MakeFonts();
 
     const WindowDesign& design = HalvaneWindowDesign();
-    const CaptionTextMeasure measureText = [this](const ControlDesign& control,
-                                                  std::string_view caption) {
-        return FitCaptionText(control, caption).size;
-    };
-    const ClientSizes sizes = FittedClientSizes(dpi, measureText);
-    const DesignRect& client = sizes.design;
-    minimumOuter = MinimumWindowSize(dpi, sizes).outer;
+    const DesignRect client = FitSizes().design;
     RECT outer{0, 0, client.width, client.height};
     AdjustWindowRectEx(&outer, kFormStyle, FALSE, 0);
     const int width = outer.right - outer.left;
@@ -118,6 +119,21 @@ void THalvaneForm::Create(HINSTANCE instance) {
     // The design is read; from here on the controls' events reach the handlers.
     handlersBound = true;
     behaviour.FormCreate();
+}
+
+void THalvaneForm::MakeFonts() {
+    font.Reset(CreateDesignFont(WindowFontDesign(), dpi, false));
+    linkFont.Reset(CreateDesignFont(WindowFontDesign(), dpi, HalvaneLinkStyle().underline));
+}
+
+ClientSizes THalvaneForm::FitSizes() {
+    const CaptionTextMeasure measureText = [this](const ControlDesign& control,
+                                                  std::string_view caption) {
+        return FitCaptionText(control, caption).size;
+    };
+    const ClientSizes sizes = FittedClientSizes(dpi, measureText);
+    minimumOuter = MinimumWindowSize(dpi, sizes).outer;
+    return sizes;
 }
 
 void THalvaneForm::Show(int showCommand) {
@@ -136,6 +152,10 @@ LRESULT THalvaneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             return OnCreate() ? 0 : -1;
         case WM_SIZE:
             OnSize();
+            return 0;
+        case WM_DPICHANGED:
+            // Both halves of wParam hold the same dpi; the vertical one is the one fonts use.
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_GETMINMAXINFO:
             OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
@@ -395,7 +415,9 @@ THalvaneForm::FittedCaption THalvaneForm::FitCaptionText(const ControlDesign& co
         if (GetTextMetricsW(dc, &metrics)) fitted.size.height = metrics.tmHeight;
         // A radio button's caption follows its check circle and a gap of half a character.
         if (control.kind == ControlKind::RadioButton) {
-            fitted.size.width += GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth / 2 + 1;
+            // The system gives the circle at the dpi the program started with.
+            const int circle = MulDiv(GetSystemMetrics(SM_CXMENUCHECK), dpi, systemDpi);
+            fitted.size.width += circle + metrics.tmAveCharWidth / 2 + 1;
         }
     }
     ReleaseDC(nullptr, dc);
@@ -422,6 +444,31 @@ void THalvaneForm::OnSize() {
         }
     }
     if (positions != nullptr) EndDeferWindowPos(positions);
+}
+
+void THalvaneForm::OnDpiChanged(int newDpi, const RECT& suggested) {
+    if (newDpi <= 0 || newDpi == dpi) return;
+    dpi = newDpi;
+    // The controls hold the old fonts until they are given the new ones.
+    const UniqueGdiObject oldFont = std::move(font);
+    const UniqueGdiObject oldLinkFont = std::move(linkFont);
+    MakeFonts();
+    chart.SetDpi(dpi);
+    for (const ControlDesign& control : HalvaneControls()) {
+        const HWND window = Control(control.id);
+        if (window == nullptr) continue;
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.kind)), TRUE);
+        MeasureCaption(control);
+    }
+    // Before the move, which the system holds to the minimum: the old one would keep a window
+    // going to a lower dpi too large.
+    FitSizes();
+    if (hints != nullptr) SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
+    SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Laid out again even where the suggested size is the one the window has.
+    OnSize();
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void THalvaneForm::OnGetMinMaxInfo(MINMAXINFO& info) const {

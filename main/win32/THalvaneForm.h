@@ -43,6 +43,8 @@ public:
     // control, then runs FormCreate (which may show the first-run message). Throws
     // std::runtime_error when the system refuses the window.
     void Create(HINSTANCE instance);
+    // The same at `atDpi` rather than the screen's, as if it opened on a monitor of that dpi.
+    void Create(HINSTANCE instance, int atDpi);
     // Shows the window (ShowWindow's `showCommand`) and puts the focus where the design opens it,
     // as a dialog does: on the first entry, its text selected.
     void Show(int showCommand);
@@ -66,6 +68,9 @@ public:
 private:
     bool OnCreate();
     void OnSize();
+    // The window went to a monitor of `newDpi`, or that monitor's scale changed: everything sized
+    // from the dpi is made again for it, and the window takes the outer place Windows suggests.
+    void OnDpiChanged(int newDpi, const RECT& suggested);
     void OnGetMinMaxInfo(MINMAXINFO& info) const;
     void OnCommand(int controlId, int notification);
     LRESULT OnCtlColorStatic(HDC dc, HWND control);
@@ -76,6 +81,11 @@ private:
     void OnClose();
     void OnDestroy();
 
+    // The design's fonts at `dpi`.
+    void MakeFonts();
+    // The window's client sizes at `dpi` for the current language's captions; `minimumOuter`
+    // follows them.
+    ClientSizes FitSizes();
     void CreateControl(const ControlDesign& control);
     // One tooltip control for every control the design gives a hint, which is also what a screen
     // reader says after its name.
@@ -127,6 +137,8 @@ private:
     // The chart's words as the tooltip last asked for them, in its own encoding.
     std::wstring shownChartHint;
     int dpi = 96;
+    // What the system's own metrics are given for: the screen's dpi when the program started.
+    int systemDpi = 96;
     // The least outer size, widened where the language's captions need it.
     DesignRect minimumOuter;
     bool handlersBound = false;

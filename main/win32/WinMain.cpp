@@ -13,10 +13,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     UseUsersLanguage();
     CatchAndShow(
         [instance] {
-            THalvaneForm HalvaneForm(WinRegistryStoreFactory());
-            HalvaneForm.Create(instance);
-            HalvaneForm.Show(SW_SHOWNORMAL);
-            RunMessageLoop(HalvaneForm.Window());
+            THalvaneForm window(WinRegistryStoreFactory());
+            window.Create(instance);
+            window.Show(SW_SHOWNORMAL);
+            RunMessageLoop(window.Window());
         },
         ShowException);
     return 0;

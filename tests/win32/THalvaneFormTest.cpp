@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <memory>
@@ -26,6 +27,11 @@
 #include "WebLinks.h"
 #include "WindowCases.h"
 #include "WindowDriver.h"
+
+// The headers give it from Windows 7's on; the tests build for Vista.
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
 
 namespace halvane {
 namespace {
@@ -552,17 +558,64 @@ void Settle(HWND window) {
     GdiFlush();
 }
 
-// The client area as the screen shows it, pixel by pixel, once every pending paint is done.
+// The client area as the screen shows it, pixel by pixel, once every pending paint is done. A
+// client the screen cannot hold where it is is taken a screenful at a time, the window moved so
+// that each part is on the screen, and put back.
 [[nodiscard]] std::vector<DWORD> ClientOnScreen(HWND window, RECT& client) {
     Settle(window);
     GetClientRect(window, &client);
+    RECT outer;
+    GetWindowRect(window, &outer);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
+    const LONG screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const LONG screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const bool onScreen = origin.x >= 0 && origin.y >= 0 &&
+                          origin.x + client.right <= screenWidth &&
+                          origin.y + client.bottom <= screenHeight;
     const HDC screen = GetDC(nullptr);
     Canvas canvas(screen, client.right, client.bottom);
-    BitBlt(canvas.dc, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+    if (onScreen) {
+        BitBlt(canvas.dc, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+    } else {
+        const auto moveTo = [window](int left, int top) {
+            SetWindowPos(window, nullptr, left, top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            Settle(window);
+        };
+        for (LONG top = 0; top < client.bottom; top += screenHeight) {
+            for (LONG left = 0; left < client.right; left += screenWidth) {
+                // The client's point (left, top) at the screen's corner.
+                moveTo(outer.left - origin.x - left, outer.top - origin.y - top);
+                BitBlt(canvas.dc, left, top, std::min(screenWidth, client.right - left),
+                       std::min(screenHeight, client.bottom - top), screen, 0, 0, SRCCOPY);
+            }
+        }
+        moveTo(outer.left, outer.top);
+    }
     ReleaseDC(nullptr, screen);
     return canvas.Pixels();
+}
+
+// Whether two screens of a client of that size are the same, and if not, how many pixels differ
+// and where.
+::testing::AssertionResult SamePixels(const std::vector<DWORD>& expected,
+                                      const std::vector<DWORD>& actual, const RECT& client) {
+    const auto width = static_cast<std::size_t>(client.right);
+    int differing = 0;
+    RECT where{client.right, client.bottom, -1, -1};
+    for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i) {
+        if ((expected[i] & 0xFFFFFF) == (actual[i] & 0xFFFFFF)) continue;
+        ++differing;
+        const auto x = static_cast<LONG>(i % width);
+        const auto y = static_cast<LONG>(i / width);
+        where = {std::min(where.left, x), std::min(where.top, y), std::max(where.right, x),
+                 std::max(where.bottom, y)};
+    }
+    if (differing == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << differing << " differing pixels between (" << where.left << ", " << where.top
+           << ") and (" << where.right << ", " << where.bottom << ")";
 }
 
 // Each step is shown before the next; the screen at the end is compared with a fresh window's.
@@ -611,18 +664,135 @@ TEST_F(THalvaneFormTest, SharedUsersPathCases) {
         ASSERT_EQ(travelledClient.right, freshClient.right);
         ASSERT_EQ(travelledClient.bottom, freshClient.bottom);
         ASSERT_EQ(travelled.size(), fresh.size());
-        int differing = 0;
-        RECT where{freshClient.right, freshClient.bottom, -1, -1};
-        for (std::size_t i = 0; i < fresh.size(); ++i) {
-            if ((fresh[i] & 0xFFFFFF) == (travelled[i] & 0xFFFFFF)) continue;
-            ++differing;
-            const int x = static_cast<int>(i % static_cast<std::size_t>(freshClient.right));
-            const int y = static_cast<int>(i / static_cast<std::size_t>(freshClient.right));
-            where = {std::min<LONG>(where.left, x), std::min<LONG>(where.top, y),
-                     std::max<LONG>(where.right, x), std::max<LONG>(where.bottom, y)};
+        EXPECT_TRUE(SamePixels(fresh, travelled, freshClient));
+    }
+}
+
+// What follows the dpi in a window: its outer size, each control's place and font, the least
+// outer size, the width the chart's tooltip wraps at, and the client's pixels.
+struct DpiFacts {
+    SIZE outer{};
+    std::array<RECT, kControlSlots> places{};
+    std::array<LOGFONTW, kControlSlots> fonts{};
+    POINT minimum{};
+    LRESULT wrapWidth = 0;
+    RECT client{};
+    std::vector<DWORD> pixels;
+};
+
+// "(8, 256) to (398, 489)", for a message.
+[[nodiscard]] std::string Corners(const RECT& rect) {
+    return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ") to (" +
+           std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ")";
+}
+
+[[nodiscard]] DpiFacts DpiFactsOf(HWND window) {
+    DpiFacts facts;
+    RECT outer;
+    GetWindowRect(window, &outer);
+    facts.outer = {outer.right - outer.left, outer.bottom - outer.top};
+    for (const ControlDesign& control : HalvaneControls()) {
+        const std::size_t slot = SlotOf(control.id);
+        facts.places[slot] = PlaceInClient(window, control.id);
+        const auto font =
+            reinterpret_cast<HFONT>(SendMessageW(Item(window, control.id), WM_GETFONT, 0, 0));
+        if (font != nullptr) GetObjectW(font, sizeof(LOGFONTW), &facts.fonts[slot]);
+    }
+    MINMAXINFO info{};
+    SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    facts.minimum = info.ptMinTrackSize;
+    const HWND chart = Item(window, ControlId::chartBMI);
+    facts.wrapWidth = SendMessageW(testing::TooltipOf(window, chart), TTM_GETMAXTIPWIDTH, 0, 0);
+    facts.pixels = ClientOnScreen(window, facts.client);
+    return facts;
+}
+
+// A window Windows moves to a monitor of another dpi (WM_DPICHANGED) shows what a window opened at
+// that dpi shows at the same size, and keeps what the user did: the texts typed, the units and the
+// sex chosen, the focus and the selection in the entry. One window goes through every row.
+struct DpiChangeCase {
+    const char* name;
+    int dpi;
+};
+
+TEST_F(THalvaneFormTest, DpiChangeCases) {
+    constexpr DpiChangeCase kRows[] = {
+        {"from 96 to 144 dpi", 144},
+        {"on to 192 dpi", 192},
+        {"back to the 96 it opened at", 96},
+    };
+    testing::CloseWindow(form);
+    form = testing::OpenRanBeforeWindowAt(96);
+    window = form->Window();
+    Click(window, ControlId::radioFeetInches);
+    Click(window, ControlId::radioFemale);
+    Type(window, ControlId::editWeight, "187");
+    const HWND weight = Item(window, ControlId::editWeight);
+    int dpi = 96;
+    for (const DpiChangeCase& c : kRows) {
+        SCOPED_TRACE(c.name);
+        SetForegroundWindow(window);
+        SetFocus(weight);
+        SendMessageW(weight, EM_SETSEL, 1, 2);
+        const std::string weightText = Text(ControlId::editWeight);
+        const std::string heightText = Text(ControlId::editHeight);
+        RECT outer;
+        GetWindowRect(window, &outer);
+        // As Windows suggests it: the outer size scaled, the corner kept.
+        const RECT suggested{outer.left, outer.top,
+                             outer.left + MulDiv(outer.right - outer.left, c.dpi, dpi),
+                             outer.top + MulDiv(outer.bottom - outer.top, c.dpi, dpi)};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        dpi = c.dpi;
+
+        RECT taken;
+        GetWindowRect(window, &taken);
+        EXPECT_EQ(taken.left, suggested.left);
+        EXPECT_EQ(taken.top, suggested.top);
+        EXPECT_EQ(Text(ControlId::editWeight), "187");
+        EXPECT_EQ(Text(ControlId::editHeight), heightText);
+        EXPECT_TRUE(IsChecked(window, ControlId::radioFeetInches));
+        EXPECT_TRUE(IsChecked(window, ControlId::radioFemale));
+        EXPECT_EQ(GetFocus(), weight);
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(weight, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 1U);
+        EXPECT_EQ(end, 2U);
+        // Away from the entry, whose blinking caret would make the screens differ.
+        SetFocus(Item(window, ControlId::radioFeetInches));
+        const DpiFacts moved = DpiFactsOf(window);
+
+        auto opened = testing::OpenRanBeforeWindowAt(c.dpi);
+        const HWND openedWindow = opened->Window();
+        Click(openedWindow, ControlId::radioFeetInches);
+        Click(openedWindow, ControlId::radioFemale);
+        SetTextOf(openedWindow, ControlId::editWeight, weightText);
+        SetTextOf(openedWindow, ControlId::editHeight, heightText);
+        SetWindowPos(openedWindow, nullptr, 0, 0, suggested.right - suggested.left,
+                     suggested.bottom - suggested.top, SWP_NOMOVE | SWP_NOZORDER);
+        SetFocus(Item(openedWindow, ControlId::radioFeetInches));
+        const DpiFacts expected = DpiFactsOf(openedWindow);
+        testing::CloseWindow(opened);
+
+        // The suggested size, or as near as the system lets a window be: this screen is smaller
+        // than a monitor of 192 dpi would be, and then the minimum wins.
+        EXPECT_EQ(moved.outer.cx, expected.outer.cx);
+        EXPECT_EQ(moved.outer.cy, expected.outer.cy);
+        for (const ControlDesign& control : HalvaneControls()) {
+            SCOPED_TRACE(std::string(control.name));
+            const std::size_t slot = SlotOf(control.id);
+            EXPECT_EQ(Corners(moved.places[slot]), Corners(expected.places[slot]));
+            EXPECT_EQ(moved.fonts[slot].lfHeight, expected.fonts[slot].lfHeight);
+            EXPECT_EQ(moved.fonts[slot].lfUnderline, expected.fonts[slot].lfUnderline);
         }
-        EXPECT_EQ(differing, 0) << "differing pixels between (" << where.left << ", " << where.top
-                                << ") and (" << where.right << ", " << where.bottom << ")";
+        EXPECT_EQ(moved.minimum.x, expected.minimum.x);
+        EXPECT_EQ(moved.minimum.y, expected.minimum.y);
+        EXPECT_EQ(moved.wrapWidth, expected.wrapWidth);
+        ASSERT_TRUE(EqualRect(&moved.client, &expected.client));
+        EXPECT_TRUE(SamePixels(expected.pixels, moved.pixels, expected.client));
     }
 }
 

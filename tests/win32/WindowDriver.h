@@ -38,6 +38,14 @@ using FirstRunStore = FixedRunFirstStore<true>;
     return form;
 }
 
+// The same as it opens on a monitor of `dpi`, whatever the screen's.
+[[nodiscard]] inline std::unique_ptr<THalvaneForm> OpenRanBeforeWindowAt(int dpi) {
+    auto form = std::make_unique<THalvaneForm>([] { return std::make_unique<RanBeforeStore>(); });
+    form->Create(GetModuleHandleA(nullptr), dpi);
+    form->Show(SW_SHOWNORMAL);
+    return form;
+}
+
 // The user's decimal separator (sDecimal in the regional settings), UTF-8, set for one test and
 // put back afterwards.
 class DecimalSeparatorScope {
