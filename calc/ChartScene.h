@@ -66,6 +66,8 @@ struct FilledPolygon {
     friend bool operator==(const FilledPolygon&, const FilledPolygon&) = default;
 };
 
+// Round at its ends and joins, as a GDI pen draws it, so the median's ends reach no further past
+// the plot in one window than in the other.
 struct Polyline {
     std::vector<PointF> points;
     Rgb pen;

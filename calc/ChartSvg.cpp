@@ -197,14 +197,14 @@ public:
             .Close();
     }
     void operator()(const Polyline& shape) {
-        // The window's pen: square caps and bevelled joins.
+        // The windows' pen: round caps and joins.
         Element(out, "polyline")
             .Points(shape.points)
             .Text("fill", "none")
             .Colour("stroke", shape.pen)
             .Number("stroke-width", shape.penWidth)
-            .Text("stroke-linecap", "square")
-            .Text("stroke-linejoin", "bevel")
+            .Text("stroke-linecap", "round")
+            .Text("stroke-linejoin", "round")
             .Close();
     }
     void operator()(const LineSegment& shape) {

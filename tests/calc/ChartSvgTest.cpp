@@ -64,7 +64,7 @@ TEST(ChartSvg, SmallSceneExactly) {
         "shape-rendering=\"crispEdges\"/>\n"
         "<polyline points=\"1,2 3.25,4 39,0.1\" fill=\"none\" stroke=\"#ff8000\" "
         "stroke-width=\"2\" "
-        "stroke-linecap=\"square\" stroke-linejoin=\"bevel\"/>\n"
+        "stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n"
         "<ellipse cx=\"13\" cy=\"14.5\" rx=\"3\" ry=\"2.5\" fill=\"#0000ff\" stroke=\"#000000\" "
         "stroke-width=\"1\"/>\n"
         "<rect x=\"4\" y=\"5\" width=\"30\" height=\"1\" fill=\"#000000\" "
