@@ -5,6 +5,7 @@
 
 #include "ChartDescription.h"
 #include "ChartSvg.h"
+#include "ControlCreation.h"
 #include "FirstRunMessage.h"
 #include "ResultText.h"
 #include "Translation.h"
@@ -57,9 +58,7 @@ void FormBehaviour::FormCreate() {
     options.Load();
     // The fields' units as the design shows them; each later change comes with its caption.
     for (const ControlDesign& control : HalvaneControls()) {
-        if (control.valueLabel) {
-            view.SetDescription(control.id, CaptionOf(DesignOf(*control.valueLabel)));
-        }
+        if (control.valueLabel) view.DescriptionChanged(control.id);
     }
     btnCalculateClick();
     if (options.IsRunFirst()) {
@@ -109,8 +108,25 @@ void FormBehaviour::btnCalculateClick() {
     const ChartArguments a = ChartArgumentsFor(input, symbol);
     FillChart(chart, a, symbol.written);
     view.ChartChanged();
-    view.SetDescription(ControlId::chartBMI,
-                        DescribeChart(chart, a.metric, results.weightClass, symbol.written));
+    chartWordsFacts = {a.metric, results.weightClass, symbol.written};
+    chartWords.reset();
+    view.DescriptionChanged(ControlId::chartBMI);
+}
+
+std::string FormBehaviour::DescriptionOf(ControlId id) const {
+    const ControlDesign& design = DesignOf(id);
+    if (design.kind == ControlKind::Chart) {
+        if (!chartWords) {
+            chartWords = DescribeChart(chart, chartWordsFacts.metric, chartWordsFacts.you,
+                                       chartWordsFacts.separator);
+        }
+        return *chartWords;
+    }
+    if (design.valueLabel) {
+        const std::optional<std::string>& shown = shownCaptions[SlotOf(*design.valueLabel)];
+        return shown ? *shown : CaptionOf(DesignOf(*design.valueLabel));
+    }
+    return CreationOf(design).hint;
 }
 
 void FormBehaviour::editWeightChange() { btnCalculateClick(); }
@@ -197,10 +213,13 @@ void FormBehaviour::SwitchUnits(bool metric) {
 }
 
 void FormBehaviour::ShowCaption(ControlId label, std::string_view english) {
-    const std::string caption = Translate(english);
+    std::string caption = Translate(english);
     view.SetCaption(label, caption);
+    std::optional<std::string>& shown = shownCaptions[SlotOf(label)];
+    if (shown == caption) return;
+    shown = std::move(caption);
     for (const ControlDesign& control : HalvaneControls()) {
-        if (control.valueLabel == label) view.SetDescription(control.id, caption);
+        if (control.valueLabel == label) view.DescriptionChanged(control.id);
     }
 }
 

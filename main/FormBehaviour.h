@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "BmiChart.h"
 #include "ChartMenu.h"
 #include "ControlEvents.h"
@@ -49,6 +53,15 @@ public:
     void ChartActionChosen(ChartAction action);
 
     [[nodiscard]] const BmiChart& Chart() const { return chart; }
+
+    // What a screen reader says of a control after its name, built when a window asks for it:
+    // after a change the form only tells the view which description changed (DescriptionChanged).
+    //   editWeight, editHeight, editInches, editIdealWeight -> the unit beside it: "kg", "feet"
+    //   editBMI  -> the class under it: "You are: Normal"
+    //   chartBMI -> the chart in words of the last recalculation (DescribeChart); the chart's
+    //               tooltip shows it wherever the mouse is not over a column
+    //   lblLink  -> its hint;   any other control -> ""
+    [[nodiscard]] std::string DescriptionOf(ControlId id) const;
     [[nodiscard]] CalculatorInput Input() const;
 
     // The state the design names, read-only outside: only the handlers change it.
@@ -64,9 +77,8 @@ private:
     void SwitchUnits(bool metric);
     [[nodiscard]] std::string CurrentResultText() const;
     void SaveChart();
-    // Sets a label's caption and the description of every field it completes.
-    // Shows a label's English caption in the current language, and as the description of the field
-    // it completes.
+    // Shows a label's English caption in the current language; when that changes the caption, the
+    // description of the field it completes changes with it.
     void ShowCaption(ControlId label, std::string_view english);
 
     bool bMetric = true;
@@ -77,6 +89,17 @@ private:
     BmiChart chart;
     unsigned recalculations = 0;
     FileWriter writeFile;
+    // The captions ShowCaption has put on labels, by slot; none where the design's caption stands.
+    std::array<std::optional<std::string>, kControlSlots> shownCaptions;
+    // What the chart in words says besides the chart, as of the last recalculation.
+    struct ChartWordsFacts {
+        bool metric = true;
+        WeightClass you = WeightClass::Normal;
+        char separator = '.';
+    } chartWordsFacts;
+    // The chart in words once asked for, until the next recalculation: a screen reader asks for
+    // several facts of one control at a time, and Win32's tooltip asks on every mouse move.
+    mutable std::optional<std::string> chartWords;
 };
 
 }  // namespace halvane

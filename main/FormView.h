@@ -39,10 +39,10 @@ public:
     virtual void SetVisible(ControlId id, bool visible) = 0;
     // The chart's data changed: repaint it.
     virtual void ChartChanged() = 0;
-    // What a screen reader says of a control after its name: an entry's unit, the BMI's class, the
-    // chart in words. The chart's tooltip shows its description wherever the mouse is not over a
-    // column (ChartTooltip).
-    virtual void SetDescription(ControlId id, const std::string& description) = 0;
+    // The description of `id` (FormBehaviour::DescriptionOf: what a screen reader says of a control
+    // after its name) may have changed. The words are built only when asked for: a window that no
+    // assistive technology has asked about does nothing, one that has asks for them and tells it.
+    virtual void DescriptionChanged(ControlId id) = 0;
     // Shows the first-run message before the window is seen, in the middle of the work area, and
     // waits until it is dismissed.
     virtual void ShowFirstRunMessage(const std::string& text, const std::string& caption) = 0;

@@ -42,14 +42,28 @@ public:
     }
 };
 
+// The chart in words is built only when assistive technology asks for it, by the window's form.
+class AccessibleChart final : public QAccessibleWidget {
+public:
+    explicit AccessibleChart(QWidget* chart)
+        : QAccessibleWidget(chart, ToQtRole(AccessibleRole::Chart)) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) {
+            if (const auto* form = dynamic_cast<const THalvaneForm*>(widget()->window())) {
+                return form->DescriptionOf(*widget());
+            }
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* HalvaneFactory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) return nullptr;
     // Asked once per class of the object's hierarchy; answering for the most derived is enough.
     if (auto* link = qobject_cast<LinkLabel*>(widget)) return new AccessibleLink(link);
-    if (dynamic_cast<ChartWidget*>(widget) != nullptr) {
-        return new QAccessibleWidget(widget, ToQtRole(AccessibleRole::Chart));
-    }
+    if (dynamic_cast<ChartWidget*>(widget) != nullptr) return new AccessibleChart(widget);
     if (dynamic_cast<THalvaneForm*>(widget) != nullptr) {
         return new QAccessibleWidget(widget, ToQtRole(AccessibleRole::Frame));
     }

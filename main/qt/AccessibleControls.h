@@ -10,6 +10,7 @@ namespace halvane {
 // filler to assistive technology), the link is a link whose press action opens the page as a
 // click does (a label is static text with only a focus action), the chart is a chart. Every other
 // control keeps what Qt gives it, named and described from the design by the window.
+// The chart's description, the chart in words, is asked of the window each time it is read.
 //
 // Installs the factory once per process; the window calls it before it builds its controls.
 void InstallAccessibleControls();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFontDatabase>
@@ -299,11 +300,28 @@ void THalvaneForm::SetVisible(ControlId id, bool visible) { Control(id)->setVisi
 
 void THalvaneForm::ChartChanged() { chartBMI->ShowChart(); }
 
-void THalvaneForm::SetDescription(ControlId id, const std::string& description) {
-    const QString text = ToQString(description);
+void THalvaneForm::DescriptionChanged(ControlId id) {
     QWidget* control = Control(id);
+    if (control == chartBMI) {
+        // The chart's accessible object asks for the words when it is asked (DescriptionOf): with
+        // no assistive technology active they are not built at all.
+        if (QAccessible::isActive()) {
+            QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+        return;
+    }
+    // A field's unit or class changes with a switch or a new class only: put on the control, where
+    // Qt's own accessible object reads it and Qt tells assistive technology of the change.
+    const QString text = ToQString(behaviour.DescriptionOf(id));
     if (control->accessibleDescription() != text) control->setAccessibleDescription(text);
-    if (DesignOf(id).kind == ControlKind::Chart) chartDescription = description;
+}
+
+QString THalvaneForm::DescriptionOf(const QWidget& control) const {
+    const auto found = std::find(controls.begin(), controls.end(), &control);
+    if (found == controls.end()) return control.accessibleDescription();
+    const auto id = static_cast<ControlId>(found - controls.begin());
+    return ToQString(behaviour.DescriptionOf(id));
 }
 
 bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
@@ -314,7 +332,7 @@ bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
     const PointF at{double(help->pos().x()), double(help->pos().y())};
     const std::string words =
         ChartTooltip(behaviour.Chart(), PlotGeometryOf(chartBMI->Scene()), at, behaviour.IsMetric(),
-                     DecimalSeparator().written, chartDescription);
+                     DecimalSeparator().written, behaviour.DescriptionOf(ControlId::chartBMI));
     // Qt's tooltip does not wrap plain text: the core breaks it at the design's width, the width
     // at which Win32's tooltip wraps its own.
     const QFontMetricsF metrics(QToolTip::font());

@@ -47,13 +47,17 @@ public:
     [[nodiscard]] CaptionSize CaptionSizeOf(const ControlDesign& design,
                                             const QString& caption) const;
 
+    // What a screen reader says of a control after its name (FormBehaviour::DescriptionOf): the
+    // chart's accessible object asks for its words only when it is asked for them.
+    [[nodiscard]] QString DescriptionOf(const QWidget& control) const;
+
     // FormView
     [[nodiscard]] std::string Text(ControlId id) const override;
     void SetText(ControlId id, const std::string& text) override;
     void SetCaption(ControlId id, const std::string& caption) override;
     void SetVisible(ControlId id, bool visible) override;
     void ChartChanged() override;
-    void SetDescription(ControlId id, const std::string& description) override;
+    void DescriptionChanged(ControlId id) override;
     void ShowFirstRunMessage(const std::string& text, const std::string& caption) override;
     void OpenUrl(const std::string& url) override;
     [[nodiscard]] DecimalSymbol DecimalSeparator() const override;
@@ -83,8 +87,6 @@ private:
     int dpi = 96;
     std::array<QWidget*, kControlSlots> controls{};
     ChartWidget* chartBMI = nullptr;
-    // The chart in words, the tooltip anywhere but over a column.
-    std::string chartDescription;
     FormBehaviour behaviour;
     TMyWinXP MyWinXP1;
 };

@@ -297,7 +297,6 @@ void THalvaneForm::CreateHints() {
     for (const ControlDesign& design : HalvaneControls()) {
         const ControlCreation made = CreationOf(design);
         if (made.hint.empty()) continue;
-        descriptions[SlotOf(made.id)] = made.hint;
         std::wstring text = Utf16(made.hint);
         TOOLINFOW tool{};
         // The size of the first tool record every common-controls version accepts.
@@ -329,7 +328,7 @@ void THalvaneForm::CreateChartHint() {
 }
 
 std::string THalvaneForm::ChartHint() const {
-    const std::string& wholeChart = descriptions[SlotOf(chartId)];
+    const std::string wholeChart = behaviour.DescriptionOf(chartId);
     const std::optional<PointF> pointer = chart.Pointer();
     if (!pointer) return wholeChart;
     return ChartTooltip(behaviour.Chart(), PlotGeometryOf(chart.Scene()), *pointer,
@@ -369,7 +368,8 @@ bool THalvaneForm::OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) co
     if (!KindOf(control)) return false;
     const ControlCreation made = CreationOf(DesignOf(*ControlOf(GetDlgCtrlID(control))));
     facts.name = made.accessibleName;
-    facts.description = descriptions[SlotOf(made.id)];
+    // Built as it is asked for: nothing is described while no screen reader asks.
+    facts.description = behaviour.DescriptionOf(made.id);
     facts.role = made.role;
     // The system takes the link for static text and the chart for a plain client area, and Wine
     // calls every control a client area: the design says what each is.
@@ -578,10 +578,9 @@ void THalvaneForm::SetVisible(ControlId id, bool visible) {
 
 void THalvaneForm::ChartChanged() { chart.ShowChart(); }
 
-void THalvaneForm::SetDescription(ControlId id, const std::string& description) {
-    if (descriptions[SlotOf(id)] == description) return;
-    descriptions[SlotOf(id)] = description;
-    // A screen reader that shows the control asks again.
+void THalvaneForm::DescriptionChanged(ControlId id) {
+    // A screen reader that shows the control asks again; with no one listening, the system drops
+    // the event.
     if (const HWND window = Control(id)) {
         NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
     }

@@ -60,7 +60,7 @@ public:
     void SetCaption(ControlId id, const std::string& caption) override;
     void SetVisible(ControlId id, bool visible) override;
     void ChartChanged() override;
-    void SetDescription(ControlId id, const std::string& description) override;
+    void DescriptionChanged(ControlId id) override;
     void ShowFirstRunMessage(const std::string& text, const std::string& caption) override;
     void OpenUrl(const std::string& url) override;
     [[nodiscard]] DecimalSymbol DecimalSeparator() const override;
@@ -128,8 +128,6 @@ private:
     std::array<std::string, kControlSlots> entryTexts;
     std::array<bool, kControlSlots> radioChecked{};
     std::array<CaptionSize, kControlSlots> captionSizes{};
-    // What a screen reader says after each control's name.
-    std::array<std::string, kControlSlots> descriptions;
     UniqueGdiObject font;
     UniqueGdiObject linkFont;
     // The link's hint and the chart's words, one tooltip control for both.

@@ -74,9 +74,7 @@ public:
                       (isVisible ? " true" : " false"));
     }
     void ChartChanged() override { ++chartRebuilds; }
-    void SetDescription(ControlId id, const std::string& description) override {
-        described[id] = description;
-    }
+    void DescriptionChanged(ControlId id) override { ++descriptionChanges[id]; }
     void ShowFirstRunMessage(const std::string& text, const std::string& caption) override {
         messages.push_back(text);
         log.push_back("Message " + caption);
@@ -157,7 +155,8 @@ public:
     FormBehaviour* form = nullptr;
     std::map<ControlId, std::string> shown;
     std::map<ControlId, bool> visible;
-    std::map<ControlId, std::string> described;
+    // How often each control's description was told changed.
+    std::map<ControlId, int> descriptionChanges;
     std::vector<std::string> log;
     std::vector<std::string> messages;
     int chartRebuilds = 0;
@@ -594,12 +593,11 @@ namespace halvane {
 namespace {
 
 // Every field's description is the caption of the label that completes it, whatever the path.
-void ExpectFieldsDescribedByTheirLabels(const FakeView& view, const char* step) {
+void ExpectFieldsDescribedByTheirLabels(const FormBehaviour& form, const FakeView& view,
+                                        const char* step) {
     for (const ControlDesign& control : HalvaneControls()) {
         if (!control.valueLabel) continue;
-        const auto described = view.described.find(control.id);
-        ASSERT_NE(described, view.described.end()) << step << ": " << control.name;
-        EXPECT_EQ(described->second, view.shown.at(*control.valueLabel))
+        EXPECT_EQ(form.DescriptionOf(control.id), view.shown.at(*control.valueLabel))
             << step << ": " << control.name;
     }
 }
@@ -607,51 +605,95 @@ void ExpectFieldsDescribedByTheirLabels(const FakeView& view, const char* step) 
 TEST_F(FormBehaviourTest, FieldsAreDescribedByTheirUnitAndTheBmiByItsClass) {
     registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
     Create();
-    ExpectFieldsDescribedByTheirLabels(view, "start");
-    EXPECT_EQ(view.described[ControlId::editWeight], "kg");
-    EXPECT_EQ(view.described[ControlId::editHeight], "cm");
-    EXPECT_EQ(view.described[ControlId::editBMI], "You are: Normal");
+    ExpectFieldsDescribedByTheirLabels(*form, view, "start");
+    EXPECT_EQ(form->DescriptionOf(ControlId::editWeight), "kg");
+    EXPECT_EQ(form->DescriptionOf(ControlId::editHeight), "cm");
+    EXPECT_EQ(form->DescriptionOf(ControlId::editBMI), "You are: Normal");
+    EXPECT_EQ(form->DescriptionOf(ControlId::lblLink), LinkHint());
+    EXPECT_EQ(form->DescriptionOf(ControlId::btnCalculate), "");
 
     form->radioFeetInchesClick();
-    ExpectFieldsDescribedByTheirLabels(view, "imperial");
-    EXPECT_EQ(view.described[ControlId::editHeight], "feet");
-    EXPECT_EQ(view.described[ControlId::editInches], "inches");
-    EXPECT_EQ(view.described[ControlId::editIdealWeight], "lbs");
+    ExpectFieldsDescribedByTheirLabels(*form, view, "imperial");
+    EXPECT_EQ(form->DescriptionOf(ControlId::editHeight), "feet");
+    EXPECT_EQ(form->DescriptionOf(ControlId::editInches), "inches");
+    EXPECT_EQ(form->DescriptionOf(ControlId::editIdealWeight), "lbs");
 
     view.Type(ControlId::editWeight, "300");
-    ExpectFieldsDescribedByTheirLabels(view, "typed 300 lbs");
-    EXPECT_EQ(view.described[ControlId::editBMI], "You are: Obese");
+    ExpectFieldsDescribedByTheirLabels(*form, view, "typed 300 lbs");
+    EXPECT_EQ(form->DescriptionOf(ControlId::editBMI), "You are: Obese");
+
+    // No class for a weight the form cannot read: the field says nothing, as its label.
+    view.Type(ControlId::editWeight, "x");
+    ExpectFieldsDescribedByTheirLabels(*form, view, "typed x");
 
     form->radioKgCmClick();
-    ExpectFieldsDescribedByTheirLabels(view, "back to metric");
-    EXPECT_EQ(view.described[ControlId::editWeight], "kg");
+    ExpectFieldsDescribedByTheirLabels(*form, view, "back to metric");
+    EXPECT_EQ(form->DescriptionOf(ControlId::editWeight), "kg");
+}
+
+// The form tells the view which descriptions a change touched and builds none of them: a window
+// that no screen reader listens to pays nothing for the words.
+TEST_F(FormBehaviourTest, EachChangeTellsWhichDescriptionsChanged) {
+    struct Step {
+        const char* name;
+        void (*act)(FormBehaviour&, FakeView&);
+        std::map<ControlId, int> told;
+    };
+    const Step steps[] = {
+        {"a keystroke within the class",
+         [](FormBehaviour&, FakeView& v) { v.Type(ControlId::editWeight, "71"); },
+         {{ControlId::chartBMI, 1}}},
+        {"a keystroke into another class",
+         [](FormBehaviour&, FakeView& v) { v.Type(ControlId::editWeight, "150"); },
+         {{ControlId::chartBMI, 1}, {ControlId::editBMI, 1}}},
+        {"a sex click",
+         [](FormBehaviour& f, FakeView&) { f.radioFemaleClick(); },
+         {{ControlId::chartBMI, 1}}},
+        // Three rewrites, each a recalculation: the chart is told each time, each unit once, and
+        // the class twice, as 330.69 lbs at a height of 175 feet, before the height is rewritten,
+        // is underweight.
+        {"a switch to imperial",
+         [](FormBehaviour& f, FakeView&) { f.radioFeetInchesClick(); },
+         {{ControlId::chartBMI, 3},
+          {ControlId::editWeight, 1},
+          {ControlId::editHeight, 1},
+          {ControlId::editBMI, 2},
+          {ControlId::editIdealWeight, 1}}},
+    };
+    registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
+    Create();
+    for (const Step& step : steps) {
+        view.descriptionChanges.clear();
+        step.act(*form, view);
+        EXPECT_EQ(view.descriptionChanges, step.told) << step.name;
+    }
 }
 
 TEST_F(FormBehaviourTest, TheChartIsDescribedAfterEveryRebuild) {
     registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
     view.localeSymbol = u",";
     Create();
-    EXPECT_EQ(view.described[ControlId::chartBMI],
+    EXPECT_EQ(form->DescriptionOf(ControlId::chartBMI),
               "At 175,0 cm: underweight below 56,7 kg, normal 56,7 to 76,6 kg, overweight 76,6 "
               "to 91,9 kg, obese from 91,9 kg; you: 70,0 kg, normal.");
 
     view.Type(ControlId::editWeight, "150");
-    EXPECT_TRUE(view.described[ControlId::chartBMI].ends_with("; you: 150,0 kg, obese."))
-        << view.described[ControlId::chartBMI];
+    EXPECT_TRUE(form->DescriptionOf(ControlId::chartBMI).ends_with("; you: 150,0 kg, obese."))
+        << form->DescriptionOf(ControlId::chartBMI);
 
     form->radioFemaleClick();
     view.Type(ControlId::editHeight, "160");
-    EXPECT_TRUE(
-        view.described[ControlId::chartBMI].starts_with("At 160,0 cm: underweight below "
-                                                        "47,4 kg"))
-        << view.described[ControlId::chartBMI];
+    EXPECT_TRUE(form->DescriptionOf(ControlId::chartBMI)
+                    .starts_with("At 160,0 cm: underweight below "
+                                 "47,4 kg"))
+        << form->DescriptionOf(ControlId::chartBMI);
 
     // A switch describes the chart in the new units even where the rewrite changes no text.
     form->radioFeetInchesClick();
-    EXPECT_TRUE(view.described[ControlId::chartBMI].starts_with("At 63,0 inches: "))
-        << view.described[ControlId::chartBMI];
-    EXPECT_TRUE(view.described[ControlId::chartBMI].ends_with(" lbs, obese."))
-        << view.described[ControlId::chartBMI];
+    EXPECT_TRUE(form->DescriptionOf(ControlId::chartBMI).starts_with("At 63,0 inches: "))
+        << form->DescriptionOf(ControlId::chartBMI);
+    EXPECT_TRUE(form->DescriptionOf(ControlId::chartBMI).ends_with(" lbs, obese."))
+        << form->DescriptionOf(ControlId::chartBMI);
 }
 
 }  // namespace
@@ -689,7 +731,7 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     form.ChartActionChosen(c.action);
 
     const std::string copied =
-        std::string(c.clipboard) + "\n" + view.described[ControlId::chartBMI];
+        std::string(c.clipboard) + "\n" + form.DescriptionOf(ControlId::chartBMI);
     EXPECT_EQ(view.copiedText, c.action == ChartAction::CopyResult ? copied : "");
     EXPECT_EQ(view.copiedPicture, c.action == ChartAction::CopyChart ? copied : "");
     if (c.action == ChartAction::SaveChartAs) EXPECT_EQ(view.offeredName, "BMI chart.png");

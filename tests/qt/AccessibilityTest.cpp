@@ -120,6 +120,7 @@ private slots:
     void namesRolesAndDescriptions_data();
     void namesRolesAndDescriptions();
     void descriptionsFollowTheUnits();
+    void chartWordsAreBuiltWhenAsked();
     void linkActionOpensThePage();
     void chartInWords_data();
     void chartInWords();
@@ -219,6 +220,23 @@ void AccessibilityTest::descriptionsFollowTheUnits() {
     QCOMPARE(Description(*window, QStringLiteral("editWeight")), QStringLiteral("kg"));
     QCOMPARE(Description(*window, QStringLiteral("editHeight")), QStringLiteral("cm"));
     QVERIFY(Description(*window, QStringLiteral("chartBMI")).startsWith("At 175.0 cm: "));
+}
+
+// With no assistive technology active, typing leaves the chart in words unbuilt: the window puts
+// no words on the chart. Asked after each keystroke, the chart's accessible object says that
+// keystroke's words.
+void AccessibilityTest::chartWordsAreBuiltWhenAsked() {
+    const auto window = StartedWindow(user);
+    QVERIFY(!QAccessible::isActive());
+    QWidget* chart = Find(*window, QStringLiteral("chartBMI"));
+    auto* weight = static_cast<QLineEdit*>(Find(*window, QStringLiteral("editWeight")));
+    TypeInto(weight, "40");
+    QCOMPARE(chart->accessibleDescription(), QString());
+    QVERIFY(
+        Description(*window, QStringLiteral("chartBMI")).endsWith("; you: 40.0 kg, underweight."));
+    TypeInto(weight, "150");
+    QCOMPARE(chart->accessibleDescription(), QString());
+    QVERIFY(Description(*window, QStringLiteral("chartBMI")).endsWith("; you: 150.0 kg, obese."));
 }
 
 void AccessibilityTest::linkActionOpensThePage() {

@@ -10,9 +10,9 @@
 
 #include "AccessibleObject.h"
 #include "LinkColour.h"
-#include "NonAsciiTexts.h"
 #include "RecordingBrowser.h"
 #include "THalvaneForm.h"
+#include "Translation.h"
 #include "Utf16.h"
 #include "WebLinks.h"
 #include "WindowDriver.h"
@@ -148,19 +148,36 @@ TEST_F(AccessibilityTest, TheChartsTooltipIsTheChartInWords) {
               "91.9 kg, obese from 91.9 kg; you: 40.0 kg, underweight.");
 }
 
-// The tooltip asks the window for the chart's words itself, in the encoding the window's kind
-// asks for, as it does before it shows them.
-TEST_F(AccessibilityTest, NonAsciiDescriptionsReachAScreenReaderAndTheTooltip) {
-    const HWND chart = Item(window, ControlId::chartBMI);
-    const HWND tooltip = TooltipOf(window, chart);
-    ASSERT_NE(tooltip, nullptr);
-    for (const testing::NonAsciiText& text : testing::kNonAsciiTexts) {
-        SCOPED_TRACE(text.name);
-        form->SetDescription(ControlId::chartBMI, std::string(text.utf8));
-        form->SetDescription(ControlId::editWeight, std::string(text.utf8));
-        EXPECT_EQ(DescriptionOf(ControlId::chartBMI), text.utf8);
-        EXPECT_EQ(DescriptionOf(ControlId::editWeight), text.utf8);
+// The language is the program's for one scope; English comes back afterwards.
+class PolishScope {
+public:
+    PolishScope() { EXPECT_TRUE(UseLanguage("pl")); }
+    ~PolishScope() { UseLanguage(""); }
+    PolishScope(const PolishScope&) = delete;
+    PolishScope& operator=(const PolishScope&) = delete;
+};
 
+// The tooltip asks the window for the chart's words itself, in the encoding the window's kind
+// asks for, as it does before it shows them. The words are the catalogue's, written out by UTF-16
+// code unit so that they do not rest on the conversion under test.
+TEST(AccessibilityInPolishTest, NonAsciiDescriptionsReachAScreenReaderAndTheTooltip) {
+    ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+    {
+        const PolishScope polish;
+        const testing::DecimalSeparatorScope point(".");
+        auto form = testing::OpenRanBeforeWindow();
+        const HWND window = form->Window();
+        const HWND chart = Item(window, ControlId::chartBMI);
+        const HWND tooltip = TooltipOf(window, chart);
+        ASSERT_NE(tooltip, nullptr);
+        Type(window, ControlId::editWeight, "100");
+
+        EXPECT_EQ(Accessible(Item(window, ControlId::editBMI), OBJID_CLIENT).Description(),
+                  "Kategoria: otyłość");
+        EXPECT_EQ(Accessible(chart, OBJID_CLIENT).Description(),
+                  "Przy wzroście 175.0 cm: niedowaga poniżej 56.7 kg, waga prawidłowa od 56.7 do "
+                  "76.6 kg, nadwaga od 76.6 do 91.9 kg, otyłość od 91.9 kg; Ty: 100.0 kg, "
+                  "otyłość.");
         wchar_t shown[512] = {};
         TOOLINFOW tool{};
         tool.cbSize = TTTOOLINFOW_V1_SIZE;
@@ -168,8 +185,14 @@ TEST_F(AccessibilityTest, NonAsciiDescriptionsReachAScreenReaderAndTheTooltip) {
         tool.uId = reinterpret_cast<UINT_PTR>(chart);
         tool.lpszText = shown;
         SendMessageW(tooltip, TTM_GETTEXTW, std::size(shown), reinterpret_cast<LPARAM>(&tool));
-        EXPECT_EQ(std::wstring_view(shown), text.utf16) << "the tooltip";
+        EXPECT_EQ(std::wstring_view(shown),
+                  L"Przy wzro\u015Bcie 175.0 cm: niedowaga poni\u017Cej 56.7 kg, waga "
+                  L"prawid\u0142owa od 56.7 do 76.6 kg, nadwaga od 76.6 do 91.9 kg, "
+                  L"oty\u0142o\u015B\u0107 od 91.9 kg; Ty: 100.0 kg, oty\u0142o\u015B\u0107.")
+            << "the tooltip";
+        testing::CloseWindow(form);
     }
+    CoUninitialize();
 }
 
 // The system colours of a dark scheme while it lives; the old ones come back afterwards.
