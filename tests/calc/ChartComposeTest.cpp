@@ -7,18 +7,11 @@
 
 #include "ChartCompose.h"
 #include "ChartScene.h"
+#include "FixedWidthMeasure.h"
 #include "SceneChange.h"
 
 namespace halvane {
 namespace {
-
-class FakeMeasure : public TextMeasure {
-public:
-    [[nodiscard]] double TextWidth(std::string_view text, FontRole) const override {
-        return 6 * static_cast<double>(text.size());
-    }
-    [[nodiscard]] double TextHeight(FontRole) const override { return 12; }
-};
 
 std::string Text(const PixelRect& area) {
     return std::to_string(area.left) + "," + std::to_string(area.top) + "," +
@@ -75,7 +68,7 @@ ChartScene SmallScene(double markerX = 10, double bandTop = 10) {
 }
 
 TEST(ChartCompose, StepsOfAPaint) {
-    const FakeMeasure measure;
+    const testing::FixedWidthMeasure measure;
     const ChartScene defaults = SmallScene();
     const ChartScene markerMoved = SmallScene(20);
     const ChartScene scaleChanged = SmallScene(10, 14);
@@ -152,7 +145,7 @@ TEST(ChartCompose, StepsOfAPaint) {
 
 // A second paint of the same scene finds the backdrop the first one made.
 TEST(ChartCompose, BackdropIsMadeOncePerScene) {
-    const FakeMeasure measure;
+    const testing::FixedWidthMeasure measure;
     const ChartScene scene = SmallScene();
     RecordingCanvas canvas(scene, std::nullopt);
     ComposeChart(scene, {0, 0, 40, 30}, measure, canvas);

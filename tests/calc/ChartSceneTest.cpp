@@ -10,6 +10,7 @@
 
 #include "BmiChart.h"
 #include "ChartScene.h"
+#include "FixedWidthMeasure.h"
 #include "PersonChartArguments.h"
 #include "Translation.h"
 
@@ -18,21 +19,6 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// A font of fixed-width characters.
-class FakeMeasure : public TextMeasure {
-public:
-    explicit FakeMeasure(double perCharacter = 6, double height = 12)
-        : perCharacter(perCharacter), height(height) {}
-    [[nodiscard]] double TextWidth(std::string_view text, FontRole) const override {
-        return perCharacter * static_cast<double>(text.size());
-    }
-    [[nodiscard]] double TextHeight(FontRole) const override { return height; }
-
-private:
-    double perCharacter;
-    double height;
-};
 
 BmiChart FilledWith(float weightKg, float heightCm, bool metric, char separator) {
     BmiChart chart;
@@ -115,7 +101,7 @@ struct Size {
 const Size kSizes[] = {{390, 233}, {1600, 233}, {800, 600}, {390, 1200}};
 
 TEST(ChartScene, BackgroundAndTitle) {
-    const FakeMeasure measure;
+    const testing::FixedWidthMeasure measure;
     for (const Size size : kSizes) {
         const ChartScene scene = BuildChartScene(Filled(70, 175), size.width, size.height, measure);
         ASSERT_FALSE(scene.items.empty());
@@ -142,7 +128,7 @@ TEST(ChartScene, BackgroundAndTitle) {
 // Drawn in index order, each area from its line down to the plot's bottom: the visible bands are
 // Underweight, Normal, Overweight and Obese from the bottom up.
 TEST(ChartScene, BandsStackInClassOrder) {
-    const FakeMeasure measure;
+    const testing::FixedWidthMeasure measure;
     const Rgb order[] = {ToRgb(0x0000FF), ToRgb(0x8080FF), ToRgb(0x008000), ToRgb(0xC08000)};
     for (const Person& person : kPeople) {
         for (const Size size : kSizes) {
@@ -180,7 +166,7 @@ TEST(ChartScene, BandsStackInClassOrder) {
 }
 
 TEST(ChartScene, MedianLineInItsPointColour) {
-    const FakeMeasure measure;
+    const testing::FixedWidthMeasure measure;
     const BmiChart chart = Filled(70, 175);
     const ChartScene scene = BuildChartScene(chart, 390, 233, measure);
     const auto lines = ItemsOf<Polyline>(scene);
@@ -218,7 +204,7 @@ TEST(ChartScene, AreaFollowsPointColours) {
     area.Add(3, "c", clGreen);
     area.Add(4, "d", clWhite);
     area.Add(5, "e", clWhite);
-    const ChartScene scene = BuildChartScene(chart, 390, 233, FakeMeasure());
+    const ChartScene scene = BuildChartScene(chart, 390, 233, testing::FixedWidthMeasure());
     const auto areas = ItemsOf<FilledPolygon>(scene);
     ASSERT_EQ(areas.size(), 2u);
     EXPECT_EQ(areas[0]->fill, ToRgb(clGreen));
@@ -230,7 +216,7 @@ TEST(ChartScene, AreaFollowsPointColours) {
 // The left axis runs exactly from the smallest to the largest value, the marker's box included,
 // with labels on multiples of a round step that never touch.
 TEST(ChartScene, LeftAxisHoldsEveryValue) {
-    const FakeMeasure measure;
+    const testing::FixedWidthMeasure measure;
     for (const Person& person : kPeople) {
         for (const Size size : kSizes) {
             SCOPED_TRACE(std::string(person.name) + " at " + std::to_string(size.height));
@@ -275,7 +261,7 @@ TEST(ChartScene, LeftAxisHoldsEveryValue) {
 // At the design size the 41 labels of 5 characters cannot all fit: every 10th stays, from the
 // first column, each centred on its tick. A wide chart keeps more.
 TEST(ChartScene, BottomLabelsNeverOverlap) {
-    const FakeMeasure measure;
+    const testing::FixedWidthMeasure measure;
     for (const Person& person : kPeople) {
         for (const Size size : kSizes) {
             SCOPED_TRACE(std::string(person.name) + " at " + std::to_string(size.width));
@@ -302,7 +288,7 @@ TEST(ChartScene, BottomLabelsNeverOverlap) {
             EXPECT_EQ(labels.front()->text, points.front().label);
         }
     }
-    const FakeMeasure sixPixels;
+    const testing::FixedWidthMeasure sixPixels;
     const ChartScene design = BuildChartScene(Filled(70, 175), 390, 233, sixPixels);
     std::vector<std::string> texts;
     for (const TextItem* label : BottomLabels(design)) texts.push_back(label->text);
@@ -320,14 +306,15 @@ TEST(ChartScene, BottomLabelsThinWithTheFont) {
     const Row rows[] = {{1, 41}, {6, 41}, {14, 9}, {30, 5}, {60, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.perCharacter);
-        const ChartScene scene =
-            BuildChartScene(Filled(70, 175), 1600, 233, FakeMeasure(row.perCharacter));
+        const ChartScene scene = BuildChartScene(Filled(70, 175), 1600, 233,
+                                                 testing::FixedWidthMeasure(row.perCharacter));
         EXPECT_EQ(BottomLabels(scene).size(), row.labels);
     }
 }
 
 TEST(ChartScene, TicksAreBlack) {
-    const ChartScene scene = BuildChartScene(Filled(70, 175), 390, 233, FakeMeasure());
+    const ChartScene scene =
+        BuildChartScene(Filled(70, 175), 390, 233, testing::FixedWidthMeasure());
     const auto ticks = ItemsOf<LineSegment>(scene);
     ASSERT_FALSE(ticks.empty());
     for (const LineSegment* tick : ticks) EXPECT_EQ(tick->pen, (Rgb{0, 0, 0}));
@@ -352,7 +339,7 @@ TEST(ChartScene, LegendListsTheSeries) {
     for (const Size size : kSizes) {
         SCOPED_TRACE(size.width);
         const ChartScene scene =
-            BuildChartScene(Filled(70, 175), size.width, size.height, FakeMeasure());
+            BuildChartScene(Filled(70, 175), size.width, size.height, testing::FixedWidthMeasure());
         EXPECT_GE(scene.legend.x, scene.plot.x + scene.plot.width);
         EXPECT_LE(scene.legend.x + scene.legend.width, size.width);
         EXPECT_GE(scene.legend.y, scene.plot.y);
@@ -387,7 +374,7 @@ TEST(ChartScene, LegendListsTheSeries) {
 TEST(ChartScene, LegendSkipsAMissingSeries) {
     BmiChart chart = Filled(70, 175);
     chart.RemoveSeries(SeriesId::Median);
-    const ChartScene scene = BuildChartScene(chart, 390, 233, FakeMeasure());
+    const ChartScene scene = BuildChartScene(chart, 390, 233, testing::FixedWidthMeasure());
     std::vector<std::string> titles;
     for (const TextItem* text : ItemsOf<TextItem>(scene)) {
         if (text->font == FontRole::Legend) titles.push_back(text->text);
@@ -401,7 +388,7 @@ TEST(ChartScene, LegendSkipsAMissingSeries) {
 TEST(ChartScene, BottomLabelsFromTheFirstSeriesWithPoints) {
     BmiChart chart = Filled(70, 175);
     chart.RemoveSeries(SeriesId::Obese);
-    const ChartScene scene = BuildChartScene(chart, 390, 233, FakeMeasure());
+    const ChartScene scene = BuildChartScene(chart, 390, 233, testing::FixedWidthMeasure());
     const auto labels = BottomLabels(scene);
     ASSERT_FALSE(labels.empty());
     EXPECT_EQ(labels.front()->text, "155");
@@ -414,7 +401,7 @@ TEST(ChartScene, MarkerOverThePerson) {
             SCOPED_TRACE(std::string(person.name) + " at " + std::to_string(size.width));
             const ChartScene scene =
                 BuildChartScene(Filled(person.weightKg, person.heightCm, person.metric), size.width,
-                                size.height, FakeMeasure());
+                                size.height, testing::FixedWidthMeasure());
             const auto markers = ItemsOf<FilledEllipse>(scene);
             ASSERT_EQ(markers.size(), 1u);
             const RectF& box = markers[0]->bounds;
@@ -430,7 +417,8 @@ TEST(ChartScene, MarkerOverThePerson) {
 
 // Tick labels use the user's decimal separator when the step is below 1.
 TEST(ChartScene, FractionalTicksUseTheSeparator) {
-    const ChartScene scene = BuildChartScene(FilledWith(0, 0, true, ','), 390, 233, FakeMeasure());
+    const ChartScene scene =
+        BuildChartScene(FilledWith(0, 0, true, ','), 390, 233, testing::FixedWidthMeasure());
     ASSERT_LT(scene.axisStep, 1);
     const auto labels = LeftLabels(scene);
     ASSERT_GE(labels.size(), 2u);
@@ -521,7 +509,7 @@ TEST(ChartScene, BadInputDrawsNoGarbage) {
     };
     const Size sizes[] = {{390, 233},  {0, 0},     {1, 1},         {-50, -20}, {kNaN, 233},
                           {390, kInf}, {1e9, 1e9}, {1e300, 1e300}, {3, 400},   {400, 3}};
-    const FakeMeasure good;
+    const testing::FixedWidthMeasure good;
     const BrokenMeasure notANumber(kNaN);
     const BrokenMeasure negative(-40);
     const BrokenMeasure huge(1e300);
@@ -556,7 +544,7 @@ TEST(ChartScene, BadInputDrawsNoGarbage) {
 }
 
 TEST(ChartScene, UnfilledChartIsEmptyPlot) {
-    const ChartScene scene = BuildChartScene(BmiChart(), 390, 233, FakeMeasure());
+    const ChartScene scene = BuildChartScene(BmiChart(), 390, 233, testing::FixedWidthMeasure());
     EXPECT_EQ(scene.axisMin, 0);
     EXPECT_EQ(scene.axisMax, 100);
     EXPECT_TRUE(ItemsOf<FilledEllipse>(scene).empty());
@@ -609,8 +597,9 @@ TEST(ChartSizes, SceneDrawsItsSizes) {
         SCOPED_TRACE(dpi);
         const double scale = dpi / 96.0;
         const ChartSizes sizes = ChartSizesAt(dpi);
-        const ChartScene scene = BuildChartScene(Filled(70, 175), 390 * scale, 233 * scale,
-                                                 FakeMeasure(6 * scale, 13 * scale), dpi);
+        const ChartScene scene =
+            BuildChartScene(Filled(70, 175), 390 * scale, 233 * scale,
+                            testing::FixedWidthMeasure(6 * scale, 13 * scale), dpi);
         EXPECT_EQ(scene.sizes, sizes);
         for (const FrameRect* frame : ItemsOf<FrameRect>(scene))
             EXPECT_EQ(frame->width, sizes.line);

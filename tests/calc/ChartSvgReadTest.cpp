@@ -14,6 +14,7 @@
 #include "BmiChart.h"
 #include "ChartScene.h"
 #include "ChartSvg.h"
+#include "FixedWidthMeasure.h"
 #include "PersonChartArguments.h"
 
 // The SVG read by other programs: a parser and a renderer. Built where those programs run.
@@ -21,21 +22,12 @@
 namespace halvane {
 namespace {
 
-// A font of fixed-width characters.
-class FakeMeasure : public TextMeasure {
-public:
-    [[nodiscard]] double TextWidth(std::string_view text, FontRole) const override {
-        return 6 * static_cast<double>(text.size());
-    }
-    [[nodiscard]] double TextHeight(FontRole) const override { return 12; }
-};
-
 constexpr SvgFont kFont{"Arial", 11, 10};
 
 ChartScene PersonScene(float weightKg, float heightCm) {
     BmiChart chart;
     FillChart(chart, testing::PersonChartArguments(weightKg, heightCm), '.');
-    return BuildChartScene(chart, 390, 233, FakeMeasure{});
+    return BuildChartScene(chart, 390, 233, testing::FixedWidthMeasure{});
 }
 
 std::filesystem::path TempFile(const std::string& name) {
@@ -129,7 +121,7 @@ TEST(ChartSvg, RenderedHasTheScenesColoursAtKnownPoints) {
     REQUIRE_TOOL("rsvg-convert");
     BmiChart chart;
     FillChart(chart, testing::PersonChartArguments(70, 175), '.');
-    const ChartScene scene = BuildChartScene(chart, 390, 233, FakeMeasure{});
+    const ChartScene scene = BuildChartScene(chart, 390, 233, testing::FixedWidthMeasure{});
     const std::filesystem::path svg = TempFile("render.svg");
     const std::filesystem::path png = TempFile("render.png");
     WriteFile(svg, ChartSvg(scene, kFont));

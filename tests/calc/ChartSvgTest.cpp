@@ -9,26 +9,18 @@
 #include "BmiChart.h"
 #include "ChartScene.h"
 #include "ChartSvg.h"
+#include "FixedWidthMeasure.h"
 #include "PersonChartArguments.h"
 
 namespace halvane {
 namespace {
-
-// A font of fixed-width characters.
-class FakeMeasure : public TextMeasure {
-public:
-    [[nodiscard]] double TextWidth(std::string_view text, FontRole) const override {
-        return 6 * static_cast<double>(text.size());
-    }
-    [[nodiscard]] double TextHeight(FontRole) const override { return 12; }
-};
 
 constexpr SvgFont kFont{"Arial", 11, 10};
 
 ChartScene PersonScene(float weightKg, float heightCm) {
     BmiChart chart;
     FillChart(chart, testing::PersonChartArguments(weightKg, heightCm), '.');
-    return BuildChartScene(chart, 390, 233, FakeMeasure{});
+    return BuildChartScene(chart, 390, 233, testing::FixedWidthMeasure{});
 }
 
 TEST(ChartSvg, SmallSceneExactly) {

@@ -7,25 +7,18 @@
 
 #include "BmiChart.h"
 #include "ChartScene.h"
+#include "FixedWidthMeasure.h"
 #include "PersonChartArguments.h"
 #include "SceneChange.h"
 
 namespace halvane {
 namespace {
 
-class FakeMeasure : public TextMeasure {
-public:
-    [[nodiscard]] double TextWidth(std::string_view text, FontRole) const override {
-        return 6 * static_cast<double>(text.size());
-    }
-    [[nodiscard]] double TextHeight(FontRole) const override { return 12; }
-};
-
 ChartScene SceneFor(float weightKg, float heightCm, double width = 390, double height = 233,
                     bool metric = true) {
     BmiChart chart;
     FillChart(chart, testing::PersonChartArguments(weightKg, heightCm, metric), '.');
-    return BuildChartScene(chart, width, height, FakeMeasure());
+    return BuildChartScene(chart, width, height, testing::FixedWidthMeasure());
 }
 
 bool Covers(const PixelRect& area, const RectF& rect) {
@@ -124,7 +117,7 @@ TEST(SceneChange, WhatChangesBetweenTwoScenes) {
         // Above the obese top the top follows the weight: the scale grows with every kilogram.
         {"heavier than the top", 150, 151, false, true},
     };
-    const FakeMeasure measure;
+    const testing::FixedWidthMeasure measure;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const ChartScene before = SceneFor(row.weightBefore, 175);
@@ -154,7 +147,7 @@ TEST(SceneChange, WhatChangesBetweenTwoScenes) {
 }
 
 TEST(SceneChange, SameSceneChangesNothingAndAnotherSizeEverything) {
-    const FakeMeasure measure;
+    const testing::FixedWidthMeasure measure;
     const ChartScene scene = SceneFor(70, 175);
     const SceneChange same = ChangeBetween(scene, scene, measure);
     EXPECT_TRUE(same.area.Empty());
@@ -168,7 +161,7 @@ TEST(SceneChange, SameSceneChangesNothingAndAnotherSizeEverything) {
 }
 
 TEST(SceneChange, ItemBoundsReachWherePaintMayGo) {
-    const FakeMeasure measure;
+    const testing::FixedWidthMeasure measure;
     struct Row {
         const char* name;
         SceneItem item;
@@ -230,7 +223,7 @@ TEST(SceneChange, BackdropIsTheSceneWithoutItsMarker) {
 // Drawing the backdrop, then the marker, then what overlaps it again is the scene only when what
 // is drawn again leaves the same pixels twice.
 TEST(SceneChange, MarkerFitsTheBackdropUnlessATextOrLineCoversIt) {
-    const FakeMeasure measure;
+    const testing::FixedWidthMeasure measure;
     const Rgb ink{0, 0, 0};
     const ChartScene scene = SceneFor(70, 175);
     EXPECT_TRUE(MarkerFitsBackdrop(scene, measure));
