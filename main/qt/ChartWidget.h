@@ -89,7 +89,7 @@ private:
     // Filled while the scene is built (const) and while it is painted.
     mutable ChartTextCache<MeasuredText> texts;
     std::array<Backdrop, 2> backdrops;  // the latest used first
-    bool paintingPicture = false;  // Picture() is painting: a copy of the chart shows no focus
+    bool paintingPicture = false;       // Picture() is painting: a copy of the chart shows no focus
 };
 
 }  // namespace halvane

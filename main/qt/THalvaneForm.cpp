@@ -34,9 +34,9 @@
 #include <QUrl>
 
 #include "AccessibleControls.h"
+#include "ChartDescription.h"
 #include "ChartFocusRing.h"
 #include "ChartMenu.h"
-#include "ChartDescription.h"
 #include "ChartWidget.h"
 #include "ControlCreation.h"
 #include "EntryEdit.h"
@@ -409,8 +409,8 @@ bool THalvaneForm::OpensMenu(const QEvent& event) const {
 QPoint THalvaneForm::ChartMenuPlaceForKeys() const {
     const FocusRing ring = chartBMI->FocusRingNow();
     const int inside = static_cast<int>(ring.width);
-    return chartBMI->mapToGlobal(QPoint(static_cast<int>(ring.rect.x) + inside,
-                                        static_cast<int>(ring.rect.y) + inside));
+    return chartBMI->mapToGlobal(
+        QPoint(static_cast<int>(ring.rect.x) + inside, static_cast<int>(ring.rect.y) + inside));
 }
 
 void THalvaneForm::ShowChartMenu(const QPoint& place) {
@@ -476,7 +476,7 @@ std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defau
     lastSaveFolder = QFileInfo(files.front()).absolutePath();
     const std::string chosen = ToStdString(files.front());
     const auto filter = filters.indexOf(dialog.selectedNameFilter()) == 1 ? ChartFileFormat::Svg
-                                                                         : ChartFileFormat::Png;
+                                                                          : ChartFileFormat::Png;
     return SaveChoice{std::filesystem::path(std::u8string(chosen.begin(), chosen.end())), filter};
 }
 
