@@ -474,10 +474,9 @@ std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defau
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
     lastSaveFolder = QFileInfo(files.front()).absolutePath();
-    const std::string chosen = ToStdString(files.front());
     const auto filter = filters.indexOf(dialog.selectedNameFilter()) == 1 ? ChartFileFormat::Svg
                                                                           : ChartFileFormat::Png;
-    return SaveChoice{std::filesystem::path(std::u8string(chosen.begin(), chosen.end())), filter};
+    return SaveChoice{ToStdString(files.front()), filter};
 }
 
 ChartPicture THalvaneForm::ChartShown() const {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -154,9 +155,12 @@ private:
         }
         // The filter first: choosing one gives the name in the field that filter's extension,
         // and the name the user types after it stands as typed.
+        // The name goes into the field as typed: selectFile leaves a field that has the focus.
         dialog->setDirectory(save->folder);
         dialog->selectNameFilter(dialog->nameFilters().value(save->filter));
-        dialog->selectFile(save->typedName);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr) qFatal("the save dialog has no name field");
+        name->setText(save->typedName);
         // accept() may ask before replacing a file, in a loop of its own: run it from the
         // dialog's loop, where this timer goes on answering.
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
