@@ -253,8 +253,8 @@ void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
                 painter.drawPolygon(ToQPolygonF(shape.points));
             } else if constexpr (std::is_same_v<T, Polyline>) {
                 painter.setRenderHint(QPainter::Antialiasing, true);
-                painter.setPen(QPen(ToQColor(shape.pen), shape.penWidth, Qt::SolidLine,
-                                    Qt::RoundCap, Qt::RoundJoin));
+                painter.setPen(QPen(ToQColor(shape.pen), shape.penWidth, Qt::SolidLine, Qt::RoundCap,
+                                    Qt::RoundJoin));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawPolyline(ToQPolygonF(shape.points));
             } else if constexpr (std::is_same_v<T, LineSegment>) {
