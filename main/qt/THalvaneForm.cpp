@@ -465,6 +465,18 @@ std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defau
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.front());
+    // A name typed without an extension gets the chosen filter's before the dialog asks whether
+    // to replace a file, so it asks about the file that will be written (ResolveChartFile adds
+    // the same).
+    const auto suffixOf = [](ChartFileFormat format) {
+        return ToQString(ExtensionOf(format).substr(1));
+    };
+    dialog.setDefaultSuffix(suffixOf(ChartFileFormat::Png));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, &filters, suffixOf](const QString& filter) {
+                dialog.setDefaultSuffix(suffixOf(
+                    filters.indexOf(filter) == 1 ? ChartFileFormat::Svg : ChartFileFormat::Png));
+            });
     const QString folder = lastSaveFolder.isEmpty() || !QDir(lastSaveFolder).exists()
                                ? FirstSaveFolder()
                                : lastSaveFolder;

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -154,10 +155,13 @@ private:
             return;
         }
         // The filter first: choosing one gives the name in the field that filter's extension,
-        // and the name the user types after it stands as typed.
-        // The name goes into the field as typed: selectFile leaves a field that has the focus.
+        // and the name the user types after it stands as typed. The name goes into the field
+        // as typed: selectFile leaves a field that has the focus as it is.
         dialog->setDirectory(save->folder);
-        dialog->selectNameFilter(dialog->nameFilters().value(save->filter));
+        // The filter chosen from the list by its keys, as a user does.
+        auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        if (kinds == nullptr) qFatal("the save dialog has no list of kinds");
+        while (kinds->currentIndex() < save->filter) QTest::keyClick(kinds, Qt::Key_Down);
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (name == nullptr) qFatal("the save dialog has no name field");
         name->setText(save->typedName);
@@ -322,6 +326,7 @@ private slots:
     void theMenuKeySentTwiceOverOpensOneMenu();
     void theSaveDialogOffersPngAndSvgAndTheName();
     void theSaveDialogOpensWhereTheLastFileWent();
+    void theSaveDialogAsksBeforeReplacingTheFileOfTheChosenKind();
     void savedPngIsTheChartOnScreen();
     void savedSvgDrawsAsTheWindowPaints();
     void copiedChartIsAPictureBesideTheText();
@@ -606,6 +611,26 @@ void ChartMenuTest::theSaveDialogOpensWhereTheLastFileWent() {
     QCOMPARE(responder.dialogs.size(), std::size_t{1});
     QCOMPARE(responder.dialogs.front().folder, QDir(scratch.path()).absolutePath());
     QCOMPARE(responder.dialogs.front().name, QStringLiteral("BMI chart.png"));
+}
+
+// "chart" typed under the SVG filter is chart.svg: the dialog asks about that file, not about a
+// "chart" that will never be written.
+void ChartMenuTest::theSaveDialogAsksBeforeReplacingTheFileOfTheChosenKind() {
+    QTemporaryDir scratch;
+    QFile older(scratch.filePath(QStringLiteral("chart.svg")));
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("an older file");
+    older.close();
+    const auto window = OpenWindow();
+    Responder responder;
+    responder.choose = ChartAction::SaveChartAs;
+    responder.save = SaveAnswer{scratch.path(), QStringLiteral("chart"), 1};
+    OpenMenu(*window, Opening::MenuKey);
+    QCOMPARE(responder.questions.size(), std::size_t{1});
+    QVERIFY2(responder.questions.front().text.contains(QStringLiteral("chart.svg")),
+             qPrintable(responder.questions.front().text));
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QVERIFY(ReadSvgRoot(older.readAll()).wellFormed);
 }
 
 // The PNG is the window's own painting, pixel for pixel, at the screen's device pixel ratio: what
