@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "SafeFileWrite.h"
 #include "Translation.h"
 
 namespace halvane {
@@ -81,19 +82,16 @@ std::string FilterLabel(ChartFileFormat format) {
     return Translate(Translatable("PNG picture (*.png)"));
 }
 
-ChartFileTarget ResolveChartFile(const std::filesystem::path& chosen, ChartFileFormat filter) {
+ChartFileTarget ResolveChartFile(const std::string& chosen, ChartFileFormat filter) {
     // Compared as UTF-8 bytes: the extensions are ASCII, so any other character simply differs.
-    const std::u8string name8 = chosen.filename().u8string();
-    const std::string name(name8.begin(), name8.end());
+    const std::string name(FileNameOf(chosen));
     for (const ChartFileFormat format : {ChartFileFormat::Png, ChartFileFormat::Svg}) {
         // ".png" alone is a hidden file's name with no extension, not a PNG with no name.
         if (name.size() > ExtensionOf(format).size() && EndsWith(name, ExtensionOf(format))) {
             return {chosen, format};
         }
     }
-    std::filesystem::path withExtension = chosen;
-    withExtension += ExtensionOf(filter);
-    return {withExtension, filter};
+    return {chosen + std::string(ExtensionOf(filter)), filter};
 }
 
 }  // namespace halvane

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,7 +78,7 @@ enum class ChartFileFormat { Png, Svg };
 
 // Where a chart is written and as what.
 struct ChartFileTarget {
-    std::filesystem::path path;
+    std::string path;  // UTF-8
     ChartFileFormat format;
 };
 
@@ -88,7 +87,6 @@ struct ChartFileTarget {
 // the chosen filter's extension added, so the file opens by its name.
 //   ("a/chart.svg", Png) -> a/chart.svg as Svg;   ("a/chart.PNG", Svg) -> a/chart.PNG as Png
 //   ("a/chart", Svg) -> a/chart.svg as Svg;       ("a/v1.2", Png) -> a/v1.2.png as Png
-[[nodiscard]] ChartFileTarget ResolveChartFile(const std::filesystem::path& chosen,
-                                               ChartFileFormat filter);
+[[nodiscard]] ChartFileTarget ResolveChartFile(const std::string& chosen, ChartFileFormat filter);
 
 }  // namespace halvane

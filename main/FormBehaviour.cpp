@@ -16,12 +16,6 @@ namespace halvane {
 
 namespace {
 
-// A path as UTF-8 text, for a message.
-std::string PathText(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
 constexpr std::string_view kFolderNotWritable =
     // TRANSLATORS: the chart's picture could not be saved because the folder the user chose
     // refuses new files (no permission, a read-only disk). %1 is the folder's path.
@@ -36,17 +30,17 @@ constexpr std::string_view kNotSaved =
     Translatable("The chart could not be saved as %1.");
 
 // What the user is told when the chart could not be saved to `file`.
-std::string SaveFailureMessage(WriteFailure failure, const std::filesystem::path& file) {
+std::string SaveFailureMessage(WriteFailure failure, const std::string& file) {
     switch (failure) {
         case WriteFailure::FolderNotWritable:
-            return FillIn(Translate(kFolderNotWritable), {PathText(file.parent_path())});
+            return FillIn(Translate(kFolderNotWritable), {FolderOf(file)});
         case WriteFailure::DiskFull:
             return Translate(kDiskFull);
         case WriteFailure::None:
         case WriteFailure::Other:
             break;
     }
-    return FillIn(Translate(kNotSaved), {PathText(file)});
+    return FillIn(Translate(kNotSaved), {file});
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -22,7 +21,7 @@ struct ChartPicture {
 
 // The save dialog's answer: the file named, as typed, and the filter chosen.
 struct SaveChoice {
-    std::filesystem::path path;
+    std::string path;  // UTF-8
     ChartFileFormat filter = ChartFileFormat::Png;
 };
 

@@ -26,8 +26,12 @@ void SetApplicationNames() {
 
 std::vector<QImage> DecodeApplicationIcon() {
     std::vector<QImage> sizes;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QImage image(QStringLiteral(":/icons/%1.png").arg(size));
+    // The sizes a title bar, a taskbar and a window switcher show. Qt hands every size to X11 as
+    // pixels at start-up, and 128 and 256 were nine tenths of them: a desktop that wants a large
+    // icon takes it from the theme the package installs, found by the desktop file's name.
+    for (const int size : kWindowIconSizes) {
+        // Named, so the reader does not first load and probe every image-format plugin.
+        QImage image(QStringLiteral(":/icons/%1.png").arg(size), "PNG");
         if (!image.isNull()) sizes.push_back(std::move(image));
     }
     return sizes;

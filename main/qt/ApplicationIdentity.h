@@ -13,6 +13,9 @@ inline constexpr const char* kCopyright = HALVANE_COPYRIGHT;
 // its launcher and icon.
 inline constexpr const char* kDesktopFileName = "org.brevalo.Halvane";
 
+// The sizes the window's icon carries, in pixels.
+inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
+
 // Title, organisation, version and icon of the application object.
 void SetApplicationIdentity();
 

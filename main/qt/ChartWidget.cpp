@@ -200,7 +200,7 @@ void ChartWidget::MakeBackdrop(const std::vector<SceneItem>& items, QImage::Form
 void ChartWidget::paintEvent(QPaintEvent* event) {
     Canvas canvas(*this);
     ComposeChart(scene, ToPixelRect(event->rect()), *this, canvas);
-    if (!hasFocus()) return;
+    if (!hasFocus() || paintingPicture) return;
     // The core's ring rather than the style's focus rectangle, which tints what it covers.
     QPainter& painter = canvas.Painter();
     painter.setClipRect(event->rect());
@@ -208,6 +208,18 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
     for (const PixelRect& side : FrameSides(ring.rect, ring.width)) {
         if (!side.Empty()) painter.fillRect(ToQRect(side), ToQColor(ring.colour));
     }
+}
+
+QImage ChartWidget::Picture() {
+    const qreal ratio = devicePixelRatio();
+    QImage picture((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) return picture;
+    picture.setDevicePixelRatio(ratio);
+    // Through paintEvent, so the copy is what the window shows; every pixel is painted.
+    paintingPicture = true;
+    render(&picture, QPoint(), QRegion(), RenderFlags());
+    paintingPicture = false;
+    return picture;
 }
 
 FocusRing ChartWidget::FocusRingNow() const {

@@ -38,6 +38,9 @@ public:
     [[nodiscard]] QFont FontFor(FontRole role) const;
     // The ring drawn while the chart has the focus: the core's, over the theme's highlight.
     [[nodiscard]] FocusRing FocusRingNow() const;
+    // The chart as this widget paints it, without the focus ring, at its size times the device
+    // pixel ratio, that ratio set on the image; a null image where there is no memory for it.
+    [[nodiscard]] QImage Picture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -86,6 +89,7 @@ private:
     // Filled while the scene is built (const) and while it is painted.
     mutable ChartTextCache<MeasuredText> texts;
     std::array<Backdrop, 2> backdrops;  // the latest used first
+    bool paintingPicture = false;       // Picture() is painting: a copy of the chart shows no focus
 };
 
 }  // namespace halvane

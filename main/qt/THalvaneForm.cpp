@@ -1,27 +1,42 @@
 #include "THalvaneForm.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QToolTip>
 #include <QUrl>
 
 #include "AccessibleControls.h"
 #include "ChartDescription.h"
+#include "ChartFocusRing.h"
+#include "ChartMenu.h"
 #include "ChartWidget.h"
 #include "ControlCreation.h"
 #include "EntryEdit.h"
@@ -33,8 +48,8 @@
 
 namespace halvane {
 
-THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent)
-    : QWidget(parent), behaviour(*this, std::move(makeStore)) {
+THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, FileWriter writeFile)
+    : QWidget(parent), behaviour(*this, std::move(makeStore), std::move(writeFile)) {
     const WindowDesign& window = HalvaneWindowDesign();
     setObjectName(QStringLiteral("THalvaneForm"));
     setWindowTitle(ToQString(window.caption));
@@ -325,11 +340,28 @@ QString THalvaneForm::DescriptionOf(const QWidget& control) const {
 }
 
 bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != chartBMI || event->type() != QEvent::ToolTip) {
-        return QWidget::eventFilter(watched, event);
+    if (watched != chartBMI) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::ToolTip:
+            ShowChartTooltip(*static_cast<QHelpEvent*>(event));
+            return true;
+        case QEvent::ContextMenu: {
+            const auto* asked = static_cast<QContextMenuEvent*>(event);
+            if (OpensMenu(*event)) ShowChartMenu(asked->globalPos());
+            return true;
+        }
+        case QEvent::KeyPress:
+            if (!OpensMenu(*event)) break;
+            ShowChartMenu(ChartMenuPlaceForKeys());
+            return true;
+        default:
+            break;
     }
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const PointF at{double(help->pos().x()), double(help->pos().y())};
+    return QWidget::eventFilter(watched, event);
+}
+
+void THalvaneForm::ShowChartTooltip(const QHelpEvent& help) {
+    const PointF at{double(help.pos().x()), double(help.pos().y())};
     const std::string words =
         ChartTooltip(behaviour.Chart(), PlotGeometryOf(chartBMI->Scene()), at, behaviour.IsMetric(),
                      DecimalSeparator().written, behaviour.DescriptionOf(ControlId::chartBMI));
@@ -339,8 +371,146 @@ bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
     const std::string lines = WrapText(words, TooltipWrapWidth(dpi), [&](std::string_view line) {
         return metrics.horizontalAdvance(ToQString(line));
     });
-    QToolTip::showText(help->globalPos(), ToQString(lines), chartBMI);
-    return true;
+    QToolTip::showText(help.globalPos(), ToQString(lines), chartBMI);
+}
+
+namespace {
+
+InputModifiers ModifiersOf(Qt::KeyboardModifiers held) {
+    return {held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier),
+            held.testFlag(Qt::AltModifier)};
+}
+
+ChartInput ChartInputOf(int key) {
+    switch (key) {
+        case Qt::Key_Menu:
+            return ChartInput::MenuKey;
+        case Qt::Key_F10:
+            return ChartInput::F10;
+        default:
+            return ChartInput::Other;
+    }
+}
+
+}  // namespace
+
+bool THalvaneForm::OpensMenu(const QEvent& event) const {
+    if (event.type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        return OpensChartMenu(ChartInputOf(key.key()), ModifiersOf(key.modifiers()));
+    }
+    // X11 and Windows send the Menu key as a key and as a context-menu event, and Windows Shift+F10
+    // as both too: the key alone opens the menu, or it would open twice.
+    const auto& asked = static_cast<const QContextMenuEvent&>(event);
+    if (asked.reason() == QContextMenuEvent::Keyboard) return false;
+    return OpensChartMenu(ChartInput::RightClick, ModifiersOf(asked.modifiers()));
+}
+
+QPoint THalvaneForm::ChartMenuPlaceForKeys() const {
+    const FocusRing ring = chartBMI->FocusRingNow();
+    const int inside = static_cast<int>(ring.width);
+    return chartBMI->mapToGlobal(
+        QPoint(static_cast<int>(ring.rect.x) + inside, static_cast<int>(ring.rect.y) + inside));
+}
+
+void THalvaneForm::ShowChartMenu(const QPoint& place) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("chartMenu"));
+    for (const ChartMenuItem& item : ChartMenuItems()) {
+        QAction* action = menu.addAction(ToQString(ChartMenuLabel(item.action)));
+        action->setData(static_cast<int>(item.action));
+    }
+    // exec keeps the menu on the screen that holds `place`.
+    const QAction* chosen = menu.exec(place);
+    if (chosen == nullptr) return;
+    const auto action = static_cast<ChartAction>(chosen->data().toInt());
+    Guarded([this, action] { behaviour.ChartActionChosen(action); });
+}
+
+void THalvaneForm::CopyText(const std::string& text) {
+    // Qt writes the platform's line break itself where a system wants "\r\n" in its text.
+    QApplication::clipboard()->setText(ToQString(text));
+}
+
+void THalvaneForm::CopyChartPicture(const std::string& text) {
+    auto data = std::make_unique<QMimeData>();
+    const QImage picture = chartBMI->Picture();
+    if (!picture.isNull()) data->setImageData(picture);
+    data->setText(ToQString(text));
+    QApplication::clipboard()->setMimeData(data.release());
+}
+
+namespace {
+
+// The folder a first save offers: the user's pictures, else documents, else home.
+QString FirstSaveFolder() {
+    for (const auto location :
+         {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QDir(folder).exists()) return folder;
+    }
+    return QDir::homePath();
+}
+
+}  // namespace
+
+std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defaultName) {
+    // The filters in ChartFileFormat's order, so a filter's place is its format.
+    const QStringList filters{ToQString(FilterLabel(ChartFileFormat::Png)),
+                              ToQString(FilterLabel(ChartFileFormat::Svg))};
+    // Qt's own title ("Save As") in the user's language; the platform's dialog where the
+    // platform theme has one.
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.front());
+    // A name typed without an extension gets the chosen filter's before the dialog asks whether
+    // to replace a file, so it asks about the file that will be written (ResolveChartFile adds
+    // the same).
+    const auto suffixOf = [](ChartFileFormat format) {
+        return ToQString(ExtensionOf(format).substr(1));
+    };
+    dialog.setDefaultSuffix(suffixOf(ChartFileFormat::Png));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, &filters, suffixOf](const QString& filter) {
+                dialog.setDefaultSuffix(suffixOf(
+                    filters.indexOf(filter) == 1 ? ChartFileFormat::Svg : ChartFileFormat::Png));
+            });
+    const QString folder = lastSaveFolder.isEmpty() || !QDir(lastSaveFolder).exists()
+                               ? FirstSaveFolder()
+                               : lastSaveFolder;
+    dialog.setDirectory(folder);
+    dialog.selectFile(ToQString(defaultName));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
+    lastSaveFolder = QFileInfo(files.front()).absolutePath();
+    const auto filter = filters.indexOf(dialog.selectedNameFilter()) == 1 ? ChartFileFormat::Svg
+                                                                          : ChartFileFormat::Png;
+    return SaveChoice{ToStdString(files.front()), filter};
+}
+
+ChartPicture THalvaneForm::ChartShown() const {
+    const QFont font = chartBMI->FontFor(FontRole::Title);
+    // The family the text is drawn in, which may be a fallback for the one asked for.
+    return {chartBMI->Scene(), ToStdString(QFontInfo(font).family()),
+            static_cast<double>(QFontInfo(font).pixelSize()), QFontMetricsF(font).ascent()};
+}
+
+std::string THalvaneForm::ChartPng() const {
+    const QImage picture = chartBMI->Picture();
+    if (picture.isNull()) return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return {};
+    return bytes.toStdString();
+}
+
+void THalvaneForm::ShowError(const std::string& text, const std::string& caption) {
+    QMessageBox box(QMessageBox::Warning, ToQString(caption), ToQString(text), QMessageBox::Ok,
+                    this);
+    box.exec();
 }
 
 void THalvaneForm::ShowFirstRunMessage(const std::string& text, const std::string& caption) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include <QWidget>
@@ -10,7 +11,10 @@
 #include "FormDesign.h"
 #include "FormView.h"
 #include "RegistryStore.h"
+#include "SafeFileWrite.h"
 #include "TMyWinXP.h"
+
+class QHelpEvent;
 
 namespace halvane {
 
@@ -25,7 +29,9 @@ class EntryEdit;
 // need it. All design pixels scale with the screen's logical dpi.
 class THalvaneForm final : public QWidget, public FormView {
 public:
-    explicit THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent = nullptr);
+    // `writeFile` is what the chart's files are written through (FormBehaviour's).
+    explicit THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent = nullptr,
+                          FileWriter writeFile = WriteWhole);
     ~THalvaneForm() override;
 
     // The window's create event: reads the options, shows the first results and, on a first run,
@@ -61,11 +67,18 @@ public:
     void ShowFirstRunMessage(const std::string& text, const std::string& caption) override;
     void OpenUrl(const std::string& url) override;
     [[nodiscard]] DecimalSymbol DecimalSeparator() const override;
+    void CopyText(const std::string& text) override;
+    void CopyChartPicture(const std::string& text) override;
+    [[nodiscard]] std::optional<SaveChoice> AskSaveFileName(
+        const std::string& defaultName) override;
+    [[nodiscard]] ChartPicture ChartShown() const override;
+    [[nodiscard]] std::string ChartPng() const override;
+    void ShowError(const std::string& text, const std::string& caption) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // The chart's tooltip: ChartTooltip with the mouse where the help event says.
+    // The chart's tooltip, and its context menu by mouse and by keys.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -83,6 +96,19 @@ private:
     void PlaceControls();
     [[nodiscard]] CaptionSize CaptionSizeOf(const ControlDesign& design) const;
     [[nodiscard]] EntryEdit* EntryEditOf(ControlId id) const;
+    // ChartTooltip with the mouse where the help event says.
+    void ShowChartTooltip(const QHelpEvent& help);
+    // Whether the chart's event opens its menu, as OpensChartMenu rules for the input it is;
+    // a context-menu event of the keyboard never does, since its key reached the chart too.
+    [[nodiscard]] bool OpensMenu(const QEvent& event) const;
+    // Shows the chart's menu with its top-left corner at `place` (global), keeping it on the
+    // screen, and hands the item chosen to the form.
+    void ShowChartMenu(const QPoint& place);
+    // Where a menu opened by keys stands: the focus ring's top-left corner, inside it.
+    [[nodiscard]] QPoint ChartMenuPlaceForKeys() const;
+
+    // The folder the save dialog opened a file in last, while the window lives.
+    QString lastSaveFolder;
 
     int dpi = 96;
     std::array<QWidget*, kControlSlots> controls{};

@@ -118,7 +118,7 @@ TEST(ChartMenu, TheTypedExtensionWinsAndAMissingOneComesFromTheFilter) {
     };
     for (const auto& [chosen, filter, path, format] : cases) {
         const ChartFileTarget target = ResolveChartFile(chosen, filter);
-        EXPECT_EQ(target.path, std::filesystem::path(path)) << chosen;
+        EXPECT_EQ(target.path, path) << chosen;
         EXPECT_EQ(target.format, format) << chosen;
     }
 }

@@ -726,7 +726,8 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     view.form = &form;
     form.FormCreate();
     if (!c.metric) view.Click(ControlId::radioFeetInches);
-    if (c.typedName != nullptr) view.saveAnswer = SaveChoice{folder / c.typedName, c.filter};
+    if (c.typedName != nullptr)
+        view.saveAnswer = SaveChoice{testing::Utf8Path(folder / c.typedName), c.filter};
 
     form.ChartActionChosen(c.action);
 
@@ -792,7 +793,7 @@ TEST(ChartMenuBehaviour, APictureTheWindowCannotMakeIsSaidAndNotWritten) {
     view.form = &form;
     form.FormCreate();
     view.pngFails = true;
-    view.saveAnswer = SaveChoice{folder.path / "chart", ChartFileFormat::Png};
+    view.saveAnswer = SaveChoice{testing::Utf8Path(folder.path / "chart"), ChartFileFormat::Png};
 
     form.ChartActionChosen(ChartAction::SaveChartAs);
 

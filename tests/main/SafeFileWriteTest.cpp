@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace halvane {
 namespace {
 
 using testing::ScratchFolder;
+using testing::Utf8Path;
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -68,7 +70,7 @@ TEST(SafeFileWrite, WritesWholeOrLeavesTheFolderAsItWas) {
         if (c.folder == Folder::HoldingTheFile) std::ofstream(target) << "older bytes";
         if (c.folder == Folder::TargetIsAFolder) std::filesystem::create_directory(target);
 
-        EXPECT_EQ(SafeFileWrite(target, "new bytes", c.writer), c.failure);
+        EXPECT_EQ(SafeFileWrite(Utf8Path(target), "new bytes", c.writer), c.failure);
 
         // Nothing but the target, if anything: no temporary file stays behind.
         const std::vector<std::string> names = folder.Names();
@@ -83,7 +85,7 @@ TEST(SafeFileWrite, AFolderThatRefusesFilesIsSaidSoAndGetsNone) {
     const ScratchFolder folder("safe-write-read-only");
     std::filesystem::permissions(folder.path, std::filesystem::perms(0555));
     const bool ran = testing::RunWherePermissionsBind([&] {
-        EXPECT_EQ(SafeFileWrite(folder.path / "chart.svg", "<svg/>"),
+        EXPECT_EQ(SafeFileWrite(Utf8Path(folder.path / "chart.svg"), "<svg/>"),
                   WriteFailure::FolderNotWritable);
         EXPECT_TRUE(folder.Names().empty());
     });
@@ -92,7 +94,7 @@ TEST(SafeFileWrite, AFolderThatRefusesFilesIsSaidSoAndGetsNone) {
 
 TEST(SafeFileWrite, AMissingFolderIsAFolderThatCannotBeWritten) {
     const ScratchFolder folder("safe-write-missing");
-    EXPECT_EQ(SafeFileWrite(folder.path / "gone" / "chart.png", "x"),
+    EXPECT_EQ(SafeFileWrite(Utf8Path(folder.path / "gone" / "chart.png"), "x"),
               WriteFailure::FolderNotWritable);
     EXPECT_TRUE(folder.Names().empty());
 }
@@ -100,8 +102,51 @@ TEST(SafeFileWrite, AMissingFolderIsAFolderThatCannotBeWritten) {
 // An empty picture is still a whole file of no bytes, not a failure.
 TEST(SafeFileWrite, NoBytesMakeAnEmptyFile) {
     const ScratchFolder folder("safe-write-empty");
-    EXPECT_EQ(SafeFileWrite(folder.path / "chart.png", ""), WriteFailure::None);
+    EXPECT_EQ(SafeFileWrite(Utf8Path(folder.path / "chart.png"), ""), WriteFailure::None);
     EXPECT_EQ(std::filesystem::file_size(folder.path / "chart.png"), 0u);
+}
+
+// Names in any script: Windows opens them through UTF-16, not the ANSI code page.
+TEST(SafeFileWrite, NamesAndFoldersInAnyScript) {
+    const ScratchFolder folder("safe-write-any-script");
+    const std::filesystem::path inside = folder.path / u8"\u017c\u00f3\u0142w";
+    std::filesystem::create_directory(inside);
+    const std::string target = Utf8Path(inside / u8"Wykres BMI \u017c\U0001F600.svg");
+    ASSERT_EQ(SafeFileWrite(target, "new bytes"), WriteFailure::None);
+    // Replaced, which on Windows moves the older file aside first.
+    ASSERT_EQ(SafeFileWrite(target, "newer bytes"), WriteFailure::None);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(inside)) {
+        names.push_back(Utf8Path(entry.path().filename()));
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"Wykres BMI \u017c\U0001F600.svg"});
+    EXPECT_EQ(ReadAll(inside / u8"Wykres BMI \u017c\U0001F600.svg"), "newer bytes");
+}
+
+TEST(SafeFileWrite, FolderAndNameOfAPath) {
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"a/b/chart.png", "a/b", "chart.png"},
+        {"/chart.png", "/", "chart.png"},
+        {"chart.png", "", "chart.png"},
+        {"/home/ana/\u017c/", "/home/ana/\u017c", ""},
+#ifdef _WIN32
+        {"C:\\Users\\ana\\chart.png", "C:\\Users\\ana", "chart.png"},
+        {"C:\\chart.png", "C:\\", "chart.png"},
+        {"C:/Users/ana\\chart.png", "C:/Users/ana", "chart.png"},
+#else
+        // A backslash is a letter of a name here.
+        {"a/b\\chart.png", "a", "b\\chart.png"},
+#endif
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FolderOf(c.path), c.folder) << c.path;
+        EXPECT_EQ(FileNameOf(c.path), c.name) << c.path;
+    }
 }
 
 TEST(SafeFileWrite, ErrnoKinds) {

@@ -29,11 +29,13 @@ public:
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    // The names in the folder, in no order that matters: sort before comparing more than one.
+    // The names in the folder as UTF-8, in no order that matters: sort before comparing more
+    // than one.
     [[nodiscard]] std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(path)) {
-            names.push_back(entry.path().filename().string());
+            const std::u8string name = entry.path().filename().u8string();
+            names.emplace_back(name.begin(), name.end());
         }
         return names;
     }
@@ -48,6 +50,12 @@ private:
         std::filesystem::remove_all(path, ignored);
     }
 };
+
+// A path as the UTF-8 text the program's file calls take.
+inline std::string Utf8Path(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
 
 // Runs `check` where a folder's permissions bind: as root, whom they stop in nothing, in a child
 // that has become "nobody"; anyone else runs it as themselves. The child's failures are printed

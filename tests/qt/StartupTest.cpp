@@ -62,10 +62,11 @@ void StartupTest::identity() {
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral(HALVANE_VERSION));
     // The caption is the design's alone, with no display name added to it.
     QVERIFY(QApplication::applicationDisplayName() == QApplication::applicationName());
+    // Each size drawn for itself, none scaled from another; no larger one for X11 to carry.
     const QIcon icon = QApplication::windowIcon();
-    for (const int size : {16, 32, 48, 256}) {
-        QCOMPARE(icon.pixmap(size, size).size(), QSize(size, size));
-    }
+    QList<QSize> expected;
+    for (const int size : {16, 24, 32, 48, 64}) expected.push_back(QSize(size, size));
+    QCOMPARE(icon.availableSizes(), expected);
 }
 
 void StartupTest::firstRunShowsTheMessageThenThePage() {

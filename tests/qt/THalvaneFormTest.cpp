@@ -40,20 +40,11 @@ namespace {
 using testing::StartedWindow;
 
 using testing::CaptionOf;
+using testing::ChartOnScreen;
 using testing::Click;
 using testing::Find;
 using testing::TextOf;
 using testing::TypeInto;
-
-// The chart as the window shows it: its backing store, where each repaint lands, part by part.
-QImage ChartOnScreen(const THalvaneForm& window) {
-    QCoreApplication::processEvents();
-    const QWidget* chart = Find(window, "chartBMI");
-    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-    const qreal ratio = shown.devicePixelRatio();
-    const QRect place(chart->mapTo(&window, QPoint(0, 0)), chart->size());
-    return shown.copy(QRect(place.topLeft() * ratio, place.size() * ratio));
-}
 
 const FilledEllipse* Marker(const ChartScene& scene) {
     for (const SceneItem& item : scene.items) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QString>
 #include <QtTest>
 
@@ -37,5 +39,15 @@ inline void TypeInto(QLineEdit* entry, const QString& text) {
 }
 
 inline void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+// The chart as the window shows it: its backing store, where each repaint lands, part by part.
+inline QImage ChartOnScreen(const THalvaneForm& window) {
+    QCoreApplication::processEvents();
+    const QWidget* chart = Find(window, "chartBMI");
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect place(chart->mapTo(&window, QPoint(0, 0)), chart->size());
+    return shown.copy(QRect(place.topLeft() * ratio, place.size() * ratio));
+}
 
 }  // namespace halvane::testing
