@@ -51,7 +51,7 @@ std::optional<SaveChoice> AskChartFileName(HWND owner, const std::string& defaul
     const std::wstring chosen(name.data());
     if (chosen.empty()) return std::nullopt;
     SaveChoice choice;
-    choice.path = std::filesystem::path(chosen);
+    choice.path = Utf8(chosen);
     choice.filter = request.nFilterIndex == 2 ? ChartFileFormat::Svg : ChartFileFormat::Png;
     return choice;
 }

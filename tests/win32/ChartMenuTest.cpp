@@ -581,5 +581,29 @@ TEST(ChartMenuTest, TheSystemSaveDialogOffersBothFiltersAndTheName) {
     testing::CloseWindow(form);
 }
 
+// The dialog answers in UTF-16: a name the ANSI code page cannot hold is the file's own name.
+TEST(ChartMenuTest, ANameBeyondTheCodePageIsTheFilesName) {
+    const testing::ScratchFolder folder("win32-chart-menu-wide-name");
+    const std::wstring typed = L"Wykres \u017C\u00F3\u0142w \u4E2D.png";
+    auto form = testing::OpenRanBeforeWindow();
+    const HWND window = form->Window();
+    form->UseSaveDialog([&](OPENFILENAMEW& request) {
+        const std::wstring answer = (folder.path / typed).wstring();
+        std::wmemcpy(request.lpstrFile, answer.c_str(), answer.size() + 1);
+        return TRUE;
+    });
+    Watch watch;
+    watch.choose = ChartAction::SaveChartAs;
+    Watched(watch, window, [&] { OpenChartMenu(window, Opening::ShiftF10); });
+
+    std::vector<std::wstring> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+        names.push_back(entry.path().filename().wstring());
+    }
+    EXPECT_EQ(names, std::vector<std::wstring>{typed});
+    EXPECT_TRUE(watch.messages.empty()) << watch.messages.front();
+    testing::CloseWindow(form);
+}
+
 }  // namespace
 }  // namespace halvane
