@@ -581,6 +581,85 @@ TEST(ChartMenuTest, TheSystemSaveDialogOffersBothFiltersAndTheName) {
     testing::CloseWindow(form);
 }
 
+// The pixels CF_DIB holds, top row first, each 0xRRGGBB; nothing for no 24-bit picture.
+std::optional<std::vector<std::uint32_t>> ClipboardDibPixels() {
+    if (!OpenClipboard(nullptr)) return std::nullopt;
+    std::optional<std::vector<std::uint32_t>> pixels;
+    if (const HANDLE data = GetClipboardData(CF_DIB)) {
+        const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(data));
+        if (header != nullptr && header->biBitCount == 24 && header->biHeight > 0) {
+            const auto* bits = reinterpret_cast<const std::uint8_t*>(header) + header->biSize;
+            const int width = header->biWidth;
+            const int height = header->biHeight;
+            const int rowBytes = (width * 3 + 3) & ~3;
+            pixels.emplace();
+            for (int y = height - 1; y >= 0; --y) {
+                const std::uint8_t* pixel = bits + y * rowBytes;
+                for (int x = 0; x < width; ++x, pixel += 3) {
+                    pixels->push_back((std::uint32_t{pixel[2]} << 16) |
+                                      (std::uint32_t{pixel[1]} << 8) | pixel[0]);
+                }
+            }
+        }
+        if (header != nullptr) GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return pixels;
+}
+
+// The chart control's pixels as they are on screen, top row first, each 0xRRGGBB.
+std::vector<std::uint32_t> ChartPixelsOnScreen(HWND chart) {
+    UpdateWindow(chart);
+    RECT client;
+    GetClientRect(chart, &client);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    const HDC screen = GetDC(chart);
+    const HDC copy = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> shown(pixels, pixels + client.right * client.bottom);
+    for (std::uint32_t& pixel : shown) pixel &= 0xFFFFFF;
+    SelectObject(copy, previous);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(chart, screen);
+    return shown;
+}
+
+// Copy chart is the chart as the window shows it, pixel for pixel (without the focus ring, which
+// is the window's and not the chart's), in the person's imperial units too.
+TEST(ChartMenuTest, TheCopiedChartIsTheChartOnScreen) {
+    auto form = testing::OpenRanBeforeWindow();
+    const HWND window = form->Window();
+    testing::Click(window, ControlId::radioFeetInches);
+    testing::Type(window, ControlId::editWeight, "190");
+    EmptyTheClipboard();
+    Watch watch;
+    watch.choose = ChartAction::CopyChart;
+    Watched(watch, window, [&] { OpenChartMenu(window, Opening::RightClick); });
+    SetFocus(Item(window, ControlId::editWeight));
+
+    const std::optional<std::vector<std::uint32_t>> copied = ClipboardDibPixels();
+    ASSERT_TRUE(copied.has_value());
+    const std::vector<std::uint32_t> shown =
+        ChartPixelsOnScreen(Item(window, ControlId::chartBMI));
+    ASSERT_EQ(copied->size(), shown.size());
+    ASSERT_FALSE(shown.empty());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) differing += (*copied)[i] != shown[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
+    testing::CloseWindow(form);
+}
+
 // The dialog answers in UTF-16: a name the ANSI code page cannot hold is the file's own name.
 TEST(ChartMenuTest, ANameBeyondTheCodePageIsTheFilesName) {
     const testing::ScratchFolder folder("win32-chart-menu-wide-name");
