@@ -60,7 +60,7 @@ fail() { echo "Halvane.exe: $*" >&2; problems=$((problems + 1)); }
 "$objdump" -f "$exe" | grep -q 'file format pei-i386' || fail "not a PE32 (i386) file"
 headers=$("$objdump" -p "$exe")
 grep -Eq 'Subsystem[[:space:]]+00000002' <<<"$headers" || fail "not the GUI subsystem"
-systemDlls='^(kernel32|user32|gdi32|advapi32|shell32|comctl32|msimg32|oleacc|oleaut32|msvcrt)\.dll$'
+systemDlls='^(kernel32|user32|gdi32|advapi32|shell32|comctl32|comdlg32|msimg32|oleacc|oleaut32|msvcrt)\.dll$'
 while read -r dll; do
     grep -Eqi "$systemDlls" <<<"$dll" || fail "imports $dll, which Windows does not ship"
 done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")

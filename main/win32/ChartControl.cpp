@@ -1,6 +1,7 @@
 #include "ChartControl.h"
 
 #include "ChartCompose.h"
+#include "ChartContextMenu.h"
 #include "ChartFocusRing.h"
 #include "GdiObjects.h"
 #include "SceneChange.h"
@@ -137,6 +138,15 @@ LRESULT ChartControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
                              static_cast<double>(static_cast<short>(HIWORD(lParam)))};
             if (pointerMoved) pointerMoved();
             return 0;
+        case WM_CONTEXTMENU:
+            OnContextMenu(lParam);
+            return 0;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            if (OnMenuKey(message, wParam)) return 0;
+            return DefWindowProcW(hwnd, message, wParam, lParam);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             focused = message == WM_SETFOCUS;
@@ -145,6 +155,30 @@ LRESULT ChartControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         default:
             return DefWindowProcW(hwnd, message, wParam, lParam);
     }
+}
+
+void ChartControl::OnContextMenu(LPARAM lParam) {
+    // From the keyboard (-1) only when another program asks: the chart's own keys open the menu
+    // themselves and never reach the system's default handling.
+    const bool fromKeyboard = lParam == -1;
+    const ChartInput input = fromKeyboard ? ChartInput::MenuKey : ChartInput::RightClick;
+    if (!menuAsked || !OpensChartMenu(input, HeldModifiers())) return;
+    if (fromKeyboard) {
+        menuAsked(KeyboardMenuPlace(hwnd, RingCorner()));
+    } else {
+        menuAsked({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+    }
+}
+
+POINT ChartControl::RingCorner() const {
+    const PixelRect ring = PixelsOf(FocusRingNow().rect);
+    return {ring.left, ring.top};
+}
+
+bool ChartControl::OnMenuKey(UINT message, WPARAM key) {
+    const ChartMenuKey menuKey = ChartMenuKeyOf(message, key, HeldModifiers());
+    if (menuKey.opens && menuAsked) menuAsked(KeyboardMenuPlace(hwnd, RingCorner()));
+    return menuKey.handled;
 }
 
 FocusRing ChartControl::FocusRingNow() const {

@@ -47,6 +47,11 @@ public:
     [[nodiscard]] std::optional<PointF> Pointer() const { return pointer; }
     // Called after each move of the mouse over the chart, with Pointer() already the new place.
     void OnPointerMoved(std::function<void()> moved) { pointerMoved = std::move(moved); }
+    // Called when the chart's context menu is asked for (OpensChartMenu), with where it opens on
+    // the screen: the pointer for a click, the focus ring's corner for a key.
+    void OnMenuAsked(std::function<void(POINT)> asked) { menuAsked = std::move(asked); }
+    // The fonts the chart is painted with.
+    [[nodiscard]] const ChartFonts& Fonts() const { return *fonts; }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -77,6 +82,11 @@ private:
     void SetFonts(HFONT windowFont);
     void OnPaint();
     void PaintFocusRing(HDC dc) const;
+    void OnContextMenu(LPARAM lParam);
+    // Where a menu opened from the keyboard has its corner: the focus ring's, in the chart.
+    [[nodiscard]] POINT RingCorner() const;
+    // Whether a key message was the menu's (ChartContextMenu's ChartMenuKeyOf).
+    [[nodiscard]] bool OnMenuKey(UINT message, WPARAM key);
 
     const BmiChart& chart;
     int dpi = 96;
@@ -89,6 +99,7 @@ private:
     bool focused = false;
     std::optional<PointF> pointer;
     std::function<void()> pointerMoved;
+    std::function<void(POINT)> menuAsked;
 };
 
 }  // namespace halvane

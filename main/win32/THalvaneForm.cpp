@@ -9,7 +9,10 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "ChartBitmap.h"
+#include "ChartContextMenu.h"
 #include "ChartDescription.h"
+#include "Clipboard.h"
 #include "ControlCreation.h"
 #include "ControlEvents.h"
 #include "ControlLayout.h"
@@ -79,8 +82,8 @@ ScreenRect WorkArea() {
 
 }  // namespace
 
-THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore)
-    : behaviour(*this, std::move(makeStore)), chart(behaviour.Chart()) {}
+THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, FileWriter writeFile)
+    : behaviour(*this, std::move(makeStore), std::move(writeFile)), chart(behaviour.Chart()) {}
 
 THalvaneForm::~THalvaneForm() {
     if (hwnd != nullptr) {
@@ -312,7 +315,9 @@ void THalvaneForm::CreateHints() {
 
 void THalvaneForm::CreateChartHint() {
     const HWND chartWindow = chart.Window();
-    if (chartWindow == nullptr || hints == nullptr) return;
+    if (chartWindow == nullptr) return;
+    chart.OnMenuAsked([this](POINT screen) { ShowChartMenu(screen); });
+    if (hints == nullptr) return;
     TOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V1_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -325,6 +330,15 @@ void THalvaneForm::CreateChartHint() {
     SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
     SendMessageW(hints, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
     chart.OnPointerMoved([this] { OnChartPointerMoved(); });
+}
+
+void THalvaneForm::ShowChartMenu(POINT screen) {
+    if (!handlersBound) return;
+    // The menu's own loop runs until the choice: the tooltip would stay over it.
+    if (hints != nullptr) SendMessageW(hints, TTM_POP, 0, 0);
+    if (const std::optional<ChartAction> chosen = TrackChartMenu(hwnd, screen)) {
+        behaviour.ChartActionChosen(*chosen);
+    }
 }
 
 std::string THalvaneForm::ChartHint() const {
@@ -602,6 +616,47 @@ DecimalSymbol THalvaneForm::DecimalSeparator() const {
     if (length <= 1) return DecimalSymbolFrom(u"");
     const std::u16string text(separator, separator + length - 1);
     return DecimalSymbolFrom(text);
+}
+
+void THalvaneForm::CopyText(const std::string& text) { PutOnClipboard(hwnd, text, nullptr); }
+
+void THalvaneForm::CopyChartPicture(const std::string& text) {
+    const std::optional<ChartBitmap> picture = PaintChartBitmap(chart.Scene(), chart.Fonts());
+    PutOnClipboard(hwnd, text, picture ? &*picture : nullptr);
+}
+
+std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defaultName) {
+    return AskChartFileName(hwnd, defaultName, saveDialog);
+}
+
+ChartPicture THalvaneForm::ChartShown() const {
+    ChartPicture shown;
+    shown.scene = chart.Scene();
+    // Every role has the same face and height; the title's stands for the SVG's one font.
+    const HDC dc = CreateCompatibleDC(nullptr);
+    if (dc == nullptr) return shown;
+    {
+        const SelectedObject useFont(dc, chart.Fonts().For(FontRole::Title));
+        wchar_t face[LF_FACESIZE] = {};
+        if (GetTextFaceW(dc, LF_FACESIZE, face) > 0) shown.fontFamily = Utf8(face);
+        TEXTMETRICW metrics{};
+        if (GetTextMetricsW(dc, &metrics)) {
+            // The characters' height, as CSS's font-size; the scene places texts by their top.
+            shown.fontPixelSize = metrics.tmHeight - metrics.tmInternalLeading;
+            shown.fontAscent = metrics.tmAscent;
+        }
+    }
+    DeleteDC(dc);
+    return shown;
+}
+
+std::string THalvaneForm::ChartPng() const {
+    const std::optional<ChartBitmap> picture = PaintChartBitmap(chart.Scene(), chart.Fonts());
+    return picture ? ChartBitmapPng(*picture) : std::string();
+}
+
+void THalvaneForm::ShowError(const std::string& text, const std::string& caption) {
+    ShowMessageBox(hwnd, text, caption, MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace halvane

@@ -10,6 +10,7 @@
 #include "AccessibleControl.h"
 #include "BaseWindow.h"
 #include "ChartControl.h"
+#include "ChartSaveDialog.h"
 #include "ControlLayout.h"
 #include "FormBehaviour.h"
 #include "FormDesign.h"
@@ -29,7 +30,8 @@ class THalvaneForm : public BaseWindow<THalvaneForm>, public FormView {
 public:
     static constexpr const wchar_t* kClassName = L"THalvaneForm";
 
-    explicit THalvaneForm(RegistryStoreFactory makeStore);
+    // `writeFile` writes the chart's files; tests make it fail part-way, as a full disk does.
+    explicit THalvaneForm(RegistryStoreFactory makeStore, FileWriter writeFile = WriteWhole);
     ~THalvaneForm() override;
     THalvaneForm(const THalvaneForm&) = delete;
     THalvaneForm& operator=(const THalvaneForm&) = delete;
@@ -51,6 +53,9 @@ public:
     [[nodiscard]] HWND Control(ControlId id) const { return controls[SlotOf(id)]; }
     [[nodiscard]] FormBehaviour& Behaviour() { return behaviour; }
     [[nodiscard]] const ChartControl& Chart() const { return chart; }
+    // Puts `dialog` where the system's save dialog (GetSaveFileNameW) is asked: tests answer it as
+    // the user would, with the request the window built.
+    void UseSaveDialog(SaveFileDialog dialog) { saveDialog = std::move(dialog); }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -64,6 +69,13 @@ public:
     void ShowFirstRunMessage(const std::string& text, const std::string& caption) override;
     void OpenUrl(const std::string& url) override;
     [[nodiscard]] DecimalSymbol DecimalSeparator() const override;
+    void CopyText(const std::string& text) override;
+    void CopyChartPicture(const std::string& text) override;
+    [[nodiscard]] std::optional<SaveChoice> AskSaveFileName(
+        const std::string& defaultName) override;
+    [[nodiscard]] ChartPicture ChartShown() const override;
+    [[nodiscard]] std::string ChartPng() const override;
+    void ShowError(const std::string& text, const std::string& caption) override;
 
 private:
     bool OnCreate();
@@ -96,6 +108,8 @@ private:
     // A shown tooltip keeps its words until told: it asks again when the mouse moves onto
     // another column.
     void OnChartPointerMoved();
+    // Shows the chart's context menu at `screen` and does what the chosen item says.
+    void ShowChartMenu(POINT screen);
     // Whether an entry's reported change changed its text.
     [[nodiscard]] bool EntryTextChanged(ControlId id);
     // Keeps the group's checks and tab stops as the click left them; whether it left `id` checked.
@@ -140,6 +154,7 @@ private:
     // The least outer size, widened where the language's captions need it.
     DesignRect minimumOuter;
     bool handlersBound = false;
+    SaveFileDialog saveDialog = [](OPENFILENAMEW& request) { return GetSaveFileNameW(&request); };
 };
 
 }  // namespace halvane

@@ -1,0 +1,688 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include "ChartMenu.h"
+#include "ChartMenuCases.h"
+#include "ChartSaveDialog.h"
+#include "ResultText.h"
+#include "SafeFileWrite.h"
+#include "ScratchFolder.h"
+#include "Translation.h"
+#include "Utf16.h"
+#include "WindowDriver.h"
+
+// The chart's context menu on the real window: opened by a right click and by the keys, an item
+// chosen by its access key inside the menu's own loop, the clipboard, the files and the messages
+// read back as another program would.
+namespace halvane {
+namespace {
+
+using testing::Deliver;
+using testing::Item;
+
+// How a row opens the menu.
+enum class Opening { RightClick, MenuKey, ShiftF10 };
+
+// What happened inside the modal loops (the menu's, a message box's, the save dialog's) while a
+// test's input was handled: a thread timer runs there and answers as the user would.
+struct Watch {
+    // The item to choose from the chart's menu; nothing closes it unchosen.
+    std::optional<ChartAction> choose;
+    int chartMenus = 0;   // how many times the chart's menu was seen open
+    int otherMenus = 0;   // any other menu the thread entered (the system menu's F10)
+    RECT menuPlace{};     // where the chart's menu was last seen
+    std::vector<std::string> messages;  // message boxes' texts, each closed with OK
+    // The save dialog, cancelled once read: its filters and the name in its name box.
+    std::vector<std::string> dialogFilters;
+    std::optional<std::string> dialogName;
+    HWND owner = nullptr;
+    HWND handledMenu = nullptr;
+};
+
+Watch* watching = nullptr;
+
+std::vector<std::string> ChartMenuLabels() {
+    std::vector<std::string> labels;
+    for (const ChartMenuItem& item : ChartMenuItems()) labels.push_back(ChartMenuLabel(item.action));
+    return labels;
+}
+
+std::vector<std::string> LabelsOf(HMENU menu) {
+    std::vector<std::string> labels;
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        wchar_t label[256] = {};
+        GetMenuStringW(menu, static_cast<UINT>(i), label, 256, MF_BYPOSITION);
+        labels.push_back(Utf8(label));
+    }
+    return labels;
+}
+
+std::vector<HWND> ThreadWindowsOfClass(const char* className) {
+    struct Search {
+        const char* name;
+        std::vector<HWND> found;
+    } search{className, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND candidate, LPARAM parameter) {
+            auto& s = *reinterpret_cast<Search*>(parameter);
+            char name[64] = {};
+            GetClassNameA(candidate, name, sizeof name);
+            if (lstrcmpA(name, s.name) == 0 && IsWindowVisible(candidate)) {
+                s.found.push_back(candidate);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A control anywhere inside a dialog, its nested panes included.
+HWND Descendant(HWND dialog, int id) {
+    struct Search {
+        int id;
+        HWND found;
+    } search{id, nullptr};
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM parameter) {
+            auto& s = *reinterpret_cast<Search*>(parameter);
+            if (GetDlgCtrlID(child) != s.id) return TRUE;
+            s.found = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string WideText(HWND window) {
+    wchar_t text[1024] = {};
+    GetWindowTextW(window, text, 1024);
+    return Utf8(text);
+}
+
+// The save dialog's file type box and its name box: cmb1 and edt1, or cmb13 where the name box is
+// a combo box (Windows' Explorer dialog).
+constexpr int kFileTypeBox = 0x470;
+constexpr int kNameEdit = 0x480;
+constexpr int kNameCombo = 0x47C;
+
+void ReadAndCancelSaveDialog(Watch& w, HWND dialog) {
+    const HWND types = Descendant(dialog, kFileTypeBox);
+    const int count = static_cast<int>(SendMessageW(types, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t label[256] = {};
+        if (SendMessageW(types, CB_GETLBTEXTLEN, i, 0) < 256) {
+            SendMessageW(types, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(label));
+        }
+        w.dialogFilters.push_back(Utf8(label));
+    }
+    HWND name = Descendant(dialog, kNameEdit);
+    if (name == nullptr) name = Descendant(dialog, kNameCombo);
+    w.dialogName = name != nullptr ? WideText(name) : "(no name box)";
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+void CALLBACK WatchTick(HWND, UINT, UINT_PTR, DWORD) {
+    if (watching == nullptr) return;
+    Watch& w = *watching;
+    for (const HWND menuWindow : ThreadWindowsOfClass("#32768")) {
+        const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+        if (menuWindow == w.handledMenu) return;  // closing
+        w.handledMenu = menuWindow;
+        if (menu == nullptr || LabelsOf(menu) != ChartMenuLabels()) {
+            ++w.otherMenus;
+            EndMenu();
+            return;
+        }
+        ++w.chartMenus;
+        GetWindowRect(menuWindow, &w.menuPlace);
+        if (!w.choose) {
+            EndMenu();
+            return;
+        }
+        // The item's access key, as the user types it into the open menu.
+        const std::wstring key = Utf16(MnemonicOf(ChartMenuLabel(*w.choose)));
+        PostMessageW(menuWindow, WM_CHAR, key.empty() ? 0 : key[0], 1);
+        return;
+    }
+    for (const HWND dialog : ThreadWindowsOfClass("#32770")) {
+        if (GetWindow(dialog, GW_OWNER) != w.owner) continue;
+        if (const HWND text = GetDlgItem(dialog, 0xFFFF)) {
+            w.messages.push_back(WideText(text));
+            PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+            return;
+        }
+        if (Descendant(dialog, kFileTypeBox) != nullptr) {
+            ReadAndCancelSaveDialog(w, dialog);
+            return;
+        }
+    }
+    // F10 alone may put the thread into the system menu's loop with no popup shown.
+    EndMenu();
+}
+
+// Runs `input` with the watch answering inside every modal loop it starts.
+template <class Input>
+void Watched(Watch& watch, HWND owner, Input input) {
+    watch.owner = owner;
+    watching = &watch;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, WatchTick);
+    input();
+    MSG posted;
+    while (PeekMessageW(&posted, nullptr, 0, 0, PM_REMOVE)) Deliver(owner, posted);
+    KillTimer(nullptr, timer);
+    watching = nullptr;
+}
+
+struct HeldKeys {
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+};
+
+// Holds the modifiers in the thread's keyboard state, which GetKeyState reads, for one scope.
+class HoldKeys {
+public:
+    explicit HoldKeys(HeldKeys held) {
+        GetKeyboardState(saved);
+        BYTE state[256];
+        std::memcpy(state, saved, sizeof state);
+        const auto hold = [&state](int key, bool down) {
+            state[key] = down ? 0x80 : 0;
+        };
+        hold(VK_SHIFT, held.shift);
+        hold(VK_LSHIFT, held.shift);
+        hold(VK_CONTROL, held.control);
+        hold(VK_LCONTROL, held.control);
+        hold(VK_MENU, held.alt);
+        hold(VK_LMENU, held.alt);
+        SetKeyboardState(state);
+    }
+    ~HoldKeys() { SetKeyboardState(saved); }
+    HoldKeys(const HoldKeys&) = delete;
+    HoldKeys& operator=(const HoldKeys&) = delete;
+
+private:
+    BYTE saved[256] = {};
+};
+
+// Presses and releases `key` on the focused chart as the system reports it: F10, and any key with
+// Alt, as a system key.
+void PressOnChart(HWND window, UINT key, HeldKeys held) {
+    const HoldKeys holding(held);
+    const bool system = key == VK_F10 || held.alt;
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16;
+    const LPARAM altFlag = held.alt ? LPARAM{1} << 29 : 0;
+    const UINT down = system ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    const UINT up = system ? WM_SYSKEYUP : WM_KEYUP;
+    Deliver(window, MSG{GetFocus(), down, static_cast<WPARAM>(key), scan | altFlag | 1,
+                        GetTickCount(), {}});
+    Deliver(window, MSG{GetFocus(), up, static_cast<WPARAM>(key),
+                        scan | altFlag | 1 | (LPARAM{3} << 30), GetTickCount(), {}});
+}
+
+// A right click in the middle of the chart, as the mouse reports it; where it was on the screen.
+POINT RightClickChart(HWND window, HeldKeys held = {}) {
+    const HWND chart = Item(window, ControlId::chartBMI);
+    RECT client;
+    GetClientRect(chart, &client);
+    const POINT inChart{client.right / 2, client.bottom / 2};
+    const LPARAM place = MAKELPARAM(inChart.x, inChart.y);
+    const HoldKeys holding(held);
+    const WPARAM keys = held.control ? MK_CONTROL : 0;
+    Deliver(window, MSG{chart, WM_RBUTTONDOWN, keys | MK_RBUTTON, place, GetTickCount(), {}});
+    Deliver(window, MSG{chart, WM_RBUTTONUP, keys, place, GetTickCount(), {}});
+    POINT screen = inChart;
+    ClientToScreen(chart, &screen);
+    return screen;
+}
+
+void OpenChartMenu(HWND window, Opening opening) {
+    SetFocus(Item(window, ControlId::chartBMI));
+    switch (opening) {
+        case Opening::RightClick:
+            (void)RightClickChart(window);
+            break;
+        case Opening::MenuKey:
+            PressOnChart(window, VK_APPS, {});
+            break;
+        case Opening::ShiftF10:
+            PressOnChart(window, VK_F10, {.shift = true});
+            break;
+    }
+}
+
+[[nodiscard]] std::unique_ptr<THalvaneForm> OpenWindowWriting(FileWriter writer) {
+    auto form = std::make_unique<THalvaneForm>(
+        [] { return std::make_unique<testing::RanBeforeStore>(); }, std::move(writer));
+    form->Create(GetModuleHandleA(nullptr));
+    form->Show(SW_SHOWNORMAL);
+    return form;
+}
+
+std::size_t FullDiskWriter(std::string_view bytes, std::FILE* file) {
+    const std::size_t written = WriteWhole(bytes.substr(0, bytes.size() / 2), file);
+    errno = ENOSPC;
+    return written;
+}
+
+std::optional<std::wstring> ClipboardText() {
+    if (!OpenClipboard(nullptr)) return std::nullopt;
+    std::optional<std::wstring> text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// The size CF_DIB's header gives, or nothing without one.
+std::optional<SIZE> ClipboardDibSize() {
+    if (!OpenClipboard(nullptr)) return std::nullopt;
+    std::optional<SIZE> size;
+    if (const HANDLE data = GetClipboardData(CF_DIB)) {
+        if (const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(data))) {
+            size = SIZE{header->biWidth, header->biHeight};
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return size;
+}
+
+void EmptyTheClipboard() {
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    CloseClipboard();
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+// Whether `xml` is well-formed as far as the nesting of its elements, its quoted attributes, its
+// one root and its entities go: enough to catch an element left open or a bare '&' or '<'.
+bool WellFormed(std::string_view xml) {
+    std::vector<std::string_view> open;
+    int roots = 0;
+    std::size_t at = 0;
+    while (at < xml.size()) {
+        const char c = xml[at];
+        if (c == '&') {
+            const std::size_t end = xml.find(';', at);
+            if (end == std::string_view::npos) return false;
+            const std::string_view entity = xml.substr(at + 1, end - at - 1);
+            const bool named = entity == "amp" || entity == "lt" || entity == "gt" ||
+                               entity == "quot" || entity == "apos";
+            if (!named && !entity.starts_with('#')) return false;
+            at = end + 1;
+            continue;
+        }
+        if (c != '<') {
+            if (open.empty() && c != ' ' && c != '\n' && c != '\r' && c != '\t') return false;
+            ++at;
+            continue;
+        }
+        const auto skipTo = [&](std::string_view end) {
+            const std::size_t found = xml.find(end, at);
+            if (found == std::string_view::npos) return false;
+            at = found + end.size();
+            return true;
+        };
+        if (xml.substr(at).starts_with("<?")) {
+            if (!skipTo("?>")) return false;
+        } else if (xml.substr(at).starts_with("<!--")) {
+            if (!skipTo("-->")) return false;
+        } else if (xml.substr(at).starts_with("</")) {
+            const std::size_t end = xml.find('>', at);
+            if (end == std::string_view::npos || open.empty()) return false;
+            if (xml.substr(at + 2, end - at - 2) != open.back()) return false;
+            open.pop_back();
+            at = end + 1;
+        } else {
+            std::size_t end = at + 1;
+            while (end < xml.size() && xml[end] != ' ' && xml[end] != '>' && xml[end] != '/' &&
+                   xml[end] != '\n') {
+                ++end;
+            }
+            const std::string_view name = xml.substr(at + 1, end - at - 1);
+            if (name.empty()) return false;
+            char quote = 0;
+            while (end < xml.size() && (quote != 0 || xml[end] != '>')) {
+                if (quote == 0 && (xml[end] == '"' || xml[end] == '\'')) {
+                    quote = xml[end];
+                } else if (quote != 0 && xml[end] == quote) {
+                    quote = 0;
+                } else if (xml[end] == '<') {
+                    return false;
+                }
+                ++end;
+            }
+            if (end >= xml.size()) return false;
+            if (open.empty()) ++roots;
+            if (xml[end - 1] != '/') open.push_back(name);
+            at = end + 1;
+        }
+    }
+    return open.empty() && roots == 1;
+}
+
+TEST(ChartMenuWellFormed, TheCheckCatchesBrokenDocuments) {
+    EXPECT_TRUE(WellFormed("<?xml version=\"1.0\"?>\n<svg a=\"1>\"><g><t>A &amp; B</t></g>"
+                           "<r x='2'/></svg>\n"));
+    EXPECT_FALSE(WellFormed("<svg><g></svg>"));
+    EXPECT_FALSE(WellFormed("<svg><t>A & B</t></svg>"));
+    EXPECT_FALSE(WellFormed("<svg></svg><svg></svg>"));
+    EXPECT_FALSE(WellFormed("<svg><g>"));
+}
+
+SIZE ChartSize(HWND window) {
+    RECT client;
+    GetClientRect(Item(window, ControlId::chartBMI), &client);
+    return {client.right, client.bottom};
+}
+
+// One row of the shared table on the window; `folder` holds what the dialog's answer names.
+void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesystem::path& folder,
+                            Opening opening) {
+    using testing::SavedKind;
+    const testing::DecimalSeparatorScope symbol(
+        Utf8(std::wstring(c.localeSymbol.begin(), c.localeSymbol.end())).c_str());
+    auto form = OpenWindowWriting(c.folder == testing::SaveFolder::FullDisk
+                                      ? FileWriter(FullDiskWriter)
+                                      : FileWriter(WriteWhole));
+    const HWND window = form->Window();
+    if (!c.metric) testing::Click(window, ControlId::radioFeetInches);
+    std::optional<std::string> offeredName;
+    form->UseSaveDialog([&](OPENFILENAMEW& request) {
+        offeredName = Utf8(request.lpstrFile);
+        EXPECT_EQ(request.hwndOwner, window);
+        EXPECT_EQ(request.nFilterIndex, 1u);
+        if (c.typedName == nullptr) return FALSE;
+        const std::wstring answer = (folder / c.typedName).wstring();
+        if (answer.size() >= request.nMaxFile) return FALSE;
+        std::wmemcpy(request.lpstrFile, answer.c_str(), answer.size() + 1);
+        request.nFilterIndex = c.filter == ChartFileFormat::Svg ? 2 : 1;
+        return TRUE;
+    });
+    EmptyTheClipboard();
+
+    Watch watch;
+    watch.choose = c.action;
+    Watched(watch, window, [&] { OpenChartMenu(window, opening); });
+
+    EXPECT_EQ(watch.chartMenus, 1);
+    const std::string copied = std::string(c.clipboard) + "\r\n" +
+                               form->Behaviour().DescriptionOf(ControlId::chartBMI);
+    if (c.action == ChartAction::SaveChartAs) {
+        EXPECT_EQ(offeredName, DefaultChartFileName());
+        EXPECT_EQ(ClipboardText(), std::nullopt);
+    } else {
+        const std::optional<std::wstring> text = ClipboardText();
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(Utf8(*text), copied);
+        const std::optional<SIZE> picture = ClipboardDibSize();
+        if (c.action == ChartAction::CopyChart) {
+            ASSERT_TRUE(picture.has_value());
+            EXPECT_EQ(picture->cx, ChartSize(window).cx);
+            EXPECT_EQ(picture->cy, ChartSize(window).cy);
+        } else {
+            EXPECT_EQ(picture.has_value(), false);
+        }
+    }
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(Utf8(entry.path().filename().wstring()));
+    }
+    if (c.kind == SavedKind::None) {
+        EXPECT_TRUE(names.empty()) << names.front();
+    } else {
+        EXPECT_EQ(names, std::vector<std::string>{std::string(c.savedName)});
+        const std::string bytes = ReadAll(folder / c.savedName);
+        const SIZE size = ChartSize(window);
+        if (c.kind == SavedKind::Png) {
+            ASSERT_GE(bytes.size(), 24u);
+            EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+            EXPECT_EQ(bytes.substr(12, 4), "IHDR");
+            EXPECT_EQ(BigEndianAt(bytes, 16), static_cast<std::uint32_t>(size.cx));
+            EXPECT_EQ(BigEndianAt(bytes, 20), static_cast<std::uint32_t>(size.cy));
+        } else {
+            EXPECT_TRUE(WellFormed(bytes)) << bytes.substr(0, 200);
+            const std::string sized = "width=\"" + std::to_string(size.cx) + "\" height=\"" +
+                                      std::to_string(size.cy) + "\"";
+            EXPECT_NE(bytes.find(sized), std::string::npos) << bytes.substr(0, 200);
+        }
+    }
+    if (c.message.empty()) {
+        EXPECT_TRUE(watch.messages.empty()) << watch.messages.front();
+    } else {
+        EXPECT_EQ(watch.messages,
+                  std::vector<std::string>{FillIn(c.message, {Utf8(folder.wstring())})});
+    }
+    testing::CloseWindow(form);
+}
+
+TEST(ChartMenuTest, ChartMenuCases) {
+    using testing::SaveFolder;
+    int row = 0;
+    for (const testing::ChartMenuCase& c : testing::kChartMenuCases) {
+        SCOPED_TRACE(c.name);
+        // Each way of opening the menu takes every third row.
+        const auto opening = static_cast<Opening>(row % 3);
+        const testing::ScratchFolder folder("win32-chart-menu-" + std::to_string(row++));
+        if (c.folder == SaveFolder::HoldingTheFile) {
+            std::ofstream(folder.path / c.savedName) << "an older file";
+        }
+        if (c.folder == SaveFolder::ReadOnly) {
+            // Windows keeps no one from writing into a folder marked read-only, and Wine binds
+            // no POSIX mode for its user: the row runs where its own rule does.
+            if (!testing::RunWherePermissionsBind([&] { ChooseFromTheChartMenu(c, folder.path, opening); })) {
+                std::cout << "skipped where permissions do not bind: " << c.name << "\n";
+            }
+            continue;
+        }
+        ChooseFromTheChartMenu(c, folder.path, opening);
+    }
+}
+
+// Which inputs open the menu, and that each opens it once: the system's own handling of the Menu
+// key and Shift+F10 would open it a second time.
+TEST(ChartMenuTest, OpensByTheRuleAndOnce) {
+    struct Row {
+        const char* name;
+        std::optional<UINT> key;  // nothing: a right click
+        HeldKeys held;
+        bool opens;
+    };
+    const Row rows[] = {
+        {"right click", std::nullopt, {}, true},
+        {"right click with Ctrl", std::nullopt, {.control = true}, true},
+        {"Menu key", VK_APPS, {}, true},
+        {"Shift+Menu key", VK_APPS, {.shift = true}, true},
+        {"Ctrl+Menu key", VK_APPS, {.control = true}, false},
+        {"Shift+F10", VK_F10, {.shift = true}, true},
+        {"F10 alone", VK_F10, {}, false},
+        {"Ctrl+Shift+F10", VK_F10, {.shift = true, .control = true}, false},
+        {"Alt+Shift+F10", VK_F10, {.shift = true, .alt = true}, false},
+        {"Shift+F9", VK_F9, {.shift = true}, false},
+    };
+    auto form = testing::OpenRanBeforeWindow();
+    const HWND window = form->Window();
+    const HWND chart = Item(window, ControlId::chartBMI);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetFocus(chart);
+        Watch watch;
+        POINT clicked{};
+        Watched(watch, window, [&] {
+            if (row.key) {
+                PressOnChart(window, *row.key, row.held);
+            } else {
+                clicked = RightClickChart(window, row.held);
+            }
+        });
+        EXPECT_EQ(watch.chartMenus, row.opens ? 1 : 0);
+        if (watch.chartMenus == 0) continue;
+        RECT chartOnScreen;
+        GetWindowRect(chart, &chartOnScreen);
+        if (row.key) {
+            // At the focus ring's corner, inside the chart.
+            const POINT corner{watch.menuPlace.left, watch.menuPlace.top};
+            EXPECT_TRUE(PtInRect(&chartOnScreen, corner))
+                << corner.x << "," << corner.y << " outside the chart at " << chartOnScreen.left
+                << "," << chartOnScreen.top;
+        } else {
+            EXPECT_EQ(watch.menuPlace.left, clicked.x);
+            EXPECT_EQ(watch.menuPlace.top, clicked.y);
+        }
+    }
+    testing::CloseWindow(form);
+}
+
+// The dialog users get: the system's own, over the window, offering both filters with PNG first
+// and the translated default name; cancelled, it writes nothing and says nothing.
+TEST(ChartMenuTest, TheSystemSaveDialogOffersBothFiltersAndTheName) {
+    auto form = testing::OpenRanBeforeWindow();
+    const HWND window = form->Window();
+    Watch watch;
+    watch.choose = ChartAction::SaveChartAs;
+    Watched(watch, window, [&] { OpenChartMenu(window, Opening::MenuKey); });
+
+    EXPECT_EQ(watch.chartMenus, 1);
+    EXPECT_EQ(watch.dialogFilters, (std::vector<std::string>{FilterLabel(ChartFileFormat::Png),
+                                                            FilterLabel(ChartFileFormat::Svg)}));
+    EXPECT_EQ(watch.dialogName, DefaultChartFileName());
+    EXPECT_TRUE(watch.messages.empty()) << watch.messages.front();
+    testing::CloseWindow(form);
+}
+
+// The pixels CF_DIB holds, top row first, each 0xRRGGBB; nothing for no 24-bit picture.
+std::optional<std::vector<std::uint32_t>> ClipboardDibPixels() {
+    if (!OpenClipboard(nullptr)) return std::nullopt;
+    std::optional<std::vector<std::uint32_t>> pixels;
+    if (const HANDLE data = GetClipboardData(CF_DIB)) {
+        const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(data));
+        if (header != nullptr && header->biBitCount == 24 && header->biHeight > 0) {
+            const auto* bits = reinterpret_cast<const std::uint8_t*>(header) + header->biSize;
+            const int width = header->biWidth;
+            const int height = header->biHeight;
+            const int rowBytes = (width * 3 + 3) & ~3;
+            pixels.emplace();
+            for (int y = height - 1; y >= 0; --y) {
+                const std::uint8_t* pixel = bits + y * rowBytes;
+                for (int x = 0; x < width; ++x, pixel += 3) {
+                    pixels->push_back((std::uint32_t{pixel[2]} << 16) |
+                                      (std::uint32_t{pixel[1]} << 8) | pixel[0]);
+                }
+            }
+        }
+        if (header != nullptr) GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return pixels;
+}
+
+// The chart control's pixels as they are on screen, top row first, each 0xRRGGBB.
+std::vector<std::uint32_t> ChartPixelsOnScreen(HWND chart) {
+    UpdateWindow(chart);
+    RECT client;
+    GetClientRect(chart, &client);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    const HDC screen = GetDC(chart);
+    const HDC copy = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> shown(pixels, pixels + client.right * client.bottom);
+    for (std::uint32_t& pixel : shown) pixel &= 0xFFFFFF;
+    SelectObject(copy, previous);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(chart, screen);
+    return shown;
+}
+
+// Copy chart is the chart as the window shows it, pixel for pixel (without the focus ring, which
+// is the window's and not the chart's), in the person's imperial units too.
+TEST(ChartMenuTest, TheCopiedChartIsTheChartOnScreen) {
+    auto form = testing::OpenRanBeforeWindow();
+    const HWND window = form->Window();
+    testing::Click(window, ControlId::radioFeetInches);
+    testing::Type(window, ControlId::editWeight, "190");
+    EmptyTheClipboard();
+    Watch watch;
+    watch.choose = ChartAction::CopyChart;
+    Watched(watch, window, [&] { OpenChartMenu(window, Opening::RightClick); });
+    SetFocus(Item(window, ControlId::editWeight));
+
+    const std::optional<std::vector<std::uint32_t>> copied = ClipboardDibPixels();
+    ASSERT_TRUE(copied.has_value());
+    const std::vector<std::uint32_t> shown =
+        ChartPixelsOnScreen(Item(window, ControlId::chartBMI));
+    ASSERT_EQ(copied->size(), shown.size());
+    ASSERT_FALSE(shown.empty());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) differing += (*copied)[i] != shown[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
+    testing::CloseWindow(form);
+}
+
+// The dialog answers in UTF-16: a name the ANSI code page cannot hold is the file's own name.
+TEST(ChartMenuTest, ANameBeyondTheCodePageIsTheFilesName) {
+    const testing::ScratchFolder folder("win32-chart-menu-wide-name");
+    const std::wstring typed = L"Wykres \u017C\u00F3\u0142w \u4E2D.png";
+    auto form = testing::OpenRanBeforeWindow();
+    const HWND window = form->Window();
+    form->UseSaveDialog([&](OPENFILENAMEW& request) {
+        const std::wstring answer = (folder.path / typed).wstring();
+        std::wmemcpy(request.lpstrFile, answer.c_str(), answer.size() + 1);
+        return TRUE;
+    });
+    Watch watch;
+    watch.choose = ChartAction::SaveChartAs;
+    Watched(watch, window, [&] { OpenChartMenu(window, Opening::ShiftF10); });
+
+    std::vector<std::wstring> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+        names.push_back(entry.path().filename().wstring());
+    }
+    EXPECT_EQ(names, std::vector<std::wstring>{typed});
+    EXPECT_TRUE(watch.messages.empty()) << watch.messages.front();
+    testing::CloseWindow(form);
+}
+
+}  // namespace
+}  // namespace halvane
