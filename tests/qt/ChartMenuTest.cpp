@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -57,6 +58,8 @@ struct SeenMenu {
     QStringList labels;
     QPoint place;  // the menu's top-left corner, global
     const QWidget* parent = nullptr;
+    // What a screen reader is told of each item: its role and name.
+    std::vector<std::pair<QAccessible::Role, QString>> spoken;
 };
 
 struct SeenDialog {
@@ -126,11 +129,17 @@ private:
 
     void Answer(QMenu* menu) {
         answeredMenu = menu;
-        SeenMenu seen{{}, menu->geometry().topLeft(), menu->parentWidget()};
+        SeenMenu seen{{}, menu->geometry().topLeft(), menu->parentWidget(), {}};
         QAction* item = nullptr;
         for (QAction* action : menu->actions()) {
             seen.labels.append(action->text());
             if (choose && action->text() == ToQString(ChartMenuLabel(*choose))) item = action;
+        }
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu)) {
+            for (int i = 0; i < face->childCount(); ++i) {
+                QAccessibleInterface* child = face->child(i);
+                seen.spoken.emplace_back(child->role(), child->text(QAccessible::Name));
+            }
         }
         menus.push_back(seen);
         if (item == nullptr) {
@@ -324,6 +333,8 @@ private slots:
     void opensByMouseAndKeys_data();
     void opensByMouseAndKeys();
     void theMenuKeySentTwiceOverOpensOneMenu();
+    void aScreenReaderReadsTheItemsInTheUsersLanguage_data();
+    void aScreenReaderReadsTheItemsInTheUsersLanguage();
     void theSaveDialogOffersPngAndSvgAndTheName();
     void theSaveDialogOpensWhereTheLastFileWent();
     void theSaveDialogAsksBeforeReplacingTheFileOfTheChosenKind();
@@ -575,6 +586,34 @@ void ChartMenuTest::theMenuKeySentTwiceOverOpensOneMenu() {
     Press(*window, Qt::Key_Menu, Qt::NoModifier);
     QApplication::sendEvent(chart, &fromTheKeyboard);
     QCOMPARE(responder.menus.size(), std::size_t{1});
+}
+
+void ChartMenuTest::aScreenReaderReadsTheItemsInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names");
+    // Without the access keys' marks, which a reader would spell out.
+    QTest::newRow("en") << QString() << QStringList{"Copy result", "Copy chart", "Save chart as…"};
+    QTest::newRow("de") << QStringLiteral("de")
+                        << QStringList{"Ergebnis kopieren", "Diagramm kopieren",
+                                       "Diagramm speichern unter…"};
+}
+
+void ChartMenuTest::aScreenReaderReadsTheItemsInTheUsersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    UseLanguage(ToStdString(language));
+    const auto window = OpenWindow();
+    Find(*window, "chartBMI")->setFocus();
+    Responder responder;
+    Press(*window, Qt::Key_Menu, Qt::NoModifier);
+    UseLanguage("");
+    QCOMPARE(responder.menus.size(), std::size_t{1});
+    QStringList spoken;
+    for (const auto& [role, name] : responder.menus.front().spoken) {
+        QCOMPARE(role, QAccessible::MenuItem);
+        spoken.append(name);
+    }
+    QCOMPARE(spoken, names);
 }
 
 // The dialog users get: Qt's own, over the window, PNG then SVG with PNG chosen, the default name
