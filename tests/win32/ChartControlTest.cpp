@@ -22,6 +22,7 @@ using testing::Click;
 using testing::CloseWindow;
 using testing::DecimalSeparatorScope;
 using testing::Item;
+using testing::PixelsOnScreen;
 using testing::SetTextOf;
 using testing::TextOf;
 using testing::Type;
@@ -30,34 +31,6 @@ using testing::Type;
 const ChartControl& ChartOf(HWND window) {
     const HWND chart = Item(window, ControlId::chartBMI);
     return *reinterpret_cast<const ChartControl*>(GetWindowLongPtrA(chart, GWLP_USERDATA));
-}
-
-// The chart control's pixels as they are on screen, row by row.
-std::vector<std::uint32_t> PixelsOnScreen(HWND chart) {
-    UpdateWindow(chart);
-    RECT client;
-    GetClientRect(chart, &client);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    const HDC screen = GetDC(chart);
-    const HDC copy = CreateCompatibleDC(screen);
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ previous = SelectObject(copy, bitmap);
-    BitBlt(copy, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> shown(pixels, pixels + client.right * client.bottom);
-    for (std::uint32_t& pixel : shown) pixel &= 0xFFFFFF;
-    SelectObject(copy, previous);
-    DeleteObject(bitmap);
-    DeleteDC(copy);
-    ReleaseDC(chart, screen);
-    return shown;
 }
 
 // The window's chart as it is on screen, row by row.

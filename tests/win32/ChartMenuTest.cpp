@@ -40,9 +40,9 @@ enum class Opening { RightClick, MenuKey, ShiftF10 };
 struct Watch {
     // The item to choose from the chart's menu; nothing closes it unchosen.
     std::optional<ChartAction> choose;
-    int chartMenus = 0;   // how many times the chart's menu was seen open
-    int otherMenus = 0;   // any other menu the thread entered (the system menu's F10)
-    RECT menuPlace{};     // where the chart's menu was last seen
+    int chartMenus = 0;                 // how many times the chart's menu was seen open
+    int otherMenus = 0;                 // any other menu the thread entered (the system menu's F10)
+    RECT menuPlace{};                   // where the chart's menu was last seen
     std::vector<std::string> messages;  // message boxes' texts, each closed with OK
     // The save dialog, cancelled once read: its filters and the name in its name box.
     std::vector<std::string> dialogFilters;
@@ -55,7 +55,8 @@ Watch* watching = nullptr;
 
 std::vector<std::string> ChartMenuLabels() {
     std::vector<std::string> labels;
-    for (const ChartMenuItem& item : ChartMenuItems()) labels.push_back(ChartMenuLabel(item.action));
+    for (const ChartMenuItem& item : ChartMenuItems())
+        labels.push_back(ChartMenuLabel(item.action));
     return labels;
 }
 
@@ -201,9 +202,7 @@ public:
         GetKeyboardState(saved);
         BYTE state[256];
         std::memcpy(state, saved, sizeof state);
-        const auto hold = [&state](int key, bool down) {
-            state[key] = down ? 0x80 : 0;
-        };
+        const auto hold = [&state](int key, bool down) { state[key] = down ? 0x80 : 0; };
         hold(VK_SHIFT, held.shift);
         hold(VK_LSHIFT, held.shift);
         hold(VK_CONTROL, held.control);
@@ -229,10 +228,15 @@ void PressOnChart(HWND window, UINT key, HeldKeys held) {
     const LPARAM altFlag = held.alt ? LPARAM{1} << 29 : 0;
     const UINT down = system ? WM_SYSKEYDOWN : WM_KEYDOWN;
     const UINT up = system ? WM_SYSKEYUP : WM_KEYUP;
-    Deliver(window, MSG{GetFocus(), down, static_cast<WPARAM>(key), scan | altFlag | 1,
-                        GetTickCount(), {}});
-    Deliver(window, MSG{GetFocus(), up, static_cast<WPARAM>(key),
-                        scan | altFlag | 1 | (LPARAM{3} << 30), GetTickCount(), {}});
+    Deliver(
+        window,
+        MSG{GetFocus(), down, static_cast<WPARAM>(key), scan | altFlag | 1, GetTickCount(), {}});
+    Deliver(window, MSG{GetFocus(),
+                        up,
+                        static_cast<WPARAM>(key),
+                        scan | altFlag | 1 | (LPARAM{3} << 30),
+                        GetTickCount(),
+                        {}});
 }
 
 // A right click in the middle of the chart, as the mouse reports it; where it was on the screen.
@@ -320,7 +324,8 @@ std::string ReadAll(const std::filesystem::path& file) {
 
 std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
     return value;
 }
 
@@ -392,8 +397,9 @@ bool WellFormed(std::string_view xml) {
 }
 
 TEST(ChartMenuWellFormed, TheCheckCatchesBrokenDocuments) {
-    EXPECT_TRUE(WellFormed("<?xml version=\"1.0\"?>\n<svg a=\"1>\"><g><t>A &amp; B</t></g>"
-                           "<r x='2'/></svg>\n"));
+    EXPECT_TRUE(
+        WellFormed("<?xml version=\"1.0\"?>\n<svg a=\"1>\"><g><t>A &amp; B</t></g>"
+                   "<r x='2'/></svg>\n"));
     EXPECT_FALSE(WellFormed("<svg><g></svg>"));
     EXPECT_FALSE(WellFormed("<svg><t>A & B</t></svg>"));
     EXPECT_FALSE(WellFormed("<svg></svg><svg></svg>"));
@@ -412,9 +418,9 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     using testing::SavedKind;
     const testing::DecimalSeparatorScope symbol(
         Utf8(std::wstring(c.localeSymbol.begin(), c.localeSymbol.end())).c_str());
-    auto form = OpenWindowWriting(c.folder == testing::SaveFolder::FullDisk
-                                      ? FileWriter(FullDiskWriter)
-                                      : FileWriter(WriteWhole));
+    auto form =
+        OpenWindowWriting(c.folder == testing::SaveFolder::FullDisk ? FileWriter(FullDiskWriter)
+                                                                    : FileWriter(WriteWhole));
     const HWND window = form->Window();
     if (!c.metric) testing::Click(window, ControlId::radioFeetInches);
     std::optional<std::string> offeredName;
@@ -436,8 +442,8 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     Watched(watch, window, [&] { OpenChartMenu(window, opening); });
 
     EXPECT_EQ(watch.chartMenus, 1);
-    const std::string copied = std::string(c.clipboard) + "\r\n" +
-                               form->Behaviour().DescriptionOf(ControlId::chartBMI);
+    const std::string copied =
+        std::string(c.clipboard) + "\r\n" + form->Behaviour().DescriptionOf(ControlId::chartBMI);
     if (c.action == ChartAction::SaveChartAs) {
         EXPECT_EQ(offeredName, DefaultChartFileName());
         EXPECT_EQ(ClipboardText(), std::nullopt);
@@ -501,7 +507,8 @@ TEST(ChartMenuTest, ChartMenuCases) {
         if (c.folder == SaveFolder::ReadOnly) {
             // Windows keeps no one from writing into a folder marked read-only, and Wine binds
             // no POSIX mode for its user: the row runs where its own rule does.
-            if (!testing::RunWherePermissionsBind([&] { ChooseFromTheChartMenu(c, folder.path, opening); })) {
+            if (!testing::RunWherePermissionsBind(
+                    [&] { ChooseFromTheChartMenu(c, folder.path, opening); })) {
                 std::cout << "skipped where permissions do not bind: " << c.name << "\n";
             }
             continue;
@@ -575,7 +582,7 @@ TEST(ChartMenuTest, TheSystemSaveDialogOffersBothFiltersAndTheName) {
 
     EXPECT_EQ(watch.chartMenus, 1);
     EXPECT_EQ(watch.dialogFilters, (std::vector<std::string>{FilterLabel(ChartFileFormat::Png),
-                                                            FilterLabel(ChartFileFormat::Svg)}));
+                                                             FilterLabel(ChartFileFormat::Svg)}));
     EXPECT_EQ(watch.dialogName, DefaultChartFileName());
     EXPECT_TRUE(watch.messages.empty()) << watch.messages.front();
     testing::CloseWindow(form);
@@ -607,34 +614,6 @@ std::optional<std::vector<std::uint32_t>> ClipboardDibPixels() {
     return pixels;
 }
 
-// The chart control's pixels as they are on screen, top row first, each 0xRRGGBB.
-std::vector<std::uint32_t> ChartPixelsOnScreen(HWND chart) {
-    UpdateWindow(chart);
-    RECT client;
-    GetClientRect(chart, &client);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    const HDC screen = GetDC(chart);
-    const HDC copy = CreateCompatibleDC(screen);
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ previous = SelectObject(copy, bitmap);
-    BitBlt(copy, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> shown(pixels, pixels + client.right * client.bottom);
-    for (std::uint32_t& pixel : shown) pixel &= 0xFFFFFF;
-    SelectObject(copy, previous);
-    DeleteObject(bitmap);
-    DeleteDC(copy);
-    ReleaseDC(chart, screen);
-    return shown;
-}
-
 // Copy chart is the chart as the window shows it, pixel for pixel (without the focus ring, which
 // is the window's and not the chart's), in the person's imperial units too.
 TEST(ChartMenuTest, TheCopiedChartIsTheChartOnScreen) {
@@ -651,7 +630,7 @@ TEST(ChartMenuTest, TheCopiedChartIsTheChartOnScreen) {
     const std::optional<std::vector<std::uint32_t>> copied = ClipboardDibPixels();
     ASSERT_TRUE(copied.has_value());
     const std::vector<std::uint32_t> shown =
-        ChartPixelsOnScreen(Item(window, ControlId::chartBMI));
+        testing::PixelsOnScreen(Item(window, ControlId::chartBMI));
     ASSERT_EQ(copied->size(), shown.size());
     ASSERT_FALSE(shown.empty());
     std::size_t differing = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 #include <commctrl.h>
@@ -173,6 +175,34 @@ inline void PressKey(HWND window, UINT key, int repeats = 0) {
     info.uFlags = TTF_IDISHWND;
     SendMessageW(window, WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
     return info.lpszText != nullptr ? Utf8(info.lpszText) : std::string("(none)");
+}
+
+// A control's pixels as they are on screen, top row first, each 0xRRGGBB.
+inline std::vector<std::uint32_t> PixelsOnScreen(HWND chart) {
+    UpdateWindow(chart);
+    RECT client;
+    GetClientRect(chart, &client);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    const HDC screen = GetDC(chart);
+    const HDC copy = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> shown(pixels, pixels + client.right * client.bottom);
+    for (std::uint32_t& pixel : shown) pixel &= 0xFFFFFF;
+    SelectObject(copy, previous);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(chart, screen);
+    return shown;
 }
 
 }  // namespace halvane::testing
