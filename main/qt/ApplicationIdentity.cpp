@@ -30,8 +30,7 @@ std::vector<QImage> DecodeApplicationIcon() {
     // pixels at start-up, and 128 and 256 were nine tenths of them: a desktop that wants a large
     // icon takes it from the theme the package installs, found by the desktop file's name.
     for (const int size : kWindowIconSizes) {
-        // Named, so the reader does not first load and probe every image-format plugin.
-        QImage image(QStringLiteral(":/icons/%1.png").arg(size), "PNG");
+        QImage image(QStringLiteral(":/icons/%1.png").arg(size));
         if (!image.isNull()) sizes.push_back(std::move(image));
     }
     return sizes;
