@@ -131,6 +131,17 @@ void Refill(ChartSeries& series, ColumnRange range, const std::vector<std::strin
     }
 }
 
+// The "You" marker: a box one column wide and two kilograms high around the person.
+void PlaceYou(BmiChart& chart, const ChartArguments& person, double valueFactor) {
+    if (ChartShape* you = chart.Shape()) {
+        you->xyStyle = XYStyle::Axis;
+        you->X0 = double{person.heightCm} - person.fromCm - 0.5;
+        you->Y0 = (double{person.weightKg} - 1) * valueFactor;
+        you->X1 = double{person.heightCm} - person.fromCm + 0.5;
+        you->Y1 = (double{person.weightKg} + 1) * valueFactor;
+    }
+}
+
 }  // namespace
 
 const BmiChart::ColumnLabels& BmiChart::LabelsFor(int first, int count, bool metric,
@@ -159,6 +170,12 @@ void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
     const double valueFactor = FactorsFor(person.metric).value;
     chart.decimalSeparator = decimalSeparator;
     const ColumnRange range = ColumnsOf(person);
+    const BmiChart::CurvesSource source{range.first,      range.count,     person.metric,
+                                        decimalSeparator, person.underBmi, person.normalBmi,
+                                        person.overBmi,   person.medianBmi};
+    // A NaN limit compares unequal to itself, so such a fill writes everything, as it should.
+    const bool curvesKept = chart.curvesFrom == source;
+    chart.curvesFrom = source;
     const BmiChart::ColumnLabels& labels =
         chart.LabelsFor(range.first, range.count, person.metric, decimalSeparator);
 
@@ -166,10 +183,13 @@ void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
         auto top = static_cast<float>(double{person.overBmi} * person.toCm * person.toCm * 0.0001);
         if (person.weightKg > top) top = static_cast<float>(double{person.weightKg} + 2);
         const double value = double{top} * valueFactor;
-        Refill(*obese, range, labels.tenths, PointColourOf(SeriesId::Obese),
-               [value](int) { return value; });
+        if (curvesKept) {
+            for (std::size_t i = 0; i < obese->Points().size(); ++i) obese->SetValue(i, value);
+        } else {
+            Refill(*obese, range, labels.tenths, PointColourOf(SeriesId::Obese),
+                   [value](int) { return value; });
+        }
     }
-
     struct Curve {
         SeriesId id;
         float bmi;
@@ -181,6 +201,7 @@ void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
         {SeriesId::Median, person.medianBmi},
     };
     for (const Curve& curve : curves) {
+        if (curvesKept) break;
         if (ChartSeries* series = chart.Series(curve.id)) {
             Refill(*series, range, labels.whole, PointColourOf(curve.id),
                    [&curve, valueFactor](int x) {
@@ -188,14 +209,7 @@ void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
                    });
         }
     }
-
-    if (ChartShape* you = chart.Shape()) {
-        you->xyStyle = XYStyle::Axis;
-        you->X0 = double{person.heightCm} - person.fromCm - 0.5;
-        you->Y0 = (double{person.weightKg} - 1) * valueFactor;
-        you->X1 = double{person.heightCm} - person.fromCm + 0.5;
-        you->Y1 = (double{person.weightKg} + 1) * valueFactor;
-    }
+    PlaceYou(chart, person, valueFactor);
 }
 
 }  // namespace halvane

@@ -65,6 +65,18 @@ private:
         std::vector<std::string> whole;   // the other series': "155", or "61" in inches
     };
 
+    // What the four curves, and every series' labels, were last written from. A keystroke in the
+    // weight moves only the obese band's top, so a fill from the same leaves the rest as it is.
+    struct CurvesSource {
+        int first = 0;
+        int count = -1;  // nothing written yet
+        bool metric = true;
+        char separator = '.';
+        float underBmi = 0, normalBmi = 0, overBmi = 0, medianBmi = 0;
+        bool operator==(const CurvesSource&) const = default;
+    };
+    CurvesSource curvesFrom;
+
     // The five point series, Obese to Median.
     std::array<std::unique_ptr<ChartSeries>, 5> points;
     std::unique_ptr<ChartShape> you;

@@ -39,6 +39,8 @@ public:
         if (point.label != label) point.label.assign(label);
         point.colour = pointColour;
     }
+    // Rewrites only the value of the point at `index` < Points().size().
+    void SetValue(std::size_t index, double value) { points[index].y = value; }
     // The label is copied once, straight into the new point.
     void Add(double value, std::string_view label, TColor pointColour) {
         ChartPoint& point = points.emplace_back();

@@ -205,6 +205,12 @@ TEST(FillChart, KeptLabelsFollowTheColumnsUnitAndSeparator) {
     };
     ChartArguments imperial = Columns(70, 176, 156, 196);
     imperial.metric = false;
+    // Limits no user has, so that only they differ from the row before.
+    ChartArguments otherLimits = Columns(71, 176, 156, 196);
+    otherLimits.underBmi = 17;
+    otherLimits.normalBmi = 24;
+    otherLimits.overBmi = 29;
+    otherLimits.medianBmi = 20;
     const Row rows[] = {
         {"first fill", Columns(70, 175, 155, 195), '.'},
         {"only the weight changes", Columns(71, 175, 155, 195), '.'},
@@ -220,6 +226,9 @@ TEST(FillChart, KeptLabelsFollowTheColumnsUnitAndSeparator) {
         {"columns again", Columns(70, 176, 156, 196), '.'},
         // The same count of columns whose first is 0, as a chart with no labels yet might claim.
         {"from zero", Columns(70, 20, 0, 40), '.'},
+        {"the curves' limits change", otherLimits, '.'},
+        {"a weight above the obese band's top", Columns(150, 175, 155, 195), '.'},
+        {"and back under it", Columns(70, 175, 155, 195), '.'},
     };
     BmiChart kept;
     for (const Row& row : rows) {
