@@ -71,6 +71,8 @@ private:
     void Rebuild();
     void ForgetPictures();
 
+    // How many backdrops the chart keeps at its size: two, or one past kMaxBytesForTwoBackdrops.
+    [[nodiscard]] std::size_t BackdropRoom() const;
     // Moves a kept backdrop that shows `shown`, at this size and `format`, to the front.
     [[nodiscard]] bool FindBackdrop(const ChartScene& shown, QImage::Format format);
     // Paints `items` into the least recently used backdrop and moves it to the front. In the

@@ -76,6 +76,8 @@ private:
     void Rebuild();
     void SetFonts(HFONT windowFont);
     void OnPaint();
+    // The rectangles of the update region, before BeginPaint validates it.
+    [[nodiscard]] std::vector<RECT> UpdateRects() const;
     void PaintFocusRing(HDC dc) const;
 
     const BmiChart& chart;
