@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
 
 #include <QWidget>
 
@@ -85,6 +87,8 @@ private:
     [[nodiscard]] EntryEdit* EntryEditOf(ControlId id) const;
 
     int dpi = 96;
+    // What each caption SetCaption has set needs, by control and text.
+    std::map<std::pair<ControlId, QString>, CaptionSize> measuredCaptions;
     std::array<QWidget*, kControlSlots> controls{};
     ChartWidget* chartBMI = nullptr;
     FormBehaviour behaviour;
