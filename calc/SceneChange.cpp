@@ -118,10 +118,10 @@ SceneChange ChangeBetween(const ChartScene& before, const ChartScene& after,
     }
     change.area = CoveringPixels(area, after.width, after.height);
     if (change.area.Empty()) return change;
-    const bool onlyTheMarker = before.width == after.width && before.height == after.height &&
-                               HasMarker(before) && HasMarker(after) &&
-                               before.marker == after.marker && change.head == after.marker &&
-                               was.size() == is.size() && change.tail + change.head + 1 == is.size();
+    const bool onlyTheMarker =
+        before.width == after.width && before.height == after.height && HasMarker(before) &&
+        HasMarker(after) && before.marker == after.marker && change.head == after.marker &&
+        was.size() == is.size() && change.tail + change.head + 1 == is.size();
     if (onlyTheMarker) {
         const PixelRect old =
             CoveringPixels(ItemBounds(was[before.marker], measure), after.width, after.height);

@@ -38,8 +38,8 @@ struct SceneChange {
     std::size_t tail = 0;  // the items at the end that both scenes share
     PixelRect area;        // what to paint again, within the chart; empty when nothing changed
     // The area as the rectangles a window invalidates: where only the marker moved, the old and
-    // the new marker apart, so that a move costs two markers' pixels however far it goes and however
-    // large the chart is; otherwise the area alone. Empty when nothing changed.
+    // the new marker apart, so that a move costs two markers' pixels however far it goes and
+    // however large the chart is; otherwise the area alone. Empty when nothing changed.
     std::vector<PixelRect> parts;
 };
 

@@ -570,11 +570,11 @@ void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
     } else {
         GetClientRect(hwnd, &parent);
     }
-    const CaptionRelayout relayout = LayoutForCaption(
-        design,
-        {before.left - parent.left, before.top - parent.top, before.right - before.left,
-         before.bottom - before.top},
-        captionSizes[SlotOf(id)], parent.right - parent.left, dpi);
+    const CaptionRelayout relayout =
+        LayoutForCaption(design,
+                         {before.left - parent.left, before.top - parent.top,
+                          before.right - before.left, before.bottom - before.top},
+                         captionSizes[SlotOf(id)], parent.right - parent.left, dpi);
     switch (relayout.layout) {
         case CaptionLayout::Unchanged:
             break;

@@ -183,7 +183,8 @@ TEST(SceneChange, AMarkersMoveRepaintsTwoMarkersAtAnySize) {
             return CoveringPixels(ItemBounds(scene.items[scene.marker], measure), row.width,
                                   row.height);
         };
-        EXPECT_EQ(change.parts, (std::vector<PixelRect>{markerPixels(before), markerPixels(after)}));
+        EXPECT_EQ(change.parts,
+                  (std::vector<PixelRect>{markerPixels(before), markerPixels(after)}));
         const PixelRect& old = change.parts[0];
         EXPECT_LT(old.right - old.left, row.width / 20) << "a marker's size, not the plot's";
     }

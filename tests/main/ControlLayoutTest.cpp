@@ -226,10 +226,10 @@ TEST(ControlLayout, ANewCaptionLaysOutOnlyWhatMoves) {
                 return {Scaled(control.width, row.dpi), Scaled(13, row.dpi)};
             };
         };
-        const auto before = LayOutControls(row.clientWidth, clientHeight, row.dpi,
-                                           measuring(row.before));
-        const auto after = LayOutControls(row.clientWidth, clientHeight, row.dpi,
-                                          measuring(row.after));
+        const auto before =
+            LayOutControls(row.clientWidth, clientHeight, row.dpi, measuring(row.before));
+        const auto after =
+            LayOutControls(row.clientWidth, clientHeight, row.dpi, measuring(row.after));
         const ControlDesign& design = DesignOf(row.id);
         const DesignRect place = before[SlotOf(row.id)].inParent;
         const CaptionRelayout relayout = LayoutForCaption(
