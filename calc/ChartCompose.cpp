@@ -19,16 +19,27 @@ RectF ToRectF(const PixelRect& area) {
 
 }  // namespace
 
+namespace {
+
+std::vector<std::size_t> ItemsReaching(const ChartScene& scene, const PixelRect& clip,
+                                       const TextMeasure& measure) {
+    std::vector<std::size_t> items;
+    const RectF clipArea = ToRectF(clip);
+    for (std::size_t i = 0; i < scene.items.size(); ++i) {
+        if (Overlap(ItemBounds(scene.items[i], measure), clipArea)) items.push_back(i);
+    }
+    return items;
+}
+
+}  // namespace
+
 ComposePlan PlanCompose(const ChartScene& scene, const PixelRect& dirty,
                         const TextMeasure& measure) {
     ComposePlan plan;
     plan.clip = CoveringPixels(ToRectF(dirty), scene.width, scene.height);
     if (plan.clip.Empty()) return plan;
-    const RectF clipArea = ToRectF(plan.clip);
     if (!MarkerFitsBackdrop(scene, measure)) {
-        for (std::size_t i = 0; i < scene.items.size(); ++i) {
-            if (Overlap(ItemBounds(scene.items[i], measure), clipArea)) plan.items.push_back(i);
-        }
+        plan.items = ItemsReaching(scene, plan.clip, measure);
         return plan;
     }
     plan.fromBackdrop = true;
@@ -55,9 +66,24 @@ void Compose(const ComposePlan& plan, const ChartScene& scene, ChartCanvas& canv
     for (std::size_t i : plan.markerItems) canvas.PaintItem(scene.items[i]);
 }
 
+bool MakesBackdrop(const ChartScene& scene, const PixelRect& part, std::size_t room) {
+    if (room >= 2) return true;
+    if (room == 0 || part.Empty()) return false;
+    const double partArea = static_cast<double>(part.right - part.left) * (part.bottom - part.top);
+    return partArea * 4 <= scene.width * scene.height;
+}
+
 void ComposeChart(const ChartScene& scene, const PixelRect& dirty, const TextMeasure& measure,
                   ChartCanvas& canvas) {
-    Compose(PlanCompose(scene, dirty, measure), scene, canvas);
+    ComposePlan plan = PlanCompose(scene, dirty, measure);
+    if (plan.fromBackdrop && !canvas.HasBackdropOf(scene) &&
+        !MakesBackdrop(scene, plan.clip, canvas.BackdropRoom())) {
+        plan.fromBackdrop = false;
+        plan.markerClip = {};
+        plan.markerItems.clear();
+        plan.items = ItemsReaching(scene, plan.clip, measure);
+    }
+    Compose(plan, scene, canvas);
 }
 
 }  // namespace halvane

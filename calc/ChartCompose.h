@@ -21,6 +21,9 @@ public:
     // True when a kept picture shows `scene` without its marker (IsBackdropOf); that picture is
     // the one CopyBackdrop copies from.
     [[nodiscard]] virtual bool HasBackdropOf(const ChartScene& scene) = 0;
+    // How many backdrops the window keeps at the chart's present size; a new one displaces the
+    // least recently used.
+    [[nodiscard]] virtual std::size_t BackdropRoom() const = 0;
     // Paints a picture of `backdrop`, the scene without its marker, and keeps it for CopyBackdrop.
     virtual void MakeBackdrop(const std::vector<SceneItem>& backdrop) = 0;
     // Copies the kept picture's `area` to the same place on the window.
@@ -54,11 +57,27 @@ struct ComposePlan {
 [[nodiscard]] ComposePlan PlanCompose(const ChartScene& scene, const PixelRect& dirty,
                                       const TextMeasure& measure);
 
+// Whether a paint of `part` of a scene whose backdrop is not kept makes one (true), or paints the
+// scene's items that reach the part (false). A backdrop pays for itself when the marker moves over
+// it again. Where the window keeps two, a new one displaces only the older, and the next change of
+// scale back finds the other kept: always made. Where it keeps one, a new one displaces the one a
+// change of scale back would need: a part larger than a quarter of the chart, as a change of scale
+// is, is painted from the items, which costs what the backdrop would cost over that part, and a
+// change of scale never paints the whole chart; a smaller part, as a marker's move is, makes it,
+// and the moves after it copy from it.
+//   room 2, any part                          -> true
+//   room 1, a marker's move (12 x 13 pixels)   -> true
+//   room 1, the plot and the left axis         -> false
+//   room 1, the whole chart (the first paint)  -> false
+//   room 0 (the window keeps none)             -> false
+[[nodiscard]] bool MakesBackdrop(const ChartScene& scene, const PixelRect& part, std::size_t room);
+
 // Carries out `plan` on `canvas`: the clip; then the backdrop, made first where none is kept, and
 // the marker over it; or the items alone.
 void Compose(const ComposePlan& plan, const ChartScene& scene, ChartCanvas& canvas);
 
-// PlanCompose and Compose: what a window's paint runs.
+// PlanCompose, then where no backdrop of the scene is kept and MakesBackdrop says so, the scene's
+// items that reach the part instead, and Compose: what a window's paint runs.
 void ComposeChart(const ChartScene& scene, const PixelRect& dirty, const TextMeasure& measure,
                   ChartCanvas& canvas);
 

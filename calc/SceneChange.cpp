@@ -117,6 +117,26 @@ SceneChange ChangeBetween(const ChartScene& before, const ChartScene& after,
         }
     }
     change.area = CoveringPixels(area, after.width, after.height);
+    if (change.area.Empty()) return change;
+    const bool onlyTheMarker =
+        before.width == after.width && before.height == after.height && HasMarker(before) &&
+        HasMarker(after) && before.marker == after.marker && change.head == after.marker &&
+        was.size() == is.size() && change.tail + change.head + 1 == is.size();
+    if (onlyTheMarker) {
+        const PixelRect old =
+            CoveringPixels(ItemBounds(was[before.marker], measure), after.width, after.height);
+        const PixelRect now =
+            CoveringPixels(ItemBounds(is[after.marker], measure), after.width, after.height);
+        const bool apart = old.Empty() || now.Empty() || old.right <= now.left ||
+                           now.right <= old.left || old.bottom <= now.top || now.bottom <= old.top;
+        if (apart) {
+            for (const PixelRect& part : {old, now}) {
+                if (!part.Empty()) change.parts.push_back(part);
+            }
+            return change;
+        }
+    }
+    change.parts.push_back(change.area);
     return change;
 }
 

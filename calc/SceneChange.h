@@ -37,6 +37,10 @@ struct SceneChange {
     std::size_t head = 0;  // the items at the start that both scenes share
     std::size_t tail = 0;  // the items at the end that both scenes share
     PixelRect area;        // what to paint again, within the chart; empty when nothing changed
+    // The area as the rectangles a window invalidates: where only the marker moved, the old and
+    // the new marker apart, so that a move costs two markers' pixels however far it goes and
+    // however large the chart is; otherwise the area alone. Empty when nothing changed.
+    std::vector<PixelRect> parts;
 };
 
 // BuildChartScene lays items out in a fixed order, so what stays put is a run at the start (the
@@ -48,6 +52,9 @@ struct SceneChange {
 //   70 kg -> 7 kg: the left axis takes in 6 kg, so the bands, the line, the marker and the left
 //                  labels move: the area covers the plot and the left axis
 //   a scene and its copy: head is every item, the area is empty
+// The parts of a marker's move are the pixels covering its old and its new bounds, one rectangle
+// where they overlap:
+//   70 kg -> 71 kg at 390 x 233 and at 1584 x 936: two rectangles of the marker's size each
 [[nodiscard]] SceneChange ChangeBetween(const ChartScene& before, const ChartScene& after,
                                         const TextMeasure& measure);
 

@@ -78,6 +78,7 @@ public:
     bool HasBackdropOf(const ChartScene& scene) override {
         return widget.FindBackdrop(scene, format);
     }
+    std::size_t BackdropRoom() const override { return widget.BackdropRoom(); }
     void MakeBackdrop(const std::vector<SceneItem>& backdrop) override {
         widget.MakeBackdrop(backdrop, format);
     }
@@ -100,8 +101,7 @@ private:
 void ChartWidget::ShowChart() {
     const ChartScene before = std::move(scene);
     Rebuild();
-    const PixelRect changed = ChangeBetween(before, scene, *this).area;
-    if (!changed.Empty()) update(ToQRect(changed));
+    for (const PixelRect& part : ChangeBetween(before, scene, *this).parts) update(ToQRect(part));
 }
 
 void ChartWidget::resizeEvent(QResizeEvent* event) {
@@ -176,6 +176,13 @@ bool ChartWidget::FindBackdrop(const ChartScene& shown, QImage::Format format) {
     return false;
 }
 
+std::size_t ChartWidget::BackdropRoom() const {
+    // 4 bytes a pixel in every format a backing store takes.
+    const QSize pixels = (QSizeF(size()) * devicePixelRatio()).toSize();
+    const qsizetype bytes = qsizetype{4} * pixels.width() * pixels.height();
+    return bytes > kMaxBytesForTwoBackdrops ? 1 : backdrops.size();
+}
+
 void ChartWidget::MakeBackdrop(const std::vector<SceneItem>& items, QImage::Format format) {
     const qreal ratio = devicePixelRatio();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
@@ -192,14 +199,16 @@ void ChartWidget::MakeBackdrop(const std::vector<SceneItem>& items, QImage::Form
     QPainter painter(&backdrop.picture);
     for (const SceneItem& item : backdrop.items) PaintItem(painter, item);
     // A large chart keeps one backdrop: two would cost more memory than the window itself.
-    if (backdrop.picture.sizeInBytes() > kMaxBytesForTwoBackdrops) {
+    if (BackdropRoom() < backdrops.size()) {
         for (std::size_t i = 1; i < backdrops.size(); ++i) backdrops[i] = Backdrop{};
     }
 }
 
 void ChartWidget::paintEvent(QPaintEvent* event) {
     Canvas canvas(*this);
-    ComposeChart(scene, ToPixelRect(event->rect()), *this, canvas);
+    // Each rectangle apart: a marker's move invalidates its old and its new place, and the
+    // rectangle around both would copy and paint what lies between.
+    for (const QRect& part : event->region()) ComposeChart(scene, ToPixelRect(part), *this, canvas);
     if (!hasFocus() || paintingPicture) return;
     // The core's ring rather than the style's focus rectangle, which tints what it covers.
     QPainter& painter = canvas.Painter();

@@ -25,7 +25,8 @@ namespace halvane {
 // painter and its pictures.
 // Two backdrops are kept: typing a weight's first digit and then its second flips between two
 // scales (7 kg is below the bands, 70 kg within them), and so does taking the digit back. A chart
-// larger than about 1000 x 1000 pixels keeps one.
+// larger than about 1000 x 1000 pixels keeps one, and paints a change of scale from the scene's
+// items where that one is the other scale's (MakesBackdrop).
 class ChartWidget final : public QWidget, private TextMeasure {
 public:
     ChartWidget(const BmiChart& chart, QWidget* parent = nullptr);
@@ -74,6 +75,8 @@ private:
     void Rebuild();
     void ForgetPictures();
 
+    // How many backdrops the chart keeps at its size: two, or one past kMaxBytesForTwoBackdrops.
+    [[nodiscard]] std::size_t BackdropRoom() const;
     // Moves a kept backdrop that shows `shown`, at this size and `format`, to the front.
     [[nodiscard]] bool FindBackdrop(const ChartScene& shown, QImage::Format format);
     // Paints `items` into the least recently used backdrop and moves it to the front. In the

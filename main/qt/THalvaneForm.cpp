@@ -308,7 +308,27 @@ void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
     const QString text = ToQString(caption);
     if (label->text() == text) return;
     label->setText(text);
-    PlaceControls();
+    // Only what the new caption moves: a new class is most often the class label's own width.
+    const ControlDesign& design = DesignOf(id);
+    const QRect place = label->geometry();
+    // A label's size hint lays its text out anew after every change of text, which costs more
+    // than the rest of the keystroke; a label shows a few captions (PossibleCaptions), each
+    // measured once in the font it keeps.
+    auto [measured, isNew] = measuredCaptions.try_emplace({id, text});
+    if (isNew) measured->second = CaptionSizeOf(design);
+    const CaptionRelayout relayout =
+        LayoutForCaption(design, {place.x(), place.y(), place.width(), place.height()},
+                         measured->second, label->parentWidget()->width(), dpi);
+    switch (relayout.layout) {
+        case CaptionLayout::Unchanged:
+            break;
+        case CaptionLayout::ControlOnly:
+            label->resize(relayout.width, relayout.height);
+            break;
+        case CaptionLayout::Window:
+            PlaceControls();
+            break;
+    }
 }
 
 void THalvaneForm::SetVisible(ControlId id, bool visible) { Control(id)->setVisible(visible); }

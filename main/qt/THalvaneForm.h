@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QWidget>
 
@@ -111,6 +113,8 @@ private:
     QString lastSaveFolder;
 
     int dpi = 96;
+    // What each caption SetCaption has set needs, by control and text.
+    std::map<std::pair<ControlId, QString>, CaptionSize> measuredCaptions;
     std::array<QWidget*, kControlSlots> controls{};
     ChartWidget* chartBMI = nullptr;
     FormBehaviour behaviour;

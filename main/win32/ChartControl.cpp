@@ -1,5 +1,7 @@
 #include "ChartControl.h"
 
+#include <cstddef>
+
 #include "ChartCompose.h"
 #include "ChartContextMenu.h"
 #include "ChartFocusRing.h"
@@ -30,6 +32,7 @@ public:
     bool HasBackdropOf(const ChartScene& scene) override {
         return !control.backdropItems.empty() && IsBackdropOf(control.backdropItems, scene);
     }
+    std::size_t BackdropRoom() const override { return 1; }
     void MakeBackdrop(const std::vector<SceneItem>& backdrop) override {
         const HDC dc = control.backdrop.Ready(screen, width, height);
         control.backdropItems = backdrop;
@@ -110,10 +113,10 @@ void ChartControl::ShowChart() {
     if (hwnd == nullptr) return;
     const ChartScene before = std::move(scene);
     Rebuild();
-    const PixelRect changed = ChangeBetween(before, scene, *measure).area;
-    if (changed.Empty()) return;
-    const RECT area = ToRect(changed);
-    InvalidateRect(hwnd, &area, FALSE);
+    for (const PixelRect& part : ChangeBetween(before, scene, *measure).parts) {
+        const RECT area = ToRect(part);
+        InvalidateRect(hwnd, &area, FALSE);
+    }
 }
 
 LRESULT ChartControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -197,28 +200,50 @@ void ChartControl::PaintFocusRing(HDC dc) const {
     }
 }
 
+std::vector<RECT> ChartControl::UpdateRects() const {
+    // A marker's move invalidates its old and its new place; the rectangle around both, which
+    // BeginPaint reports, would copy and paint what lies between.
+    std::vector<RECT> rects;
+    const UniqueGdiObject region(CreateRectRgn(0, 0, 0, 0));
+    const auto handle = static_cast<HRGN>(region.Get());
+    if (handle != nullptr && GetUpdateRgn(hwnd, handle, FALSE) > NULLREGION) {
+        const DWORD bytes = GetRegionData(handle, 0, nullptr);
+        std::vector<std::byte> data(bytes);
+        auto* header = reinterpret_cast<RGNDATA*>(data.data());
+        if (bytes >= sizeof(RGNDATAHEADER) && GetRegionData(handle, bytes, header) == bytes) {
+            const auto* first = reinterpret_cast<const RECT*>(header->Buffer);
+            rects.assign(first, first + header->rdh.nCount);
+        }
+    }
+    return rects;
+}
+
 void ChartControl::OnPaint() {
+    std::vector<RECT> parts = UpdateRects();
     PAINTSTRUCT paint;
     const HDC screen = BeginPaint(hwnd, &paint);
+    if (parts.empty()) parts.push_back(paint.rcPaint);
     RECT client;
     GetClientRect(hwnd, &client);
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
     if (width > 0 && height > 0) {
         if (scene.width != width || scene.height != height) Rebuild();
-        const RECT dirty = paint.rcPaint;
         const HDC composed = frame.Ready(screen, width, height);
-        SaveDC(composed);
         Canvas canvas(*this, screen, composed, width, height);
-        ComposeChart(scene, {dirty.left, dirty.top, dirty.right, dirty.bottom}, *measure, canvas);
-        if (focused) {
-            SelectClipRgn(composed, nullptr);
-            IntersectClipRect(composed, dirty.left, dirty.top, dirty.right, dirty.bottom);
-            PaintFocusRing(composed);
+        for (const RECT& dirty : parts) {
+            SaveDC(composed);
+            ComposeChart(scene, {dirty.left, dirty.top, dirty.right, dirty.bottom}, *measure,
+                         canvas);
+            if (focused) {
+                SelectClipRgn(composed, nullptr);
+                IntersectClipRect(composed, dirty.left, dirty.top, dirty.right, dirty.bottom);
+                PaintFocusRing(composed);
+            }
+            RestoreDC(composed, -1);
+            BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left,
+                   dirty.bottom - dirty.top, composed, dirty.left, dirty.top, SRCCOPY);
         }
-        RestoreDC(composed, -1);
-        BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top,
-               composed, dirty.left, dirty.top, SRCCOPY);
     }
     EndPaint(hwnd, &paint);
 }

@@ -81,6 +81,8 @@ private:
     void Rebuild();
     void SetFonts(HFONT windowFont);
     void OnPaint();
+    // The rectangles of the update region, before BeginPaint validates it.
+    [[nodiscard]] std::vector<RECT> UpdateRects() const;
     void PaintFocusRing(HDC dc) const;
     void OnContextMenu(LPARAM lParam);
     // Where a menu opened from the keyboard has its corner: the focus ring's, in the chart.

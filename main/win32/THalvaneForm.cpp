@@ -573,8 +573,33 @@ void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
     GetWindowRect(window, &before);
     MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&before), 2);
     SetWindowTextW(window, Utf16(caption).c_str());
-    MeasureCaption(DesignOf(id));
-    OnSize();
+    const ControlDesign& design = DesignOf(id);
+    MeasureCaption(design);
+    // Only what the new caption moves: a new class is most often the class label's own width.
+    // Every control is the window's child; the rule reads places in the parent's coordinates.
+    RECT parent;
+    if (const HWND box = Control(design.parent); box != nullptr) {
+        GetWindowRect(box, &parent);
+        MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&parent), 2);
+    } else {
+        GetClientRect(hwnd, &parent);
+    }
+    const CaptionRelayout relayout =
+        LayoutForCaption(design,
+                         {before.left - parent.left, before.top - parent.top,
+                          before.right - before.left, before.bottom - before.top},
+                         captionSizes[SlotOf(id)], parent.right - parent.left, dpi);
+    switch (relayout.layout) {
+        case CaptionLayout::Unchanged:
+            break;
+        case CaptionLayout::ControlOnly:
+            SetWindowPos(window, nullptr, 0, 0, relayout.width, relayout.height,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        case CaptionLayout::Window:
+            OnSize();
+            break;
+    }
     // The label's old text may reach past its new place, and a static control repaints only what
     // it is told to: the window repaints the old and the new place whole, labels and boxes alike.
     RECT after;

@@ -18,16 +18,18 @@ std::string Text(const PixelRect& area) {
            std::to_string(area.right) + "," + std::to_string(area.bottom);
 }
 
-// A window as the composition sees it: what it was asked to do, in order, and the one backdrop it
-// keeps.
+// A window as the composition sees it: what it was asked to do, in order, and the latest backdrop
+// it keeps; `room` is how many it says it keeps.
 class RecordingCanvas : public ChartCanvas {
 public:
-    RecordingCanvas(const ChartScene& scene, std::optional<std::vector<SceneItem>> kept)
-        : scene(scene), kept(std::move(kept)) {}
+    RecordingCanvas(const ChartScene& scene, std::optional<std::vector<SceneItem>> kept,
+                    std::size_t room = 2)
+        : scene(scene), kept(std::move(kept)), room(room) {}
 
     bool HasBackdropOf(const ChartScene& shown) override {
         return kept && IsBackdropOf(*kept, shown);
     }
+    std::size_t BackdropRoom() const override { return room; }
     void MakeBackdrop(const std::vector<SceneItem>& backdrop) override {
         steps.push_back("make of " + std::to_string(backdrop.size()) + " items");
         kept = backdrop;
@@ -43,6 +45,7 @@ public:
 private:
     const ChartScene& scene;
     std::optional<std::vector<SceneItem>> kept;
+    std::size_t room;
 };
 
 const Rgb kInk{0, 0, 0};
@@ -140,6 +143,89 @@ TEST(ChartCompose, StepsOfAPaint) {
         RecordingCanvas canvas(row.scene, row.kept);
         ComposeChart(row.scene, row.dirty, measure, canvas);
         EXPECT_EQ(canvas.steps, row.steps);
+    }
+}
+
+// A window with room for one backdrop makes one for a small part, as a marker's move is, and paints
+// a large part from the items, so that flipping between two scales never paints the whole chart
+// into a backdrop that the flip back throws away.
+TEST(ChartCompose, WithRoomForOneBackdropALargePartIsPaintedFromTheItems) {
+    const testing::FixedWidthMeasure measure;
+    const ChartScene defaults = SmallScene();
+    const ChartScene scaleChanged = SmallScene(10, 14);
+    struct Row {
+        const char* name;
+        const ChartScene& scene;
+        std::optional<std::vector<SceneItem>> kept;
+        std::size_t room;
+        PixelRect dirty;
+        std::vector<std::string> steps;
+    };
+    const Row rows[] = {
+        {"the first paint, the whole chart",
+         defaults,
+         std::nullopt,
+         1,
+         {0, 0, 40, 30},
+         {"clip 0,0,40,30", "paint 0", "paint 1", "paint 2", "paint 3", "paint 4"}},
+        // The kept backdrop is the other scale's: it stays for the flip back.
+        {"a change of scale",
+         scaleChanged,
+         BackdropOf(defaults),
+         1,
+         {0, 8, 40, 30},
+         {"clip 0,8,40,30", "paint 0", "paint 1", "paint 2", "paint 3", "paint 4"}},
+        {"the flip back finds its backdrop",
+         defaults,
+         BackdropOf(defaults),
+         1,
+         {0, 8, 40, 30},
+         {"clip 0,8,40,30", "copy 0,8,40,30", "clip 8,10,18,20", "paint 2", "paint 3"}},
+        // 10 x 10 of 40 x 30: under a quarter of the chart.
+        {"a marker's move after a change of scale",
+         scaleChanged,
+         BackdropOf(defaults),
+         1,
+         {8, 10, 18, 20},
+         {"clip 8,10,18,20", "make of 4 items", "copy 8,10,18,20", "clip 8,10,18,20", "paint 2",
+          "paint 3"}},
+        {"with room for two, a change of scale makes one",
+         scaleChanged,
+         BackdropOf(defaults),
+         2,
+         {0, 8, 40, 30},
+         {"clip 0,8,40,30", "make of 4 items", "copy 0,8,40,30", "clip 8,10,18,20", "paint 2",
+          "paint 3"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingCanvas canvas(row.scene, row.kept, row.room);
+        ComposeChart(row.scene, row.dirty, measure, canvas);
+        EXPECT_EQ(canvas.steps, row.steps);
+    }
+}
+
+TEST(ChartCompose, MakesBackdrop) {
+    ChartScene scene;
+    scene.width = 40;
+    scene.height = 30;
+    struct Row {
+        const char* name;
+        PixelRect part;
+        std::size_t room;
+        bool makes;
+    };
+    const Row rows[] = {
+        {"room for two, the whole chart", {0, 0, 40, 30}, 2, true},
+        {"room for one, a quarter of the chart", {0, 0, 20, 15}, 1, true},
+        {"room for one, a pixel row more", {0, 0, 20, 16}, 1, false},
+        {"room for one, the whole chart", {0, 0, 40, 30}, 1, false},
+        {"no room", {0, 0, 4, 4}, 0, false},
+        {"nothing to paint", {5, 5, 5, 30}, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(MakesBackdrop(scene, row.part, row.room), row.makes);
     }
 }
 

@@ -146,15 +146,61 @@ TEST(SceneChange, WhatChangesBetweenTwoScenes) {
     }
 }
 
+// A marker's move repaints its old and its new place apart, so that the pixels repainted are two
+// markers' however far the marker goes. The marker is a box of axis values (2 kg by 2 columns), so
+// it grows with the plot as what it shows does; nothing else adds to it at any size. Anything else
+// repaints the area alone.
+TEST(SceneChange, AMarkersMoveRepaintsTwoMarkersAtAnySize) {
+    struct Row {
+        const char* name;
+        float weightBefore;
+        float weightAfter;
+        double width;
+        double height;
+        bool apart;  // false: one rectangle, the area
+    };
+    const Row rows[] = {
+        // A kilogram moves the circle less than its size: the two overlap, one rectangle.
+        {"70 -> 71 kg, the design size", 70, 71, 390, 233, false},
+        {"70 -> 79 kg, the design size", 70, 79, 390, 233, true},
+        {"70 -> 71 kg, the chart of a 1600 x 1200 window", 70, 71, 1584, 936, false},
+        {"70 -> 79 kg, the chart of a 1600 x 1200 window", 70, 79, 1584, 936, true},
+        {"70 -> 75 kg, a chart of 1600 x 1200", 70, 75, 1600, 1200, true},
+        {"79 -> 70 kg, back down", 79, 70, 1584, 936, true},
+        {"7 -> 70 kg, a change of scale", 7, 70, 1584, 936, false},
+    };
+    const testing::FixedWidthMeasure measure;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ChartScene before = SceneFor(row.weightBefore, 175, row.width, row.height);
+        const ChartScene after = SceneFor(row.weightAfter, 175, row.width, row.height);
+        const SceneChange change = ChangeBetween(before, after, measure);
+        if (!row.apart) {
+            EXPECT_EQ(change.parts, std::vector<PixelRect>{change.area});
+            continue;
+        }
+        const auto markerPixels = [&](const ChartScene& scene) {
+            return CoveringPixels(ItemBounds(scene.items[scene.marker], measure), row.width,
+                                  row.height);
+        };
+        EXPECT_EQ(change.parts,
+                  (std::vector<PixelRect>{markerPixels(before), markerPixels(after)}));
+        const PixelRect& old = change.parts[0];
+        EXPECT_LT(old.right - old.left, row.width / 20) << "a marker's size, not the plot's";
+    }
+}
+
 TEST(SceneChange, SameSceneChangesNothingAndAnotherSizeEverything) {
     const testing::FixedWidthMeasure measure;
     const ChartScene scene = SceneFor(70, 175);
     const SceneChange same = ChangeBetween(scene, scene, measure);
     EXPECT_TRUE(same.area.Empty());
+    EXPECT_TRUE(same.parts.empty());
     EXPECT_EQ(same.head, scene.items.size());
 
     const SceneChange resized = ChangeBetween(scene, SceneFor(70, 175, 500, 300), measure);
     EXPECT_EQ(resized.area, (PixelRect{0, 0, 500, 300}));
+    EXPECT_EQ(resized.parts, std::vector<PixelRect>{resized.area});
 
     const SceneChange fromNothing = ChangeBetween(ChartScene{}, scene, measure);
     EXPECT_EQ(fromNothing.area, (PixelRect{0, 0, 390, 233}));

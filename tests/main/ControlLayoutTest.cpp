@@ -181,6 +181,73 @@ TEST(ControlLayout, LongerCaptionsPushWhatFollowsThem) {
     }
 }
 
+// A new caption laid out by LayoutForCaption alone must leave the window as laying the whole
+// window out again would: each row lays the window out with the old caption, asks the rule about
+// the new one, and compares with the whole layout for the new caption.
+TEST(ControlLayout, ANewCaptionLaysOutOnlyWhatMoves) {
+    struct Row {
+        const char* name;
+        ControlId id;
+        CaptionSize before;
+        CaptionSize after;
+        int clientWidth;  // at 96 dpi; at 144 dpi 1.5 times the design's
+        int dpi;
+        CaptionLayout expected;
+    };
+    // The information box is 390 wide in a client 405 wide: its inner edge is at 382, and the
+    // class label, at 160, reaches it 222 wide.
+    // clang-format off
+    const Row rows[] = {
+        {"a new class, wider",                  ControlId::lblYouAre, {40, 13},  {104, 13}, 405, 96,  CaptionLayout::ControlOnly},
+        {"a new class, narrower",               ControlId::lblYouAre, {104, 13}, {60, 13},  405, 96,  CaptionLayout::ControlOnly},
+        {"a new class as wide as the old",      ControlId::lblYouAre, {104, 13}, {104, 13}, 405, 96,  CaptionLayout::Unchanged},
+        {"a taller caption",                    ControlId::lblYouAre, {40, 13},  {104, 20}, 405, 96,  CaptionLayout::ControlOnly},
+        {"up to the box's inner edge",          ControlId::lblYouAre, {104, 13}, {222, 13}, 405, 96,  CaptionLayout::ControlOnly},
+        {"one pixel past it: it moves left",    ControlId::lblYouAre, {104, 13}, {223, 13}, 405, 96,  CaptionLayout::Window},
+        {"back from past it: it moves right",   ControlId::lblYouAre, {230, 13}, {104, 13}, 405, 96,  CaptionLayout::Window},
+        {"in the narrowest window",             ControlId::lblYouAre, {40, 13},  {104, 13}, 392, 96,  CaptionLayout::ControlOnly},
+        {"at 144 dpi",                          ControlId::lblYouAre, {60, 20},  {156, 20}, 608, 144, CaptionLayout::ControlOnly},
+        {"a unit with nothing after it",        ControlId::lblWeight, {12, 13},  {17, 13},  405, 96,  CaptionLayout::ControlOnly},
+        {"a unit before the inches' entry",     ControlId::lblHeight, {14, 13},  {40, 13},  405, 96,  CaptionLayout::Window},
+        // Which might grow the box; a narrower caption would not, but the rule does not look.
+        {"a caption in a box of fixed width",   ControlId::Label6,    {103, 13}, {110, 13}, 405, 96,  CaptionLayout::Window},
+        {"a centred caption",                   ControlId::lblLink,   {97, 13},  {101, 13}, 405, 96,  CaptionLayout::Window},
+        {"a radio button before another",       ControlId::radioKgCm, {73, 13},  {90, 13},  405, 96,  CaptionLayout::Window},
+        {"an entry: no caption sizes it",       ControlId::editWeight, {0, 0},   {0, 0},    405, 96,  CaptionLayout::Unchanged},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int clientHeight = row.dpi == 96 ? 495 : 743;
+        const auto measuring = [&row](CaptionSize size) {
+            return [&row, size](const ControlDesign& control) -> CaptionSize {
+                if (control.id == row.id) return size;
+                if (!CaptionFitOf(control).sized) return {};
+                return {Scaled(control.width, row.dpi), Scaled(13, row.dpi)};
+            };
+        };
+        const auto before =
+            LayOutControls(row.clientWidth, clientHeight, row.dpi, measuring(row.before));
+        const auto after =
+            LayOutControls(row.clientWidth, clientHeight, row.dpi, measuring(row.after));
+        const ControlDesign& design = DesignOf(row.id);
+        const DesignRect place = before[SlotOf(row.id)].inParent;
+        const CaptionRelayout relayout = LayoutForCaption(
+            design, place, row.after, before[SlotOf(design.parent)].inParent.width, row.dpi);
+        EXPECT_EQ(relayout.layout, row.expected);
+        if (relayout.layout == CaptionLayout::Window) continue;
+        for (const ControlDesign& control : HalvaneControls()) {
+            SCOPED_TRACE(control.name);
+            DesignRect expected = before[SlotOf(control.id)].inParent;
+            if (control.id == row.id) {
+                expected.width = relayout.width;
+                expected.height = relayout.height;
+            }
+            EXPECT_EQ(after[SlotOf(control.id)].inParent, expected);
+        }
+    }
+}
+
 // The least window size: the design's minimum scaled, and whatever the captions add to the
 // minimum client grows the outer minimum by as much, the design's frame kept.
 TEST(ControlLayout, MinimumWindowSize) {
