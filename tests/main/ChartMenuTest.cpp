@@ -4,18 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "ChartMenu.h"
+#include "SpokenLanguage.h"
 #include "Translation.h"
 
 namespace halvane {
 namespace {
 
-class Language {
-public:
-    explicit Language(std::string_view language) { UseLanguage(language); }
-    ~Language() { UseLanguage(""); }
-    Language(const Language&) = delete;
-    Language& operator=(const Language&) = delete;
-};
+using Language = testing::SpokenLanguage;
 
 TEST(ChartMenu, HoldsCopyResultCopyChartAndSaveInThatOrder) {
     std::vector<std::string> labels;

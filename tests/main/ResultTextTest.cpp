@@ -7,19 +7,13 @@
 #include "Recalculation.h"
 #include "ResultText.h"
 #include "SBmi.h"
+#include "SpokenLanguage.h"
 #include "Translation.h"
 
 namespace halvane {
 namespace {
 
-// The language a test speaks, English again when it ends.
-class Language {
-public:
-    explicit Language(std::string_view language) { UseLanguage(language); }
-    ~Language() { UseLanguage(""); }
-    Language(const Language&) = delete;
-    Language& operator=(const Language&) = delete;
-};
+using Language = testing::SpokenLanguage;
 
 // What Copy result gives after the window recalculated for the entries.
 std::string CopiedResult(const CalculatorInput& input, char separator) {

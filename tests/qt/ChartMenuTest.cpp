@@ -39,6 +39,7 @@
 #include "QSettingsStore.h"
 #include "QtText.h"
 #include "SafeFileWrite.h"
+#include "SpokenLanguage.h"
 #include "THalvaneForm.h"
 #include "Translation.h"
 #include "WindowControls.h"
@@ -601,12 +602,13 @@ void ChartMenuTest::aScreenReaderReadsTheItemsInTheUsersLanguage_data() {
 void ChartMenuTest::aScreenReaderReadsTheItemsInTheUsersLanguage() {
     QFETCH(QString, language);
     QFETCH(QStringList, names);
-    UseLanguage(ToStdString(language));
-    const auto window = OpenWindow();
-    Find(*window, "chartBMI")->setFocus();
     Responder responder;
-    Press(*window, Qt::Key_Menu, Qt::NoModifier);
-    UseLanguage("");
+    {
+        const testing::SpokenLanguage speaking(ToStdString(language));
+        const auto window = OpenWindow();
+        Find(*window, "chartBMI")->setFocus();
+        Press(*window, Qt::Key_Menu, Qt::NoModifier);
+    }
     QCOMPARE(responder.menus.size(), std::size_t{1});
     QStringList spoken;
     for (const auto& [role, name] : responder.menus.front().spoken) {
