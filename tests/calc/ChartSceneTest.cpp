@@ -11,6 +11,7 @@
 #include "BmiChart.h"
 #include "ChartScene.h"
 #include "FixedWidthMeasure.h"
+#include "ListedLanguages.h"
 #include "PersonChartArguments.h"
 #include "Translation.h"
 
@@ -632,15 +633,7 @@ TEST(ChartSizes, SceneDrawsItsSizes) {
     }
 }
 
-// The languages po/LINGUAS lists, one a line; a line starting with # is a comment.
-std::vector<std::string> ListedLanguages() {
-    std::ifstream file(HALVANE_LINGUAS);
-    std::vector<std::string> languages;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.front() != '#') languages.push_back(line);
-    }
-    return languages;
-}
+using testing::ListedLanguages;
 
 // Characters of one advance each, counted as code points, at a dpi.
 class ScaledMeasure : public TextMeasure {

@@ -11,11 +11,9 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include "BmiChart.h"
 #include "ChartScene.h"
 #include "ChartSvg.h"
-#include "FixedWidthMeasure.h"
-#include "PersonChartArguments.h"
+#include "PersonChartScene.h"
 
 // The SVG read by other programs: a parser and a renderer. Built where those programs run.
 
@@ -24,11 +22,7 @@ namespace {
 
 constexpr SvgFont kFont{"Arial", 11, 10};
 
-ChartScene PersonScene(float weightKg, float heightCm) {
-    BmiChart chart;
-    FillChart(chart, testing::PersonChartArguments(weightKg, heightCm), '.');
-    return BuildChartScene(chart, 390, 233, testing::FixedWidthMeasure{});
-}
+using testing::PersonChartScene;
 
 std::filesystem::path TempFile(const std::string& name) {
     return std::filesystem::temp_directory_path() /
@@ -58,7 +52,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& content) {
 TEST(ChartSvg, WholeChartIsWellFormed) {
     REQUIRE_TOOL("xmllint");
     const std::filesystem::path svg = TempFile("wellformed.svg");
-    ChartScene scene = PersonScene(70, 175);
+    ChartScene scene = PersonChartScene(70, 175);
     // A label with every character that needs escaping, and text that is not UTF-8.
     scene.items.push_back(TextItem{{1, 1}, "<&>\"'\x01\xFF ü", FontRole::Legend, {}});
     WriteFile(svg, ChartSvg(scene, kFont));

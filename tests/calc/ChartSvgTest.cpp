@@ -6,22 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "BmiChart.h"
 #include "ChartScene.h"
 #include "ChartSvg.h"
-#include "FixedWidthMeasure.h"
-#include "PersonChartArguments.h"
+#include "PersonChartScene.h"
 
 namespace halvane {
 namespace {
 
 constexpr SvgFont kFont{"Arial", 11, 10};
 
-ChartScene PersonScene(float weightKg, float heightCm) {
-    BmiChart chart;
-    FillChart(chart, testing::PersonChartArguments(weightKg, heightCm), '.');
-    return BuildChartScene(chart, 390, 233, testing::FixedWidthMeasure{});
-}
+using testing::PersonChartScene;
 
 TEST(ChartSvg, SmallSceneExactly) {
     ChartScene scene;
@@ -179,7 +173,7 @@ private:
 };
 
 TEST(ChartSvg, NumbersKeepTheirPointUnderADecimalCommaLocale) {
-    const ChartScene scene = PersonScene(70, 175);
+    const ChartScene scene = PersonChartScene(70, 175);
     const std::string inC = ChartSvg(scene, kFont);
     NumericLocale locale;
     if (!locale.Use("de_DE.UTF-8") && !locale.Use("de_DE.utf8")) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ListedLanguages.h"
 #include "Translation.h"
 
 namespace halvane {
@@ -46,15 +47,7 @@ TEST_F(TranslationTest, EnglishIsTheTextAsWritten) {
     }
 }
 
-// The languages po/LINGUAS lists, one a line; a line starting with # is a comment.
-std::vector<std::string> ListedLanguages() {
-    std::ifstream file(HALVANE_LINGUAS);
-    std::vector<std::string> languages;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.front() != '#') languages.push_back(line);
-    }
-    return languages;
-}
+using testing::ListedLanguages;
 
 // What the packages install and the launcher names comes from po/LINGUAS: a language listed there
 // without a catalogue in the program, or one compiled in but not listed, would be half shipped.
