@@ -476,8 +476,8 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     EXPECT_EQ(watch.chartMenus, 1);
     const std::string copied =
         std::string(c.clipboard) + "\r\n" + form->Behaviour().DescriptionOf(ControlId::chartBMI);
-    if (c.action == ChartAction::SaveChartAs || c.clipboard.empty()) {
-        EXPECT_EQ(offeredName, DefaultChartFileName());
+    if (c.action == ChartAction::SaveChartAs) EXPECT_EQ(offeredName, DefaultChartFileName());
+    if (c.clipboard.empty()) {
         EXPECT_EQ(ClipboardText(), std::nullopt);
     } else {
         const std::optional<std::wstring> text = ClipboardText();
