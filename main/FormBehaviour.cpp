@@ -28,6 +28,11 @@ constexpr std::string_view kNotSaved =
     // TRANSLATORS: the chart's picture could not be saved, for a reason other than a folder that
     // cannot be written to or a full disk. %1 is the file's path.
     Translatable("The chart could not be saved as %1.");
+constexpr std::string_view kClipboardHeld =
+    // TRANSLATORS: "Copy result" or "Copy chart" put nothing on the clipboard because another
+    // program kept it open (a clipboard manager or a remote desktop may, for a moment).
+    Translatable("Nothing was copied: another program is using the clipboard. Try again in a "
+                 "moment.");
 
 // What the user is told when the chart could not be saved to `file`.
 std::string SaveFailureMessage(WriteFailure failure, const std::string& file) {
@@ -144,10 +149,10 @@ void FormBehaviour::lblLinkClick() { view.OpenUrl(MainPageUrl()); }
 void FormBehaviour::ChartActionChosen(ChartAction action) {
     switch (action) {
         case ChartAction::CopyResult:
-            view.CopyText(CurrentResultText());
+            if (!view.CopyText(CurrentResultText())) ShowClipboardHeld();
             break;
         case ChartAction::CopyChart:
-            view.CopyChartPicture(CurrentResultText());
+            if (!view.CopyChartPicture(CurrentResultText())) ShowClipboardHeld();
             break;
         case ChartAction::SaveChartAs:
             SaveChart();
@@ -159,6 +164,10 @@ std::string FormBehaviour::CurrentResultText() const {
     const CalculatorInput input = Input();
     const DecimalSymbol symbol = view.DecimalSeparator();
     return ResultText(input, Recalculate(input, calculator, symbol), chart, symbol.written);
+}
+
+void FormBehaviour::ShowClipboardHeld() {
+    view.ShowError(Translate(kClipboardHeld), Translate(kFirstRunCaption));
 }
 
 void FormBehaviour::SaveChart() {

@@ -46,6 +46,7 @@ public:
     // An item of the chart's context menu was chosen:
     //   CopyResult  -> the view's CopyText(ResultText) for the results shown
     //   CopyChart   -> the view's CopyChartPicture(the same text)
+    //                  either said in a whole sentence (ShowError) when the clipboard took nothing
     //   SaveChartAs -> asks for a file (AskSaveFileName(DefaultChartFileName())) and writes it
     //                  whole or not at all (SafeFileWrite): an SVG from the shown scene, a PNG
     //                  from the view; a failure is said in a whole sentence (ShowError), a
@@ -77,6 +78,7 @@ private:
     void SwitchUnits(bool metric);
     [[nodiscard]] std::string CurrentResultText() const;
     void SaveChart();
+    void ShowClipboardHeld();
     // Shows a label's English caption in the current language; when that changes the caption, the
     // description of the field it completes changes with it.
     void ShowCaption(ControlId label, std::string_view english);

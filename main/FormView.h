@@ -55,10 +55,11 @@ public:
     // clipboard or dialog keeps these defaults: nothing is copied and the dialog counts as
     // cancelled, so nothing is written and nothing is said.
     // Puts `text` on the clipboard as plain text, its "\n" turned into the platform's line break.
-    virtual void CopyText(const std::string& /*text*/) {}
+    // False when the clipboard took nothing because another program holds it.
+    [[nodiscard]] virtual bool CopyText(const std::string& /*text*/) { return true; }
     // Puts the chart, painted at the window's size and device pixel ratio, on the clipboard as a
-    // picture, with `text` beside it as plain text as CopyText puts it.
-    virtual void CopyChartPicture(const std::string& /*text*/) {}
+    // picture, with `text` beside it as plain text as CopyText puts it; false as CopyText.
+    [[nodiscard]] virtual bool CopyChartPicture(const std::string& /*text*/) { return true; }
     // Opens the platform's save dialog over the window, offering FilterLabel(Png) then
     // FilterLabel(Svg), PNG chosen, with `defaultName` as the name, and waits for the user's
     // answer. The dialog may ask before replacing a file; the form decides the format and the

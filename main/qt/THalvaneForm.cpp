@@ -447,17 +447,21 @@ void THalvaneForm::ShowChartMenu(const QPoint& place) {
     Guarded([this, action] { behaviour.ChartActionChosen(action); });
 }
 
-void THalvaneForm::CopyText(const std::string& text) {
+// Qt's clipboard reports no failure: on X11 and Wayland the program itself holds what it offers,
+// so nothing can refuse it, and on Windows Qt retries a held clipboard itself.
+bool THalvaneForm::CopyText(const std::string& text) {
     // Qt writes the platform's line break itself where a system wants "\r\n" in its text.
     QApplication::clipboard()->setText(ToQString(text));
+    return true;
 }
 
-void THalvaneForm::CopyChartPicture(const std::string& text) {
+bool THalvaneForm::CopyChartPicture(const std::string& text) {
     auto data = std::make_unique<QMimeData>();
     const QImage picture = chartBMI->Picture();
     if (!picture.isNull()) data->setImageData(picture);
     data->setText(ToQString(text));
     QApplication::clipboard()->setMimeData(data.release());
+    return true;
 }
 
 namespace {

@@ -69,8 +69,8 @@ public:
     void ShowFirstRunMessage(const std::string& text, const std::string& caption) override;
     void OpenUrl(const std::string& url) override;
     [[nodiscard]] DecimalSymbol DecimalSeparator() const override;
-    void CopyText(const std::string& text) override;
-    void CopyChartPicture(const std::string& text) override;
+    [[nodiscard]] bool CopyText(const std::string& text) override;
+    [[nodiscard]] bool CopyChartPicture(const std::string& text) override;
     [[nodiscard]] std::optional<SaveChoice> AskSaveFileName(
         const std::string& defaultName) override;
     [[nodiscard]] ChartPicture ChartShown() const override;

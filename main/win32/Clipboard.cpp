@@ -43,7 +43,16 @@ std::wstring WithWindowsLineBreaks(std::string_view utf8) {
 }
 
 bool PutOnClipboard(HWND owner, std::string_view text, const ChartBitmap* picture) {
-    if (!OpenClipboard(owner)) return false;
+    // Clipboard managers and remote desktops open the clipboard for a moment after every change
+    // to read it: a copy made then waits a little for them rather than failing at once.
+    constexpr int kAttempts = 10;
+    constexpr DWORD kPauseMs = 20;
+    bool opened = OpenClipboard(owner) != FALSE;
+    for (int attempt = 1; !opened && attempt < kAttempts; ++attempt) {
+        Sleep(kPauseMs);
+        opened = OpenClipboard(owner) != FALSE;
+    }
+    if (!opened) return false;
     EmptyClipboard();
     const std::wstring wide = WithWindowsLineBreaks(text);
     Hand(CF_UNICODETEXT, GlobalCopy(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t)));

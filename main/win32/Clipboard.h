@@ -16,7 +16,7 @@ namespace halvane {
 // Replaces what the clipboard holds with `text` as CF_UNICODETEXT (WithWindowsLineBreaks) and,
 // when given, `picture` as CF_DIB, both at once; Windows makes the ANSI text and the bitmap from
 // them for programs that ask for those. Whether the clipboard took them: another program may hold
-// it open.
+// it open, longer than the fifth of a second this waits for it.
 bool PutOnClipboard(HWND owner, std::string_view text, const ChartBitmap* picture);
 
 }  // namespace halvane

@@ -643,11 +643,13 @@ DecimalSymbol THalvaneForm::DecimalSeparator() const {
     return DecimalSymbolFrom(text);
 }
 
-void THalvaneForm::CopyText(const std::string& text) { PutOnClipboard(hwnd, text, nullptr); }
+bool THalvaneForm::CopyText(const std::string& text) {
+    return PutOnClipboard(hwnd, text, nullptr);
+}
 
-void THalvaneForm::CopyChartPicture(const std::string& text) {
+bool THalvaneForm::CopyChartPicture(const std::string& text) {
     const std::optional<ChartBitmap> picture = PaintChartBitmap(chart.Scene(), chart.Fonts());
-    PutOnClipboard(hwnd, text, picture ? &*picture : nullptr);
+    return PutOnClipboard(hwnd, text, picture ? &*picture : nullptr);
 }
 
 std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defaultName) {

@@ -85,8 +85,14 @@ public:
         return DecimalSymbolFrom(localeSymbol);
     }
 
-    void CopyText(const std::string& text) override { copiedText = text; }
-    void CopyChartPicture(const std::string& text) override { copiedPicture = text; }
+    bool CopyText(const std::string& text) override {
+        if (!clipboardHeld) copiedText = text;
+        return !clipboardHeld;
+    }
+    bool CopyChartPicture(const std::string& text) override {
+        if (!clipboardHeld) copiedPicture = text;
+        return !clipboardHeld;
+    }
     [[nodiscard]] std::optional<SaveChoice> AskSaveFileName(
         const std::string& defaultName) override {
         offeredName = defaultName;
@@ -163,6 +169,8 @@ public:
     std::u16string localeSymbol = u".";
     std::string copiedText;
     std::string copiedPicture;
+    // Another program holds the clipboard open: a copy takes nothing.
+    bool clipboardHeld = false;
     std::optional<std::string> offeredName;
     std::optional<SaveChoice> saveAnswer;
     std::vector<std::string> errors;
@@ -728,11 +736,14 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     if (!c.metric) view.Click(ControlId::radioFeetInches);
     if (c.typedName != nullptr)
         view.saveAnswer = SaveChoice{testing::Utf8Path(folder / c.typedName), c.filter};
+    view.clipboardHeld = c.folder == testing::SaveFolder::ClipboardHeld;
 
     form.ChartActionChosen(c.action);
 
     const std::string copied =
-        std::string(c.clipboard) + "\n" + form.DescriptionOf(ControlId::chartBMI);
+        c.clipboard.empty() ? ""
+                            : std::string(c.clipboard) + "\n" +
+                                  form.DescriptionOf(ControlId::chartBMI);
     EXPECT_EQ(view.copiedText, c.action == ChartAction::CopyResult ? copied : "");
     EXPECT_EQ(view.copiedPicture, c.action == ChartAction::CopyChart ? copied : "");
     if (c.action == ChartAction::SaveChartAs) EXPECT_EQ(view.offeredName, "BMI chart.png");

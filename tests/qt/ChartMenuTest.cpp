@@ -447,6 +447,9 @@ void ChartMenuTest::chartMenuCases() {
         QVERIFY(older.open(QIODevice::WriteOnly));
         older.write("an older file");
     }
+    if (c.folder == SaveFolder::ClipboardHeld) {
+        QSKIP("no other program can hold Qt's clipboard: the program itself holds what it offers");
+    }
     if (c.folder == SaveFolder::ReadOnly && !MakeReadOnly(folder)) {
         MakeWritable(folder);
         QSKIP("a read-only folder binds no one here");

@@ -10,12 +10,14 @@
 // the Win32 window each walk this one table.
 namespace halvane::testing {
 
-// The folder the save dialog's answer lies in.
+// The folder the save dialog's answer lies in, or for a copy the clipboard.
 enum class SaveFolder {
     Writable,
     HoldingTheFile,  // writable, with an older file of the expected name in it
     ReadOnly,        // mode 0555; it binds no one running as root, where the row is skipped
     FullDisk,        // the file's writer stops half-way with ENOSPC
+    ClipboardHeld,   // another program holds the clipboard open throughout; where nothing can
+                     // hold it (Qt's clipboard on X11 and Wayland) the row is skipped
 };
 
 // What a saved file must be.
@@ -31,7 +33,8 @@ struct ChartMenuCase {
     const char* typedName;
     ChartFileFormat filter;
     SaveFolder folder;
-    // Copy result and Copy chart: the text's first line; the second is the chart in words.
+    // Copy result and Copy chart: the text's first line; the second is the chart in words; "" for
+    // nothing copied.
     std::string_view clipboard;
     // Save chart as: the file that must be there afterwards and what it holds.
     std::string_view savedName;
@@ -42,6 +45,8 @@ struct ChartMenuCase {
 
 inline constexpr std::string_view kMetricLine =
     "BMI 22.9 (normal); ideal weight 70.5 kg; 70 kg, 175 cm, male";
+inline constexpr std::string_view kClipboardHeldMessage =
+    "Nothing was copied: another program is using the clipboard. Try again in a moment.";
 inline constexpr std::string_view kFolderMessage =
     "The chart could not be saved: the folder %1 cannot be written to.";
 
@@ -61,6 +66,12 @@ inline constexpr std::array kChartMenuCases{
                   ChartFileFormat::Png, SaveFolder::Writable,
                   "BMI 22,9 (normal); ideal weight 155,4 lbs; 154,32 lbs, 5 feet 8,9 inches, male",
                   "", SavedKind::None, ""},
+    ChartMenuCase{"copy result while another program holds the clipboard", ChartAction::CopyResult,
+                  true, u".", nullptr, ChartFileFormat::Png, SaveFolder::ClipboardHeld, "", "",
+                  SavedKind::None, kClipboardHeldMessage},
+    ChartMenuCase{"copy chart while another program holds the clipboard", ChartAction::CopyChart,
+                  true, u",", nullptr, ChartFileFormat::Png, SaveFolder::ClipboardHeld, "", "",
+                  SavedKind::None, kClipboardHeldMessage},
     ChartMenuCase{"save the offered name", ChartAction::SaveChartAs, true, u".", "BMI chart.png",
                   ChartFileFormat::Png, SaveFolder::Writable, "", "BMI chart.png", SavedKind::Png,
                   ""},

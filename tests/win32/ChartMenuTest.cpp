@@ -3,11 +3,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <windows.h>
@@ -311,6 +313,32 @@ std::optional<SIZE> ClipboardDibSize() {
     return size;
 }
 
+// Another program's hold on the clipboard, from another thread: Windows refuses the clipboard to
+// every thread but the one that opened it, until it closes it.
+class ClipboardHolder {
+public:
+    ClipboardHolder() {
+        std::promise<bool> opened;
+        std::future<bool> openedNow = opened.get_future();
+        holder = std::thread([this, &opened] {
+            opened.set_value(OpenClipboard(nullptr) != FALSE);
+            release.get_future().wait();
+            CloseClipboard();
+        });
+        EXPECT_TRUE(openedNow.get()) << "the clipboard could not be held";
+    }
+    ~ClipboardHolder() {
+        release.set_value();
+        holder.join();
+    }
+    ClipboardHolder(const ClipboardHolder&) = delete;
+    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+
+private:
+    std::promise<void> release;
+    std::thread holder;
+};
+
 void EmptyTheClipboard() {
     if (!OpenClipboard(nullptr)) return;
     EmptyClipboard();
@@ -439,13 +467,17 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
 
     Watch watch;
     watch.choose = c.action;
-    Watched(watch, window, [&] { OpenChartMenu(window, opening); });
+    {
+        std::optional<ClipboardHolder> holder;
+        if (c.folder == testing::SaveFolder::ClipboardHeld) holder.emplace();
+        Watched(watch, window, [&] { OpenChartMenu(window, opening); });
+    }
 
     EXPECT_EQ(watch.chartMenus, 1);
     const std::string copied =
         std::string(c.clipboard) + "\r\n" + form->Behaviour().DescriptionOf(ControlId::chartBMI);
-    if (c.action == ChartAction::SaveChartAs) {
-        EXPECT_EQ(offeredName, DefaultChartFileName());
+    if (c.action == ChartAction::SaveChartAs) EXPECT_EQ(offeredName, DefaultChartFileName());
+    if (c.clipboard.empty()) {
         EXPECT_EQ(ClipboardText(), std::nullopt);
     } else {
         const std::optional<std::wstring> text = ClipboardText();
