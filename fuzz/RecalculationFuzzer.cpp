@@ -67,11 +67,11 @@ void CheckTheLabels(const BmiChart& chart, const ChartArguments& person, char se
     const std::size_t last = obese->Points().size() - 1;
     for (std::size_t p : {std::size_t{0}, last}) {
         const double label = static_cast<double>(first + static_cast<long long>(p)) * labelFactor;
-        fuzz::Check(obese->Points()[p].label == FormatFloat("0.0", label, separator),
+        fuzz::Check(obese->Points()[p].Label() == FormatFloat("0.0", label, separator),
                     "the labels are this fill's", detail);
-        fuzz::Check(
-            median->Points()[p].label == std::to_string(static_cast<long long>(std::trunc(label))),
-            "the whole labels are this fill's", detail);
+        fuzz::Check(median->Points()[p].Label() ==
+                        std::to_string(static_cast<long long>(std::trunc(label))),
+                    "the whole labels are this fill's", detail);
     }
 }
 
