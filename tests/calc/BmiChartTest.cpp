@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "BmiChart.h"
+#include "FormatFloat.h"
 #include "PersonChartArguments.h"
+#include "Units.h"
 
 namespace halvane {
 namespace {
@@ -296,6 +298,41 @@ TEST(FillChart, AMovedChartKeepsItsLabels) {
         ExpectAsFresh(*target, before, ',');
         FillChart(*target, after, ',');
         ExpectAsFresh(*target, after, ',');
+    }
+}
+
+// Every column's label is the formatter's "0.0" of its height in the unit shown, from the lowest
+// int to the highest the columns reach.
+TEST(FillChart, EveryLabelIsTheFormattersTenths) {
+    struct Row {
+        const char* name;
+        float fromCm;
+        bool metric;
+        char separator;
+    };
+    const Row rows[] = {
+        {"across zero", -20, true, '.'},
+        {"across zero, comma", -20, true, ','},
+        {"lowest int", -2147483648.0f, true, ','},
+        // The float nearest below the last first column the chart takes, int max - 41.
+        {"highest first column", 2147483520.0f, true, '.'},
+        {"inches across zero", -20, false, ','},
+        {"inches, defaults", 155, false, '.'},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BmiChart chart;
+        ChartArguments person = Columns(70, row.fromCm + 20, row.fromCm, row.fromCm + 40);
+        person.metric = row.metric;
+        FillChart(chart, person, row.separator);
+        const auto& points = chart.Series(SeriesId::Obese)->Points();
+        ASSERT_EQ(points.size(), 41u);
+        const double factor = row.metric ? 1.0 : static_cast<float>(kInchesPerCentimetre);
+        for (std::size_t p = 0; p < points.size(); ++p) {
+            const double height =
+                (static_cast<double>(row.fromCm) + static_cast<double>(p)) * factor;
+            EXPECT_EQ(points[p].Label(), FormatFloat("0.0", height, row.separator)) << p;
+        }
     }
 }
 
