@@ -132,11 +132,13 @@ std::size_t SlotOf(int column) {
 template <typename LabelOf, typename ValueOf>
 void Refill(ChartSeries& series, ColumnRange range, LabelOf labelOf, TColor colour,
             ValueOf valueOf) {
-    series.Resize(static_cast<std::size_t>(range.count));
-    for (int i = 0; i < range.count; ++i) {
-        const int column = range.first + i;
-        series.Set(static_cast<std::size_t>(i), valueOf(column), labelOf(column), colour);
-    }
+    const auto column = [range](std::size_t index) {
+        return range.first + static_cast<int>(index);
+    };
+    series.Rewrite(
+        static_cast<std::size_t>(range.count), colour,
+        [&](std::size_t index) { return valueOf(column(index)); },
+        [&](std::size_t index) -> const std::string& { return labelOf(column(index)); });
 }
 
 // The "You" marker: a box one column wide and two kilograms high around the person.

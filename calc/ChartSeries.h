@@ -46,18 +46,21 @@ public:
         points.clear();
         ownLabels.clear();
     }
-    // Makes the series `count` points long, keeping the points it has, so that a refill of as
-    // many points rewrites them in place with Set: no allocation.
-    void Resize(std::size_t count) { points.resize(count); }
-    // Rewrites the point at `index` < Points().size(). The label is referred to, not copied: it
-    // must stay where it is for as long as the point shows it, as a chart's column labels do until
-    // the chart's next fill rewrites the point.
-    void Set(std::size_t index, double value, const std::string& label, TColor pointColour) {
-        ChartPoint& point = points[index];
-        point.x = static_cast<double>(index);
-        point.y = value;
-        point.label = &label;
-        point.colour = pointColour;
+    // Makes the series `count` points long and rewrites every point: its value valueAt(index), its
+    // label labelAt(index). The points it has are kept, so a refill of as many points allocates
+    // nothing. A label is referred to, not copied: it must stay where it is for as long as its
+    // point shows it, as a chart's column labels do until the chart's next fill. One call writes
+    // the whole series, since a sanitized build checks the series' type on every call.
+    template <typename ValueAt, typename LabelAt>
+    void Rewrite(std::size_t count, TColor pointColour, ValueAt valueAt, LabelAt labelAt) {
+        points.resize(count);
+        for (std::size_t index = 0; index < count; ++index) {
+            ChartPoint& point = points[index];
+            point.x = static_cast<double>(index);
+            point.y = valueAt(index);
+            point.label = &labelAt(index);
+            point.colour = pointColour;
+        }
     }
     // Rewrites only the value of the point at `index` < Points().size().
     void SetValue(std::size_t index, double value) { points[index].y = value; }
