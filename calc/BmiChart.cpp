@@ -163,14 +163,8 @@ const BmiChart::ColumnLabels& BmiChart::LabelsFor(int first, int count, bool met
     for (int x = first; x < first + count; ++x) {
         ColumnLabels::Slot& slot = labels->slots[SlotOf(x)];
         if (slot.written && slot.column == x && slot.separator == separator) continue;
+        slot.tenths = FormatFloat("0.0", static_cast<double>(x) * labelFactor, separator);
         slot.whole = IntegerLabel(x, labelFactor);
-        if (metric) {
-            // A whole centimetre has no tenths, and an int has far fewer than the 18 digits where
-            // FormatFloat would turn to an exponent: 155 -> "155.0", -20 -> "-20,0".
-            slot.tenths.assign(slot.whole).append({separator, '0'});
-        } else {
-            slot.tenths = FormatFloat("0.0", static_cast<double>(x) * labelFactor, separator);
-        }
         slot.written = true;
         slot.column = x;
         slot.separator = separator;
