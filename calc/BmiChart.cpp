@@ -159,6 +159,9 @@ const BmiChart::ColumnLabels& BmiChart::LabelsFor(int first, int count, bool met
     std::unique_ptr<ColumnLabels>& labels = metric ? metricLabels : imperialLabels;
     // A chart moved from has handed its labels on with its series.
     if (labels == nullptr) labels = std::make_unique<ColumnLabels>();
+    if (labels->first == first && labels->count == count && labels->separator == separator) {
+        return *labels;
+    }
     const float labelFactor = FactorsFor(metric).label;
     for (int x = first; x < first + count; ++x) {
         ColumnLabels::Slot& slot = labels->slots[SlotOf(x)];
@@ -169,6 +172,9 @@ const BmiChart::ColumnLabels& BmiChart::LabelsFor(int first, int count, bool met
         slot.column = x;
         slot.separator = separator;
     }
+    labels->first = first;
+    labels->count = count;
+    labels->separator = separator;
     return *labels;
 }
 

@@ -71,6 +71,11 @@ private:
             std::string whole;   // the other series': "155", or "61" in inches
         };
         std::array<Slot, kMaxColumns> slots;
+        // The columns of the last fill, all written: a keystroke in the weight asks for them again
+        // and finds them without looking at each slot.
+        int first = 0;
+        int count = -1;
+        char separator = '.';
     };
 
     // What the four curves, and every series' labels, were last written from. A keystroke in the
