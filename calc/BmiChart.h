@@ -70,11 +70,11 @@ private:
             std::string tenths;  // the Obese series': "155.0", or "61.0" in inches
             std::string whole;   // the other series': "155", or "61" in inches
         };
-        std::array<Slot, kMaxColumns> slots;
+        std::array<Slot, kMaxColumns> columnSlots;  // not "slots", which Qt keeps as a macro
         // The columns of the last fill, all written: a keystroke in the weight asks for them again
         // and finds them without looking at each slot.
         int first = 0;
-        int count = -1;
+        int count = -1;  // no fill yet
         char separator = '.';
     };
 
@@ -97,7 +97,7 @@ private:
     std::unique_ptr<ColumnLabels> imperialLabels;
     std::unique_ptr<ColumnLabels> metricLabels;
 
-    // The labels of the columns first to first + count - 1, those not yet written written now.
+    // The labels of the columns first to first + count - 1, writing those not yet written.
     const ColumnLabels& LabelsFor(int first, int count, bool metric, char separator);
 };
 

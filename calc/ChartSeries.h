@@ -38,7 +38,7 @@ public:
     ChartSeries(std::string name, SeriesKind kind, std::string title, TColor colour)
         : name(std::move(name)), kind(kind), title(std::move(title)), colour(colour) {}
     virtual ~ChartSeries() = default;
-    // The points may refer to the series' own labels, which a copy would still share.
+    // A copy's points would still refer to the labels of the series it was copied from.
     ChartSeries(const ChartSeries&) = delete;
     ChartSeries& operator=(const ChartSeries&) = delete;
 
