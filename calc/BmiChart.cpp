@@ -71,7 +71,9 @@ BmiChart::BmiChart()
              std::make_unique<ChartSeries>("Series4", SeriesKind::Line, std::string(kMedianTitle),
                                            clYellow)},
       you(std::make_unique<ChartShape>("Series6", SeriesKind::Shape, std::string(kYouTitle),
-                                       clMaroon)) {}
+                                       clMaroon)),
+      imperialLabels(std::make_unique<ColumnLabels>()),
+      metricLabels(std::make_unique<ColumnLabels>()) {}
 
 ChartSeries* BmiChart::Series(SeriesId id) {
     if (id == SeriesId::You) return you.get();
@@ -120,15 +122,23 @@ ColumnRange ColumnsOf(const ChartArguments& person) {
     return range;
 }
 
-// Points for every column, with the value each column's x gives and the labels of the columns.
-template <typename ValueOf>
-void Refill(ChartSeries& series, ColumnRange range, const std::vector<std::string>& labels,
-            TColor colour, ValueOf valueOf) {
-    series.Resize(static_cast<std::size_t>(range.count));
-    for (int i = 0; i < range.count; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        series.Set(index, valueOf(range.first + i), labels[index], colour);
-    }
+// The slot of a column's labels: the column mod 41, never negative.
+std::size_t SlotOf(int column) {
+    return static_cast<std::size_t>((column % kMaxColumns + kMaxColumns) % kMaxColumns);
+}
+
+// Points for every column, with the value each column's x gives and the label each column's
+// `labelOf` gives.
+template <typename LabelOf, typename ValueOf>
+void Refill(ChartSeries& series, ColumnRange range, LabelOf labelOf, TColor colour,
+            ValueOf valueOf) {
+    const auto column = [range](std::size_t index) {
+        return range.first + static_cast<int>(index);
+    };
+    series.Rewrite(
+        static_cast<std::size_t>(range.count), colour,
+        [&](std::size_t index) { return valueOf(column(index)); },
+        [&](std::size_t index) -> const std::string& { return labelOf(column(index)); });
 }
 
 // The "You" marker: a box one column wide and two kilograms high around the person.
@@ -146,24 +156,26 @@ void PlaceYou(BmiChart& chart, const ChartArguments& person, double valueFactor)
 
 const BmiChart::ColumnLabels& BmiChart::LabelsFor(int first, int count, bool metric,
                                                   char separator) {
-    ColumnLabels& labels = metric ? metricLabels : imperialLabels;
-    if (labels.count == count && labels.first == first && labels.separator == separator) {
-        return labels;
+    std::unique_ptr<ColumnLabels>& labels = metric ? metricLabels : imperialLabels;
+    // A chart moved from has handed its labels on with its series.
+    if (labels == nullptr) labels = std::make_unique<ColumnLabels>();
+    if (labels->first == first && labels->count == count && labels->separator == separator) {
+        return *labels;
     }
     const float labelFactor = FactorsFor(metric).label;
-    labels.tenths.clear();
-    labels.whole.clear();
-    labels.tenths.reserve(static_cast<std::size_t>(count));
-    labels.whole.reserve(static_cast<std::size_t>(count));
     for (int x = first; x < first + count; ++x) {
-        labels.tenths.push_back(
-            FormatFloat("0.0", static_cast<double>(x) * labelFactor, separator));
-        labels.whole.push_back(IntegerLabel(x, labelFactor));
+        ColumnLabels::Slot& slot = labels->columnSlots[SlotOf(x)];
+        if (slot.written && slot.column == x && slot.separator == separator) continue;
+        slot.tenths = FormatFloat("0.0", static_cast<double>(x) * labelFactor, separator);
+        slot.whole = IntegerLabel(x, labelFactor);
+        slot.written = true;
+        slot.column = x;
+        slot.separator = separator;
     }
-    labels.first = first;
-    labels.count = count;
-    labels.separator = separator;
-    return labels;
+    labels->first = first;
+    labels->count = count;
+    labels->separator = separator;
+    return *labels;
 }
 
 void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator) {
@@ -178,6 +190,12 @@ void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
     chart.curvesFrom = source;
     const BmiChart::ColumnLabels& labels =
         chart.LabelsFor(range.first, range.count, person.metric, decimalSeparator);
+    const auto tenthsOf = [&labels](int column) -> const std::string& {
+        return labels.columnSlots[SlotOf(column)].tenths;
+    };
+    const auto wholeOf = [&labels](int column) -> const std::string& {
+        return labels.columnSlots[SlotOf(column)].whole;
+    };
 
     if (ChartSeries* obese = chart.Series(SeriesId::Obese)) {
         auto top = static_cast<float>(double{person.overBmi} * person.toCm * person.toCm * 0.0001);
@@ -186,7 +204,7 @@ void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
         if (curvesKept) {
             for (std::size_t i = 0; i < obese->Points().size(); ++i) obese->SetValue(i, value);
         } else {
-            Refill(*obese, range, labels.tenths, PointColourOf(SeriesId::Obese),
+            Refill(*obese, range, tenthsOf, PointColourOf(SeriesId::Obese),
                    [value](int) { return value; });
         }
     }
@@ -203,10 +221,9 @@ void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
     for (const Curve& curve : curves) {
         if (curvesKept) break;
         if (ChartSeries* series = chart.Series(curve.id)) {
-            Refill(*series, range, labels.whole, PointColourOf(curve.id),
-                   [&curve, valueFactor](int x) {
-                       return static_cast<double>(x) * curve.bmi * x * 0.0001 * valueFactor;
-                   });
+            Refill(*series, range, wholeOf, PointColourOf(curve.id), [&curve, valueFactor](int x) {
+                return static_cast<double>(x) * curve.bmi * x * 0.0001 * valueFactor;
+            });
         }
     }
     PlaceYou(chart, person, valueFactor);

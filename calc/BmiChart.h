@@ -24,6 +24,9 @@ inline constexpr std::array<SeriesId, 5> kPointSeries = {SeriesId::Obese, Series
                                                          SeriesId::Normal, SeriesId::Underweight,
                                                          SeriesId::Median};
 
+// The most columns the chart ever has: the person's height and 20 centimetres either side.
+inline constexpr int kMaxColumns = 41;
+
 // The series and the decimal separator their labels were written with. The separator travels with
 // the data so that whatever lays the chart out writes its own numbers (the left axis) the same way
 // as the labels it was given (the bottom axis).
@@ -53,16 +56,26 @@ public:
 private:
     friend void FillChart(BmiChart&, const ChartArguments&, char);
 
-    // The bottom labels of the last fill's columns in one unit system. A keystroke in the weight
-    // leaves them as they were, so they are written anew only when what they are made of changes:
-    // the first column, the number of columns and the separator. Each unit system keeps its own,
-    // so that a switch there and back finds them still written.
+    // The bottom labels of the columns in one unit system, kept from fill to fill: a keystroke in
+    // the weight leaves them as they are, and a height moved by a few centimetres writes only the
+    // columns that came in. Column c lives in slot c mod 41, so the columns of one fill never share
+    // a slot, and a column keeps its slot while the columns around it change. The series' points
+    // refer to these texts rather than copy them; the chart holds them on the heap, so that a
+    // moved chart's points still find them.
     struct ColumnLabels {
+        struct Slot {
+            bool written = false;
+            int column = 0;
+            char separator = '.';
+            std::string tenths;  // the Obese series': "155.0", or "61.0" in inches
+            std::string whole;   // the other series': "155", or "61" in inches
+        };
+        std::array<Slot, kMaxColumns> columnSlots;  // not "slots", which Qt keeps as a macro
+        // The columns of the last fill, all written: a keystroke in the weight asks for them again
+        // and finds them without looking at each slot.
         int first = 0;
-        int count = -1;  // no labels yet
+        int count = -1;  // no fill yet
         char separator = '.';
-        std::vector<std::string> tenths;  // the Obese series': "155.0", or "61.0" in inches
-        std::vector<std::string> whole;   // the other series': "155", or "61" in inches
     };
 
     // What the four curves, and every series' labels, were last written from. A keystroke in the
@@ -81,10 +94,10 @@ private:
     std::array<std::unique_ptr<ChartSeries>, 5> points;
     std::unique_ptr<ChartShape> you;
     char decimalSeparator = '.';
-    ColumnLabels imperialLabels;
-    ColumnLabels metricLabels;
+    std::unique_ptr<ColumnLabels> imperialLabels;
+    std::unique_ptr<ColumnLabels> metricLabels;
 
-    // The labels of the columns first to first + count - 1, written if they are not yet.
+    // The labels of the columns first to first + count - 1, writing those not yet written.
     const ColumnLabels& LabelsFor(int first, int count, bool metric, char separator);
 };
 
@@ -97,9 +110,6 @@ inline constexpr TColor kPointColours[6] = {0x0000FF, 0x8080FF, 0x008000,
 [[nodiscard]] constexpr TColor PointColourOf(SeriesId id) {
     return kPointColours[static_cast<std::size_t>(id)];
 }
-
-// The most columns the chart ever has: the person's height and 20 centimetres either side.
-inline constexpr int kMaxColumns = 41;
 
 // Refills the chart for a person: one column per centimetre from fromCm up to toCm, the class
 // limits as weights at each column, and the marker box around the person. The bottom labels are

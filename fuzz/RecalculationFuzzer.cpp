@@ -58,7 +58,8 @@ std::string Shown(const CalculatorInput& input) {
 // the last column are labelled as this fill's columns, unit and separator say: a label kept too
 // long shows there first.
 void CheckTheLabels(const BmiChart& chart, const ChartArguments& person, char separator,
-                    const std::string& detail) {
+                    const CalculatorInput& input) {
+    const auto detail = [&input] { return Shown(input); };
     const ChartSeries* obese = chart.Series(SeriesId::Obese);
     const ChartSeries* median = chart.Series(SeriesId::Median);
     if (obese->Points().empty()) return;
@@ -67,24 +68,24 @@ void CheckTheLabels(const BmiChart& chart, const ChartArguments& person, char se
     const std::size_t last = obese->Points().size() - 1;
     for (std::size_t p : {std::size_t{0}, last}) {
         const double label = static_cast<double>(first + static_cast<long long>(p)) * labelFactor;
-        fuzz::Check(obese->Points()[p].label == FormatFloat("0.0", label, separator),
+        fuzz::Check(obese->Points()[p].Label() == FormatFloat("0.0", label, separator),
                     "the labels are this fill's", detail);
-        fuzz::Check(
-            median->Points()[p].label == std::to_string(static_cast<long long>(std::trunc(label))),
-            "the whole labels are this fill's", detail);
+        fuzz::Check(median->Points()[p].Label() ==
+                        std::to_string(static_cast<long long>(std::trunc(label))),
+                    "the whole labels are this fill's", detail);
     }
 }
 
 void Recalculate(const CalculatorInput& input, const DecimalSymbol& symbol, BmiChart& chart) {
     const CalculatorResults results = Recalculate(input, SBmi{}, symbol);
     fuzz::Check(!results.bmi.empty() && !results.idealWeight.empty(), "results are shown",
-                Shown(input));
+                [&input] { return Shown(input); });
     fuzz::Check(results.youAre == "You are: Underweight" || results.youAre == "You are: Normal" ||
                     results.youAre == "You are: Overweight" || results.youAre == "You are: Obese",
                 "one of the four classes", results.youAre);
     const ChartArguments person = ChartArgumentsFor(input, symbol);
     FillChart(chart, person, symbol.written);
-    CheckTheLabels(chart, person, symbol.written, Shown(input));
+    CheckTheLabels(chart, person, symbol.written, input);
     for (SeriesId id : kSeriesInDrawingOrder) {
         if (const ChartSeries* series = chart.Series(id)) {
             fuzz::Check(series->Points().size() <= kMaxColumns, "at most 41 columns", input.height);
@@ -118,8 +119,10 @@ void CheckRoundTrip(const CalculatorInput& input, const CalculatorInput& back,
     const float weightKg = GetWeightKg(input, symbol);
     const float heightCm = GetHeightCm(input, symbol);
     if (!Moderate(weightKg, heightCm)) return;
-    const std::string detail = Shown(input) + " -> " + Shown(back) + " with '" + symbol.written +
-                               "' and \"" + symbol.alsoRead + '"';
+    const auto detail = [&] {
+        return Shown(input) + " -> " + Shown(back) + " with '" + symbol.written + "' and \"" +
+               symbol.alsoRead + '"';
+    };
     fuzz::Check(std::fabs(GetWeightKg(back, symbol) - weightKg) <= 0.0075 + 0.002,
                 "the weight comes back", detail);
     fuzz::Check(std::fabs(GetHeightCm(back, symbol) - heightCm) <= 0.05 + 0.127 + 0.002,
@@ -133,7 +136,7 @@ void CheckTheDefaults(const DecimalSymbol& symbol) {
     const CalculatorInput metric;
     const CalculatorInput imperial = Switched(metric, symbol);
     const CalculatorInput back = Switched(imperial, symbol);
-    const std::string detail = Shown(imperial) + " -> " + Shown(back);
+    const auto detail = [&] { return Shown(imperial) + " -> " + Shown(back); };
     // A point that is also a digit, a sign, an exponent or a letter of INF and NAN would make
     // another number of a text.
     fuzz::Check(std::string_view("0123456789+-eEINFA").find(symbol.written) == std::string::npos,

@@ -1,11 +1,15 @@
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "BmiChart.h"
+#include "FormatFloat.h"
 #include "PersonChartArguments.h"
+#include "Units.h"
 
 namespace halvane {
 namespace {
@@ -105,12 +109,12 @@ TEST(FillChart, PersonCases) {
                 << static_cast<int>(id);
         }
         const auto& obese = chart.Series(SeriesId::Obese)->Points();
-        EXPECT_EQ(obese.front().label, row.firstLabel);
-        EXPECT_EQ(obese.back().label, row.lastLabel);
+        EXPECT_EQ(obese.front().Label(), row.firstLabel);
+        EXPECT_EQ(obese.back().Label(), row.lastLabel);
         for (const ChartPoint& point : obese) EXPECT_NEAR(point.y, row.obeseTop, 1e-4);
         for (SeriesId id :
              {SeriesId::Overweight, SeriesId::Normal, SeriesId::Underweight, SeriesId::Median}) {
-            EXPECT_EQ(chart.Series(id)->Points().front().label, row.firstWholeLabel)
+            EXPECT_EQ(chart.Series(id)->Points().front().Label(), row.firstWholeLabel)
                 << static_cast<int>(id);
         }
         EXPECT_NEAR(chart.Series(SeriesId::Normal)->Points()[row.column].y, row.normalAt, 1e-4);
@@ -131,11 +135,11 @@ TEST(FillChart, ImperialLabelsFollowEachCentimetre) {
     BmiChart chart;
     Fill(chart, 70, 175, false, '.');
     const auto& obese = chart.Series(SeriesId::Obese)->Points();
-    EXPECT_EQ(obese[1].label, "61.4");
-    EXPECT_EQ(obese[20].label, "68.9");
+    EXPECT_EQ(obese[1].Label(), "61.4");
+    EXPECT_EQ(obese[20].Label(), "68.9");
     const auto& normal = chart.Series(SeriesId::Normal)->Points();
-    EXPECT_EQ(normal[1].label, "61");
-    EXPECT_EQ(normal[3].label, "62");  // 157 cm is 61.81 inches: truncated, not rounded
+    EXPECT_EQ(normal[1].Label(), "61");
+    EXPECT_EQ(normal[3].Label(), "62");  // 157 cm is 61.81 inches: truncated, not rounded
 }
 
 TEST(FillChart, PointsArePositionsWithTheColourTable) {
@@ -176,7 +180,7 @@ TEST(FillChart, RefillReplacesThePoints) {
         EXPECT_EQ(chart.Series(id)->Points().size(), 41u) << static_cast<int>(id);
     }
     EXPECT_NEAR(chart.Series(SeriesId::Obese)->Points().front().y, 114.075, 1e-4);
-    EXPECT_EQ(chart.Series(SeriesId::Obese)->Points().front().label, "155.0");
+    EXPECT_EQ(chart.Series(SeriesId::Obese)->Points().front().Label(), "155.0");
 }
 
 TEST(FillChart, MissingSeriesAreSkipped) {
@@ -190,6 +194,24 @@ TEST(FillChart, MissingSeriesAreSkipped) {
             if (id != missing) {
                 EXPECT_EQ(chart.Series(id)->Points().size(), 41u) << static_cast<int>(id);
             }
+        }
+    }
+}
+
+// Every point of the five point series reads as on a fresh chart given the same fill: its
+// label, place, value and colour.
+void ExpectAsFresh(const BmiChart& chart, const ChartArguments& person, char separator) {
+    BmiChart fresh;
+    FillChart(fresh, person, separator);
+    for (SeriesId id : kPointSeries) {
+        const auto& got = chart.Series(id)->Points();
+        const auto& want = fresh.Series(id)->Points();
+        ASSERT_EQ(got.size(), want.size()) << static_cast<int>(id);
+        for (std::size_t p = 0; p < got.size(); ++p) {
+            EXPECT_EQ(got[p].Label(), want[p].Label()) << static_cast<int>(id) << ' ' << p;
+            EXPECT_EQ(got[p].x, want[p].x) << static_cast<int>(id) << ' ' << p;
+            EXPECT_EQ(got[p].y, want[p].y) << static_cast<int>(id) << ' ' << p;
+            EXPECT_EQ(got[p].colour, want[p].colour) << static_cast<int>(id) << ' ' << p;
         }
     }
 }
@@ -229,23 +251,87 @@ TEST(FillChart, KeptLabelsFollowTheColumnsUnitAndSeparator) {
         {"the curves' limits change", otherLimits, '.'},
         {"a weight above the obese band's top", Columns(150, 175, 155, 195), '.'},
         {"and back under it", Columns(70, 175, 155, 195), '.'},
+        // A column keeps its labels while the columns around it come and go.
+        {"one column down", Columns(70, 174, 154, 194), '.'},
+        {"one column up", Columns(70, 175, 155, 195), '.'},
+        {"forty columns up: one column is kept", Columns(70, 215, 195, 235), '.'},
+        // Every column lands where a column 41 before it was kept.
+        {"forty-one columns up", Columns(70, 256, 236, 276), '.'},
+        {"across zero", Columns(70, 0, -20, 20), '.'},
+        {"one column down below zero", Columns(70, -1, -21, 19), '.'},
+        {"one column up below zero", Columns(70, 0, -20, 20), '.'},
+        {"lowest int", Columns(70, -2147483648.0f, -2147483648.0f, -2147483608.0f), '.'},
     };
     BmiChart kept;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         FillChart(kept, row.person, row.separator);
-        BmiChart fresh;
-        FillChart(fresh, row.person, row.separator);
-        for (SeriesId id : kPointSeries) {
-            const auto& got = kept.Series(id)->Points();
-            const auto& want = fresh.Series(id)->Points();
-            ASSERT_EQ(got.size(), want.size()) << static_cast<int>(id);
-            for (std::size_t p = 0; p < got.size(); ++p) {
-                EXPECT_EQ(got[p].label, want[p].label) << static_cast<int>(id) << ' ' << p;
-                EXPECT_EQ(got[p].x, want[p].x) << static_cast<int>(id) << ' ' << p;
-                EXPECT_EQ(got[p].y, want[p].y) << static_cast<int>(id) << ' ' << p;
-                EXPECT_EQ(got[p].colour, want[p].colour) << static_cast<int>(id) << ' ' << p;
-            }
+        ExpectAsFresh(kept, row.person, row.separator);
+    }
+}
+
+// The points of a moved chart still show its labels, whatever later becomes of the chart it was
+// moved from, and its next fill reads as a fresh chart's.
+TEST(FillChart, AMovedChartKeepsItsLabels) {
+    const ChartArguments before = Columns(70, 175, 155, 195);
+    const ChartArguments after = Columns(70, 176, 156, 196);
+    const ChartArguments elsewhere = Columns(70, 100, 80, 120);
+    struct Row {
+        const char* name;
+        bool assigned;  // moved over a chart that had its own fill, or into a new one
+    };
+    const Row rows[] = {{"moved into a new chart", false}, {"moved over a filled chart", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto source = std::make_unique<BmiChart>();
+        FillChart(*source, before, ',');
+        std::optional<BmiChart> target;
+        if (row.assigned) {
+            FillChart(target.emplace(), elsewhere, '.');
+            *target = std::move(*source);
+        } else {
+            target.emplace(std::move(*source));
+        }
+        // The chart moved from is filled again, then goes.
+        FillChart(*source, elsewhere, '.');
+        source.reset();
+        ExpectAsFresh(*target, before, ',');
+        FillChart(*target, after, ',');
+        ExpectAsFresh(*target, after, ',');
+    }
+}
+
+// Every column's label is the formatter's "0.0" of its height in the unit shown, from the lowest
+// int to the highest the columns reach.
+TEST(FillChart, EveryLabelIsTheFormattersTenths) {
+    struct Row {
+        const char* name;
+        float fromCm;
+        bool metric;
+        char separator;
+    };
+    const Row rows[] = {
+        {"across zero", -20, true, '.'},
+        {"across zero, comma", -20, true, ','},
+        {"lowest int", -2147483648.0f, true, ','},
+        // The float nearest below the last first column the chart takes, int max - 41.
+        {"highest first column", 2147483520.0f, true, '.'},
+        {"inches across zero", -20, false, ','},
+        {"inches, defaults", 155, false, '.'},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BmiChart chart;
+        ChartArguments person = Columns(70, row.fromCm + 20, row.fromCm, row.fromCm + 40);
+        person.metric = row.metric;
+        FillChart(chart, person, row.separator);
+        const auto& points = chart.Series(SeriesId::Obese)->Points();
+        ASSERT_EQ(points.size(), 41u);
+        const double factor = row.metric ? 1.0 : static_cast<float>(kInchesPerCentimetre);
+        for (std::size_t p = 0; p < points.size(); ++p) {
+            const double height =
+                (static_cast<double>(row.fromCm) + static_cast<double>(p)) * factor;
+            EXPECT_EQ(points[p].Label(), FormatFloat("0.0", height, row.separator)) << p;
         }
     }
 }
@@ -297,7 +383,7 @@ TEST(FillChart, ColumnsAreBoundedForEveryFloat) {
         // The columns are whole centimetres one apart, so the labels never repeat.
         const auto& points = chart.Series(SeriesId::Obese)->Points();
         for (std::size_t p = 1; p < points.size(); ++p) {
-            EXPECT_NE(points[p].label, points[p - 1].label);
+            EXPECT_NE(points[p].Label(), points[p - 1].Label());
         }
     }
 }
