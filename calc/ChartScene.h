@@ -173,9 +173,9 @@ struct ChartScene {
 // line in its points' colour, the "You" circle), the plot's frame, the left axis' ticks and labels,
 // the bottom axis' ticks and labels, and the legend. Each area is filled from its line down to a
 // little below the next area's line, which is drawn over it, and the last one down to the plot's
-// bottom: the pixels of areas each filled down to the plot's bottom, with no pixel filled by more
-// than two of them. The gradient leaves out the whole pixels below the first area's lowest point
-// and within the plot, which the areas cover.
+// bottom: the pixels of areas each filled down to the plot's bottom, with most of the plot filled
+// once. The gradient leaves out the whole pixels below the first area's lowest point and within
+// the plot, which the areas cover.
 // Windows that repaint only what changed rely on this order (see SceneChange.h). Numbers the scene
 // writes itself use the separator the chart was filled with.
 //   defaults at 390 x 233 -> left axis 44.45 to 114.075 labelled 50, 60, ..., 110; bottom labels
