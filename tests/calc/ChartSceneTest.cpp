@@ -142,9 +142,9 @@ TEST(ChartScene, BandsStackInClassOrder) {
             ASSERT_EQ(areas.size(), 4u);
             for (int i = 0; i < 4; ++i) {
                 EXPECT_EQ(areas[i]->fill, order[i]) << i;
-                const auto [left, right] = std::minmax_element(
-                    areas[i]->points.begin(), areas[i]->points.end(),
-                    [](const PointF& a, const PointF& b) { return a.x < b.x; });
+                const auto [left, right] =
+                    std::minmax_element(areas[i]->points.begin(), areas[i]->points.end(),
+                                        [](const PointF& a, const PointF& b) { return a.x < b.x; });
                 EXPECT_DOUBLE_EQ(left->x, scene.plot.x) << i;
                 EXPECT_DOUBLE_EQ(right->x, scene.plot.x + scene.plot.width) << i;
             }
@@ -184,7 +184,9 @@ std::uint32_t Packed(Rgb colour) {
 class CentrePixels {
 public:
     CentrePixels(int width, int height)
-        : width(width), height(height), pixels(static_cast<std::size_t>(width * height), kUnpainted) {}
+        : width(width),
+          height(height),
+          pixels(static_cast<std::size_t>(width * height), kUnpainted) {}
 
     void Fill(const RectF& rect, std::uint32_t value) {
         for (int y = 0; y < height; ++y) {
@@ -302,6 +304,7 @@ double AreaBottomAt(const FilledPolygon& area, double x) {
 // plot's bottom. The rows sit where the two meet: the keystrokes' scales, the obese top inside the
 // plot, lines that meet (0 cm) or run steep, an empty plot, the large window and other dpis.
 TEST(ChartScene, AreasAndGradientLeaveThePlainPixels) {
+    constexpr float kNoHeight = std::numeric_limits<float>::quiet_NaN();
     struct Row {
         const char* name;
         float weightKg;
@@ -320,14 +323,15 @@ TEST(ChartScene, AreasAndGradientLeaveThePlainPixels) {
         {"70 kg at 144 dpi", 70, 175, true, {585, 350}, 144, true},
         {"7 kg at 192 dpi", 7, 175, true, {780, 466}, 192, true},
         {"imperial", 70, 175, false, {390, 233}, 96, true},
-        {"above the obese top: the gradient shows over the bands", 250, 175, true, {390, 233}, 96,
-         true},
+        // The marker reaches above the obese band's line: the gradient shows in the plot over it.
+        {"114 kg: the obese top inside the plot", 114, 175, true, {390, 233}, 96, true},
+        {"above the obese top, which follows the weight", 250, 175, true, {390, 233}, 96, true},
         {"above the obese top, large", 150, 175, true, {1584, 936}, 96, true},
         {"0 cm: every line meets at the middle column", 70, 0, true, {390, 233}, 96, true},
         {"0 kg and 0 cm", 0, 0, true, {611, 377}, 96, true},
         {"an extreme height: steep lines", 70, 900, true, {390, 233}, 96, true},
         {"a short person", 70, 21, true, {613, 379}, 96, true},
-        {"no height: an empty plot", 70, std::numeric_limits<float>::quiet_NaN(), true, {390, 233}, 96, false},
+        {"no height: an empty plot", 70, kNoHeight, true, {390, 233}, 96, false},
     };
     const testing::FixedWidthMeasure measure;
     for (const Row& row : rows) {
