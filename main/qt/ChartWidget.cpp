@@ -244,11 +244,15 @@ void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
         [&](const auto& shape) {
             using T = std::decay_t<decltype(shape)>;
             if constexpr (std::is_same_v<T, VerticalGradient>) {
+                // Over the whole rectangle, whichever pieces are filled: a row's colour is the
+                // same in each.
                 const QRectF rect = ToQRectF(shape.rect);
                 QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
                 gradient.setColorAt(0, ToQColor(shape.top));
                 gradient.setColorAt(1, ToQColor(shape.bottom));
-                painter.fillRect(rect, gradient);
+                for (const RectF& piece : GradientPieces(shape)) {
+                    painter.fillRect(ToQRectF(piece), gradient);
+                }
             } else if constexpr (std::is_same_v<T, FilledRect>) {
                 painter.fillRect(ToQRect(PixelsOf(shape.rect)), ToQColor(shape.fill));
             } else if constexpr (std::is_same_v<T, FrameRect>) {

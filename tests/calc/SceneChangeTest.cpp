@@ -116,6 +116,8 @@ TEST(SceneChange, WhatChangesBetweenTwoScenes) {
         {"back again", 7, 70, false, true},
         // Above the obese top the top follows the weight: the scale grows with every kilogram.
         {"heavier than the top", 150, 151, false, true},
+        // The first band's lowest point moves, and with it the part of the gradient it covers.
+        {"up to the obese top", 114, 115, false, true},
     };
     const testing::FixedWidthMeasure measure;
     for (const Row& row : rows) {
@@ -143,6 +145,9 @@ TEST(SceneChange, WhatChangesBetweenTwoScenes) {
         }
         EXPECT_EQ(change.area.left == 0, row.leftAxisMoves)
             << "the left labels lie at the chart's left edge";
+        // The gradient's covered part follows the bands, which are painted again anyway: the
+        // legend, right of the plot, is not.
+        EXPECT_LE(change.area.right, after.legend.x) << "the legend is painted again";
     }
 }
 
