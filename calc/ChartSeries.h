@@ -53,6 +53,8 @@ public:
     // the whole series, since a sanitized build checks the series' type on every call.
     template <typename ValueAt, typename LabelAt>
     void Rewrite(std::size_t count, TColor pointColour, ValueAt valueAt, LabelAt labelAt) {
+        // No point refers to a copy Add made any more.
+        ownLabels.clear();
         points.resize(count);
         for (std::size_t index = 0; index < count; ++index) {
             ChartPoint& point = points[index];

@@ -54,14 +54,13 @@ void Paint(HDC dc, const VerticalGradient& item, const ChartFonts&) {
     // The whole rectangle's gradient with the covered part clipped away: each row keeps the colour
     // it has in the whole.
     const PixelRect covered = PixelsOf(item.covered);
-    if (covered.Empty()) {
-        GradientFill(dc, corners, 2, &span, 1, GRADIENT_FILL_RECT_V);
-        return;
+    const bool leavesOut = !covered.Empty();
+    if (leavesOut) {
+        SaveDC(dc);
+        ExcludeClipRect(dc, covered.left, covered.top, covered.right, covered.bottom);
     }
-    SaveDC(dc);
-    ExcludeClipRect(dc, covered.left, covered.top, covered.right, covered.bottom);
     GradientFill(dc, corners, 2, &span, 1, GRADIENT_FILL_RECT_V);
-    RestoreDC(dc, -1);
+    if (leavesOut) RestoreDC(dc, -1);
 }
 
 void Paint(HDC dc, const FilledRect& item, const ChartFonts&) {
