@@ -161,7 +161,7 @@ std::vector<const std::string*> BottomLabels(const BmiChart& chart, int position
         if (series == nullptr || series->kind == SeriesKind::Shape) continue;
         const auto& points = series->Points();
         for (std::size_t p = 0; p < points.size() && p < labels.size(); ++p) {
-            if (labels[p] == nullptr) labels[p] = &points[p].Label();
+            if (labels[p] == nullptr) labels[p] = &points[p].label;
         }
     }
     return labels;

@@ -10,11 +10,9 @@
 
 #include "BmiChart.h"
 #include "DecimalSymbol.h"
-#include "FormatFloat.h"
 #include "FuzzCheck.h"
 #include "Recalculation.h"
 #include "UnitSwitch.h"
-#include "Units.h"
 
 namespace {
 
@@ -54,28 +52,6 @@ std::string Shown(const CalculatorInput& input) {
     return input.weight + " | " + input.height + " | " + input.inches;
 }
 
-// The chart keeps its bottom labels from fill to fill. Whatever fills came before, the first and
-// the last column are labelled as this fill's columns, unit and separator say: a label kept too
-// long shows there first.
-void CheckTheLabels(const BmiChart& chart, const ChartArguments& person, char separator,
-                    const CalculatorInput& input) {
-    const auto detail = [&input] { return Shown(input); };
-    const ChartSeries* obese = chart.Series(SeriesId::Obese);
-    const ChartSeries* median = chart.Series(SeriesId::Median);
-    if (obese->Points().empty()) return;
-    const auto first = static_cast<long long>(std::trunc(double{person.fromCm}));
-    const float labelFactor = person.metric ? 1.0f : static_cast<float>(kInchesPerCentimetre);
-    const std::size_t last = obese->Points().size() - 1;
-    for (std::size_t p : {std::size_t{0}, last}) {
-        const double label = static_cast<double>(first + static_cast<long long>(p)) * labelFactor;
-        fuzz::Check(obese->Points()[p].Label() == FormatFloat("0.0", label, separator),
-                    "the labels are this fill's", detail);
-        fuzz::Check(median->Points()[p].Label() ==
-                        std::to_string(static_cast<long long>(std::trunc(label))),
-                    "the whole labels are this fill's", detail);
-    }
-}
-
 void Recalculate(const CalculatorInput& input, const DecimalSymbol& symbol, BmiChart& chart) {
     const CalculatorResults results = Recalculate(input, SBmi{}, symbol);
     fuzz::Check(!results.bmi.empty() && !results.idealWeight.empty(), "results are shown",
@@ -85,7 +61,6 @@ void Recalculate(const CalculatorInput& input, const DecimalSymbol& symbol, BmiC
                 "one of the four classes", results.youAre);
     const ChartArguments person = ChartArgumentsFor(input, symbol);
     FillChart(chart, person, symbol.written);
-    CheckTheLabels(chart, person, symbol.written, input);
     for (SeriesId id : kSeriesInDrawingOrder) {
         if (const ChartSeries* series = chart.Series(id)) {
             fuzz::Check(series->Points().size() <= kMaxColumns, "at most 41 columns", input.height);

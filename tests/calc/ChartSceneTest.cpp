@@ -467,7 +467,7 @@ TEST(ChartScene, BottomLabelsNeverOverlap) {
             for (std::size_t i = 0; i < labels.size(); ++i) {
                 const double width = 6.0 * labels[i]->text.size();
                 const double centre = labels[i]->origin.x + width / 2;
-                while (column < points.size() && points[column].Label() != labels[i]->text)
+                while (column < points.size() && points[column].label != labels[i]->text)
                     ++column;
                 ASSERT_LT(column, points.size()) << labels[i]->text << " is no column's label";
                 EXPECT_NEAR(centre, ColumnX(scene, static_cast<double>(column)), 1e-9);
@@ -479,7 +479,7 @@ TEST(ChartScene, BottomLabelsNeverOverlap) {
                     EXPECT_LT(previousRight, labels[i]->origin.x);
                 }
             }
-            EXPECT_EQ(labels.front()->text, points.front().Label());
+            EXPECT_EQ(labels.front()->text, points.front().label);
         }
     }
     const testing::FixedWidthMeasure sixPixels;
