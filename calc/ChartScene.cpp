@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -584,6 +585,16 @@ std::vector<RectF> GradientPieces(const VerticalGradient& gradient) {
     add(holeRight, holeTop, right, holeBottom);
     add(all.x, holeBottom, right, bottom);
     return pieces;
+}
+
+Rgb GradientColourAt(const VerticalGradient& gradient, double y) {
+    const RectF& rect = gradient.rect;
+    const double t = rect.height > 0 ? std::clamp((y - rect.y) / rect.height, 0.0, 1.0) : 0.0;
+    const auto channel = [t](std::uint8_t from, std::uint8_t to) {
+        return static_cast<std::uint8_t>(std::floor(from + (to - from) * t + 0.5));
+    };
+    return {channel(gradient.top.r, gradient.bottom.r), channel(gradient.top.g, gradient.bottom.g),
+            channel(gradient.top.b, gradient.bottom.b)};
 }
 
 ChartScene BuildChartScene(const BmiChart& chart, double width, double height,

@@ -57,6 +57,13 @@ struct VerticalGradient {
 //                                                  {300, 100, 90, 108}, {0, 208, 390, 25}
 [[nodiscard]] std::vector<RectF> GradientPieces(const VerticalGradient& gradient);
 
+// The gradient's colour at `y`, in the chart's pixels: each channel from `top` at the rectangle's
+// top edge to `bottom` at its bottom edge, half up; `top` above the rectangle, `bottom` below it.
+//   {0, 10, 390, 100} from {0, 0, 0} to {200, 100, 255}:
+//     y 10.5 -> {1, 1, 1} (1.0, 0.5 and 1.275, half up);   y 60 -> {100, 50, 128}
+//     y 109.5 -> {199, 100, 254};   y 3 -> {0, 0, 0};   y 500 -> {200, 100, 255}
+[[nodiscard]] Rgb GradientColourAt(const VerticalGradient& gradient, double y);
+
 struct FilledRect {
     RectF rect;
     Rgb fill;

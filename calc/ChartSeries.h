@@ -27,7 +27,8 @@ public:
     void Clear() { points.clear(); }
     // A new point at the end.
     void Add(double value, std::string_view label, TColor pointColour) {
-        points.push_back({static_cast<double>(points.size()), value, pointColour, std::string(label)});
+        points.push_back(
+            {static_cast<double>(points.size()), value, pointColour, std::string(label)});
     }
 
     [[nodiscard]] const std::vector<ChartPoint>& Points() const { return points; }

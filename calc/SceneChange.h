@@ -7,8 +7,8 @@
 
 namespace halvane {
 
-// Which parts of the chart a window must paint again when its scene changes, so that a keystroke,
-// which usually moves only the "You" marker, costs a blit of a kept picture and a circle rather
+// Which parts of the chart a window must paint again when its scene changes, and which items reach
+// a part, so that a keystroke that moves only the "You" marker paints two markers' pixels rather
 // than the whole chart. Both windows follow these rules; each only paints.
 
 // Whole pixels: left and top included, right and bottom not.
@@ -59,26 +59,13 @@ struct SceneChange {
 [[nodiscard]] SceneChange ChangeBetween(const ChartScene& before, const ChartScene& after,
                                         const TextMeasure& measure);
 
-// The scene without its marker: what a window keeps painted, so that moving the marker costs a
-// blit of that picture and the marker drawn over it.
-[[nodiscard]] std::vector<SceneItem> BackdropOf(const ChartScene& scene);
-
-// True when `backdrop` is what BackdropOf(scene) gives, so that a picture of it shows the scene
-// without its marker.
-[[nodiscard]] bool IsBackdropOf(const std::vector<SceneItem>& backdrop, const ChartScene& scene);
-
-// True when the backdrop, then the marker, then the items listed by ItemsOverMarker make exactly
-// the scene: every item drawn after the marker that overlaps it must leave the same pixels when it
-// is drawn twice (opaque and aliased: rectangles, polygons, frames and ticks), which texts, the
-// antialiased line and circles do not. Also true for a scene without a marker.
-//   defaults: the marker touches the plot's frame at most -> true
-//   a marker under a left-axis label -> false: the window paints the whole scene there
-[[nodiscard]] bool MarkerFitsBackdrop(const ChartScene& scene, const TextMeasure& measure);
-
-// The items drawn after the marker that overlap it, in drawing order: to be drawn again over the
-// marker, within its bounds, after the backdrop.
-[[nodiscard]] std::vector<std::size_t> ItemsOverMarker(const ChartScene& scene,
-                                                       const TextMeasure& measure);
+// The items that may leave paint within `part`, in drawing order: what a window paints, clipped to
+// the part, to show the scene there. Nothing for a part outside the chart.
+//   the whole chart                 -> every item
+//   the marker's old place, 70 kg -> 71 kg at 390 x 233 -> the gradient, the bands under it, the
+//                                      marker and the plot's frame
+[[nodiscard]] std::vector<std::size_t> ItemsReaching(const ChartScene& scene, const PixelRect& part,
+                                                     const TextMeasure& measure);
 
 // The whole pixels that cover `area`, within a chart of `width` x `height`.
 //   {2.5, 3.2, 10, 10} in 390 x 233 -> {2, 3, 13, 14};   {-5, -5, 10, 10} -> {0, 0, 5, 5}

@@ -130,6 +130,32 @@ TEST(ChartScene, BackgroundAndTitle) {
 
 // Drawn in index order, each area from its line down, the last to the plot's bottom: the visible
 // bands are Underweight, Normal, Overweight and Obese from the bottom up.
+// Each channel runs from the top colour at the top edge to the bottom colour at the bottom edge,
+// half up, and holds its end colour beyond the rectangle.
+TEST(ChartScene, GradientColourAtARow) {
+    const VerticalGradient gradient{{0, 10, 390, 100}, {0, 0, 0}, {200, 100, 255}, {}};
+    struct Row {
+        const char* name;
+        double y;
+        Rgb colour;
+    };
+    const Row rows[] = {
+        // 1.0, 0.5 and 1.275: the halves round up.
+        {"the first row's centre", 10.5, {1, 1, 1}},       {"the middle", 60, {100, 50, 128}},
+        {"the last row's centre", 109.5, {199, 100, 254}}, {"above the rectangle", 3, {0, 0, 0}},
+        {"below the rectangle", 500, {200, 100, 255}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Rgb colour = GradientColourAt(gradient, row.y);
+        EXPECT_EQ(colour.r, row.colour.r);
+        EXPECT_EQ(colour.g, row.colour.g);
+        EXPECT_EQ(colour.b, row.colour.b);
+    }
+    const VerticalGradient flat{{0, 0, 390, 0}, {10, 20, 30}, {200, 100, 255}, {}};
+    EXPECT_EQ(GradientColourAt(flat, 0), (Rgb{10, 20, 30})) << "no height: the top colour";
+}
+
 TEST(ChartScene, BandsStackInClassOrder) {
     const testing::FixedWidthMeasure measure;
     const Rgb order[] = {ToRgb(0x0000FF), ToRgb(0x8080FF), ToRgb(0x008000), ToRgb(0xC08000)};
@@ -467,8 +493,7 @@ TEST(ChartScene, BottomLabelsNeverOverlap) {
             for (std::size_t i = 0; i < labels.size(); ++i) {
                 const double width = 6.0 * labels[i]->text.size();
                 const double centre = labels[i]->origin.x + width / 2;
-                while (column < points.size() && points[column].label != labels[i]->text)
-                    ++column;
+                while (column < points.size() && points[column].label != labels[i]->text) ++column;
                 ASSERT_LT(column, points.size()) << labels[i]->text << " is no column's label";
                 EXPECT_NEAR(centre, ColumnX(scene, static_cast<double>(column)), 1e-9);
                 EXPECT_GE(labels[i]->origin.x, 0);
