@@ -156,23 +156,22 @@ FocusRing ChartWidget::FocusRingNow() const {
 
 namespace {
 
-// Row by row in the device's pixels, each row one colour: Qt's own gradient rounds a row by its
-// place on the device, so a copy of the chart would not be the chart on screen. Only the rows the
-// clip reaches.
+// One column of the device's pixels, a colour a row (GradientColourAt at its centre), stretched
+// over each piece: Qt's own gradient rounds a row by its place on the device, so a copy of the
+// chart would not be the chart on screen.
 void PaintGradient(QPainter& painter, const VerticalGradient& gradient) {
     const qreal ratio = painter.device()->devicePixelRatio();
-    const QRectF clip = painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
+    const auto rows = static_cast<int>(std::ceil((gradient.rect.y + gradient.rect.height) * ratio));
+    if (rows <= 0) return;
+    QImage column(1, rows, QImage::Format_RGB32);
+    if (column.isNull()) return;
+    for (int row = 0; row < rows; ++row) {
+        const Rgb colour = GradientColourAt(gradient, (row + 0.5) / ratio);
+        reinterpret_cast<QRgb*>(column.scanLine(row))[0] = qRgb(colour.r, colour.g, colour.b);
+    }
     for (const RectF& piece : GradientPieces(gradient)) {
-        QRectF rect = ToQRectF(piece);
-        if (!clip.isNull()) rect = rect.intersected(clip);
-        if (rect.isEmpty()) continue;
-        const auto first = static_cast<int>(std::floor(rect.top() * ratio));
-        const auto last = static_cast<int>(std::ceil(rect.bottom() * ratio));
-        for (int row = first; row < last; ++row) {
-            const Rgb colour = GradientColourAt(gradient, (row + 0.5) / ratio);
-            painter.fillRect(QRectF(rect.left(), row / ratio, rect.width(), 1 / ratio),
-                             ToQColor(colour));
-        }
+        painter.drawImage(ToQRectF(piece), column,
+                          QRectF(0, piece.y * ratio, 1, piece.height * ratio));
     }
 }
 
