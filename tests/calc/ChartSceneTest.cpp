@@ -128,8 +128,6 @@ TEST(ChartScene, BackgroundAndTitle) {
     }
 }
 
-// Drawn in index order, each area from its line down, the last to the plot's bottom: the visible
-// bands are Underweight, Normal, Overweight and Obese from the bottom up.
 // Each channel runs from the top colour at the top edge to the bottom colour at the bottom edge,
 // half up, and holds its end colour beyond the rectangle.
 TEST(ChartScene, GradientColourAtARow) {
@@ -156,6 +154,8 @@ TEST(ChartScene, GradientColourAtARow) {
     EXPECT_EQ(GradientColourAt(flat, 0), (Rgb{10, 20, 30})) << "no height: the top colour";
 }
 
+// Drawn in index order, each area from its line down, the last to the plot's bottom: the visible
+// bands are Underweight, Normal, Overweight and Obese from the bottom up.
 TEST(ChartScene, BandsStackInClassOrder) {
     const testing::FixedWidthMeasure measure;
     const Rgb order[] = {ToRgb(0x0000FF), ToRgb(0x8080FF), ToRgb(0x008000), ToRgb(0xC08000)};
