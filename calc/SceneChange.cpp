@@ -50,17 +50,6 @@ bool BoundsOf(const std::vector<PointF>& points, RectF& bounds) {
 
 bool HasMarker(const ChartScene& scene) { return scene.marker < scene.items.size(); }
 
-// True when the two items leave the same pixels wherever the scene shows them. A gradient's covered
-// part is one the items drawn later cover, so two gradients that differ only there differ only
-// where those items, or the ones covering it now, are painted.
-bool PaintsAlike(const SceneItem& a, const SceneItem& b) {
-    const auto* first = std::get_if<VerticalGradient>(&a);
-    const auto* second = std::get_if<VerticalGradient>(&b);
-    if (first == nullptr || second == nullptr) return a == b;
-    return first->rect == second->rect && first->top == second->top &&
-           first->bottom == second->bottom;
-}
-
 }  // namespace
 
 RectF ItemBounds(const SceneItem& item, const TextMeasure& measure) {
@@ -105,9 +94,9 @@ SceneChange ChangeBetween(const ChartScene& before, const ChartScene& after,
     const auto& is = after.items;
     SceneChange change;
     const std::size_t shorter = std::min(was.size(), is.size());
-    while (change.head < shorter && PaintsAlike(was[change.head], is[change.head])) ++change.head;
+    while (change.head < shorter && was[change.head] == is[change.head]) ++change.head;
     while (change.tail < shorter - change.head &&
-           PaintsAlike(was[was.size() - 1 - change.tail], is[is.size() - 1 - change.tail])) {
+           was[was.size() - 1 - change.tail] == is[is.size() - 1 - change.tail]) {
         ++change.tail;
     }
     RectF area;

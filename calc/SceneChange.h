@@ -46,8 +46,7 @@ struct SceneChange {
 // BuildChartScene lays items out in a fixed order, so what stays put is a run at the start (the
 // gradient, the title, the bands while the scale holds) and a run at the end (the axes and the
 // legend); everything between changed, in either scene, and the area covers the bounds of all of
-// it. A scene of another size changed everywhere. The gradient counts as staying put when only its
-// covered part moves: that part moves with the areas over it, which are painted again.
+// it. A scene of another size changed everywhere.
 //   70 kg -> 71 kg, 175 cm, 390 x 233: only the marker differs; the area covers the old and the
 //                                      new circle, 12 x 13 pixels with a 6 px font
 //   70 kg -> 7 kg: the left axis takes in 6 kg, so the bands, the line, the marker and the left

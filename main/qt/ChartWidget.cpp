@@ -157,11 +157,12 @@ FocusRing ChartWidget::FocusRingNow() const {
 namespace {
 
 // One column of the device's pixels, a colour a row (GradientColourAt at its centre), stretched
-// over each piece: Qt's own gradient rounds a row by its place on the device, so a copy of the
+// over the rectangle: Qt's own gradient rounds a row by its place on the device, so a copy of the
 // chart would not be the chart on screen.
 void PaintGradient(QPainter& painter, const VerticalGradient& gradient) {
     const qreal ratio = painter.device()->devicePixelRatio();
-    const auto rows = static_cast<int>(std::ceil((gradient.rect.y + gradient.rect.height) * ratio));
+    const RectF& rect = gradient.rect;
+    const auto rows = static_cast<int>(std::ceil((rect.y + rect.height) * ratio));
     if (rows <= 0) return;
     QImage column(1, rows, QImage::Format_RGB32);
     if (column.isNull()) return;
@@ -169,10 +170,7 @@ void PaintGradient(QPainter& painter, const VerticalGradient& gradient) {
         const Rgb colour = GradientColourAt(gradient, (row + 0.5) / ratio);
         reinterpret_cast<QRgb*>(column.scanLine(row))[0] = qRgb(colour.r, colour.g, colour.b);
     }
-    for (const RectF& piece : GradientPieces(gradient)) {
-        painter.drawImage(ToQRectF(piece), column,
-                          QRectF(0, piece.y * ratio, 1, piece.height * ratio));
-    }
+    painter.drawImage(ToQRectF(rect), column, QRectF(0, rect.y * ratio, 1, rect.height * ratio));
 }
 
 }  // namespace

@@ -145,8 +145,7 @@ TEST(SceneChange, WhatChangesBetweenTwoScenes) {
         }
         EXPECT_EQ(change.area.left == 0, row.leftAxisMoves)
             << "the left labels lie at the chart's left edge";
-        // The gradient's covered part follows the bands, which are painted again anyway: the
-        // legend, right of the plot, is not.
+        // The legend, right of the plot, is not painted again.
         EXPECT_LE(change.area.right, after.legend.x) << "the legend is painted again";
     }
 }
