@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Win32 window: builds every Windows test twice and runs them on a virtual display, the i686
-# product under 32-bit Wine in a 32-bit prefix and its x86-64 twin under wine64; saves a screenshot
-# of the window and runs the keystroke benchmark there; then checks the product's header, its
-# imports and its resources. Never waits forever: every Wine and X call has a time limit.
+# product under 32-bit Wine in a 32-bit prefix and its x86-64 twin under wine64; reads back on Linux
+# the PNGs they wrote; saves a screenshot of each build's window, which must match, and runs the
+# keystroke benchmark; then checks the product's header, its imports and its resources. Never waits forever: every Wine and X call has a time limit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -68,6 +68,16 @@ run_windows_tests win64
 save_win32_screenshot build/win64 build/screenshot-windows-x64.png
 run_win32_keystroke_benchmark build/win64
 stop_wine_session
+
+# The PNGs each build's tests wrote with GDI+, read back on Linux with libpng: Debian has no libpng
+# for mingw.
+cmake --preset core >/dev/null
+cmake --build --preset core -j "$jobs" --target png_readback_tests
+for build in win32 win64; do
+    echo "--- the $build build's PNGs read back"
+    HALVANE_PNG_READBACK_FOLDER=build/$build/png-readback build/core/tests/calc/png_readback_tests ||
+        testsFailed+=("$build PNGs")
+done
 
 # Both builds paint the same window: a difference is a fault of one build (a structure's layout, a
 # pointer's size), not of Wine.
