@@ -631,8 +631,7 @@ void THalvaneForm::ShowFirstRunMessage(const std::string& text, const std::strin
 }
 
 void THalvaneForm::OpenUrl(const std::string& url) {
-    // The pages' addresses are plain ASCII: the A call passes them unchanged.
-    ShellExecuteA(hwnd, "open", url.c_str(), "", "", SW_SHOWNORMAL);
+    ShellExecuteW(hwnd, L"open", Utf16(url).c_str(), L"", L"", SW_SHOWNORMAL);
 }
 
 DecimalSymbol THalvaneForm::DecimalSeparator() const {
