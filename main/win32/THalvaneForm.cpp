@@ -652,7 +652,7 @@ bool THalvaneForm::CopyChartPicture(const std::string& text) {
 }
 
 std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defaultName) {
-    return AskChartFileName(hwnd, defaultName, saveDialog);
+    return AskChartFileName(hwnd, defaultName, saveDialog, lastSaveFolder);
 }
 
 ChartPicture THalvaneForm::ChartShown() const {
