@@ -41,6 +41,21 @@ ChildWeightClass ChildClassOf(WeightClass weightClass) {
     return ChildWeightClass::Underweight;
 }
 
+double ZOf(const BmiForAgeRow& row, float bmi) {
+    if (!(bmi > 0)) {
+        return std::isnan(bmi) ? bmi : -std::numeric_limits<double>::infinity();
+    }
+    const double ratio = double{bmi} / row.m;
+    if (row.l == 0) return std::log(ratio) / row.s;
+    return (std::pow(ratio, row.l) - 1) / (row.l * row.s);
+}
+
+// 100 x Phi(z), with Phi(z) = erfc(-z / sqrt 2) / 2.
+double PercentileOf(const BmiForAgeRow& row, float bmi) {
+    return 50 * std::erfc(-ZOf(row, bmi) / std::numbers::sqrt2);
+}
+
+// Rounded from the double, so a float's last digit cannot tip the half.
 int ShownPercentile(double percentile, ChildWeightClass weightClass) {
     const ShownRange range = kShownRanges[static_cast<int>(weightClass)];
     double shown = std::round(percentile);
@@ -72,17 +87,10 @@ const BmiForAgeRow* BmiForAgeRowFor(bool male, float ageYears) {
     return row == rows.end() ? nullptr : &*row;
 }
 
-double BmiForAgeZ(const BmiForAgeRow& row, float bmi) {
-    if (!(bmi > 0)) {
-        return std::isnan(bmi) ? bmi : -std::numeric_limits<double>::infinity();
-    }
-    const double ratio = double{bmi} / row.m;
-    if (row.l == 0) return std::log(ratio) / row.s;
-    return (std::pow(ratio, row.l) - 1) / (row.l * row.s);
-}
+float BmiForAgeZ(const BmiForAgeRow& row, float bmi) { return static_cast<float>(ZOf(row, bmi)); }
 
-double BmiForAgePercentile(const BmiForAgeRow& row, float bmi) {
-    return 50 * std::erfc(-BmiForAgeZ(row, bmi) / std::numbers::sqrt2);
+float BmiForAgePercentile(const BmiForAgeRow& row, float bmi) {
+    return static_cast<float>(PercentileOf(row, bmi));
 }
 
 ClassLimits ChildClassLimits(const BmiForAgeRow& row) {
@@ -93,11 +101,12 @@ float ChildMedianBmi(const BmiForAgeRow& row) { return static_cast<float>(row.m)
 
 BmiForAgeResult BmiForAgeOf(const BmiForAgeRow& row, float bmi) {
     const ChildWeightClass weightClass = ChildClassOf(WeightClassUnder(bmi, ChildClassLimits(row)));
-    const double percentile = BmiForAgePercentile(row, bmi);
+    const double percentile = PercentileOf(row, bmi);
     const bool severe =
         weightClass == ChildWeightClass::Obesity &&
         (bmi >= static_cast<float>(kSevereShareOfP95 * row.p95) || bmi >= kSevereBmi);
-    return {weightClass, severe, percentile, ShownPercentile(percentile, weightClass),
+    return {weightClass, severe, static_cast<float>(percentile),
+            ShownPercentile(percentile, weightClass),
             static_cast<float>(100 * double{bmi} / row.p95)};
 }
 

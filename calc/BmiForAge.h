@@ -20,7 +20,7 @@ struct BmiForAgeResult {
     ChildWeightClass weightClass;
     // At 120% of the 95th-percentile BMI or more, or a BMI of 35 or more; always obesity too.
     bool severeObesity;
-    double percentile;    // 100 x Phi(z), from 0 to 100
+    float percentile;     // 100 x Phi(z), from 0 to 100
     int shownPercentile;  // rounded, inside its class's range, from 1 to 99
     float percentOfP95;   // 100 x BMI / P95
 };
@@ -40,10 +40,10 @@ struct BmiForAgeResult {
 // The LMS z-score of a BMI at a row: ((BMI / M)^L - 1) / (L x S), or ln(BMI / M) / S where L is 0.
 // A BMI of 0 or less is at minus infinity.
 //   (boy at 30.5 months, 18.0) -> 1.2472
-[[nodiscard]] double BmiForAgeZ(const BmiForAgeRow& row, float bmi);
+[[nodiscard]] float BmiForAgeZ(const BmiForAgeRow& row, float bmi);
 
 // 100 x Phi(z): (boy at 30.5 months, 18.0) -> 89.38.
-[[nodiscard]] double BmiForAgePercentile(const BmiForAgeRow& row, float bmi);
+[[nodiscard]] float BmiForAgePercentile(const BmiForAgeRow& row, float bmi);
 
 // The row's class limits as the BMI is held, as floats: P5, P85 and P95 from the table's own
 // columns, which the LMS formula reproduces only to about 1e-8 (half of them a hair under their

@@ -5,7 +5,8 @@
 namespace halvane {
 
 // One row of the CDC's BMI-for-age table: one sex at one age, the LMS parameters and the smoothed
-// percentiles as BMI (kg/m2), with the published file's digits.
+// percentiles as BMI (kg/m2). Doubles, so the table keeps the published file's digits; what the
+// core computes from it is passed on as floats, as every other quantity.
 struct BmiForAgeRow {
     bool male;
     double ageMonths;  // 24, 24.5, 25.5, ..., 239.5, 240, 240.5

@@ -33,9 +33,9 @@ struct WaistToHeight {
 //   NoRatio: None
 [[nodiscard]] WaistToHeightBand WaistToHeightBandOf(float ratio, WaistToHeightRule rule);
 
-// The ratio of a waist to a height, both in centimetres, with its band for the age and the note
-// for a BMI of 35 or more. No ratio under 5 years, nor where the waist or the height is not above
-// 0 or the ratio is not finite.
+// The ratio of a waist to a height, both in centimetres (or both in inches), with its band for
+// the age and the note for a BMI of 35 or more. No ratio under 5 years, nor where the waist or the
+// height is not above 0 or the ratio is not finite.
 //   (80, 175, adult, 26.1)  -> 0.46, NoIncreasedRisk
 //   (90, 175, adult, 26.1)  -> 0.51, IncreasedRisk
 //   (105, 175, adult, 36.0) -> 0.60, HighRisk, beyond the guidance

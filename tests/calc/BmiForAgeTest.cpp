@@ -126,6 +126,11 @@ TEST(BmiForAgeOf, Children) {
     const Case cases[] = {
         // The README's worked example: row 30.5, z 1.2472, the 89.38th percentile.
         {"boy of 30.3 months", true, 2.525f, 18.0f, Class::Overweight, 89, false},
+        // The columns of row 96.5 as written in the file: P85 17.95575444, P95 20.06792538.
+        {"boy of 8 at P85", true, 8, 17.95575444f, Class::Overweight, 85, false},
+        {"boy of 8 just under P85", true, 8, 17.955f, Class::HealthyWeight, 84, false},
+        {"boy of 8 at P95", true, 8, 20.06792538f, Class::Obesity, 95, false},
+        {"boy of 8 just under P95", true, 8, 20.067f, Class::Overweight, 94, false},
         // The adult rules call this underweight.
         {"boy of 8, 16.7", true, 8, 16.7f, Class::HealthyWeight, 69, false},
         {"girl of 12 at the 96th percentile", false, 12, 26.06f, Class::Obesity, 96, false},
