@@ -44,6 +44,7 @@
 #include "Guarded.h"
 #include "LinkLabel.h"
 #include "QtText.h"
+#include "SaveDialogFolder.h"
 #include "TextWrap.h"
 
 namespace halvane {
@@ -478,14 +479,11 @@ bool THalvaneForm::CopyChartPicture(const std::string& text) {
 
 namespace {
 
-// The folder a first save offers: the user's pictures, else documents, else home.
-QString FirstSaveFolder() {
-    for (const auto location :
-         {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}) {
-        const QString folder = QStandardPaths::writableLocation(location);
-        if (!folder.isEmpty() && QDir(folder).exists()) return folder;
-    }
-    return QDir::homePath();
+// The user's Pictures, Documents and home folders as Qt names them.
+UserFolders QtUserFolders() {
+    return {ToStdString(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)),
+            ToStdString(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+            ToStdString(QDir::homePath())};
 }
 
 }  // namespace
@@ -513,10 +511,9 @@ std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defau
                 dialog.setDefaultSuffix(suffixOf(
                     filters.indexOf(filter) == 1 ? ChartFileFormat::Svg : ChartFileFormat::Png));
             });
-    const QString folder = lastSaveFolder.isEmpty() || !QDir(lastSaveFolder).exists()
-                               ? FirstSaveFolder()
-                               : lastSaveFolder;
-    dialog.setDirectory(folder);
+    dialog.setDirectory(ToQString(FirstSaveFolder(
+        ToStdString(lastSaveFolder), QtUserFolders(),
+        [](const std::string& folder) { return QDir(ToQString(folder)).exists(); })));
     dialog.selectFile(ToQString(defaultName));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();

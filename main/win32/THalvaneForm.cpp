@@ -649,8 +649,7 @@ void THalvaneForm::ShowFirstRunMessage(const std::string& text, const std::strin
 }
 
 void THalvaneForm::OpenUrl(const std::string& url) {
-    // The pages' addresses are plain ASCII: the A call passes them unchanged.
-    ShellExecuteA(hwnd, "open", url.c_str(), "", "", SW_SHOWNORMAL);
+    ShellExecuteW(hwnd, L"open", Utf16(url).c_str(), L"", L"", SW_SHOWNORMAL);
 }
 
 bool THalvaneForm::CopyText(const std::string& text) {
@@ -663,7 +662,7 @@ bool THalvaneForm::CopyChartPicture(const std::string& text) {
 }
 
 std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defaultName) {
-    return AskChartFileName(hwnd, defaultName, saveDialog);
+    return AskChartFileName(hwnd, defaultName, saveDialog, lastSaveFolder);
 }
 
 ChartPicture THalvaneForm::ChartShown() const {

@@ -157,6 +157,8 @@ private:
     DesignRect minimumOuter;
     bool handlersBound = false;
     SaveFileDialog saveDialog = [](OPENFILENAMEW& request) { return GetSaveFileNameW(&request); };
+    // The folder the last chart went to, for as long as the window is open (FirstSaveFolder).
+    std::string lastSaveFolder;
 };
 
 }  // namespace halvane

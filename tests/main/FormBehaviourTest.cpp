@@ -772,7 +772,7 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
                                   form.DescriptionOf(ControlId::chartBMI);
     EXPECT_EQ(view.copiedText, c.action == ChartAction::CopyResult ? copied : "");
     EXPECT_EQ(view.copiedPicture, c.action == ChartAction::CopyChart ? copied : "");
-    if (c.action == ChartAction::SaveChartAs) EXPECT_EQ(view.offeredName, "BMI chart.png");
+    if (c.action == ChartAction::SaveChartAs) EXPECT_EQ(view.offeredName, "BMI chart");
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
