@@ -2,6 +2,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -172,6 +173,61 @@ TEST_F(THalvaneFormTest, SharedUnitSwitchCases) {
         EXPECT_EQ(Visible(ControlId::lblInches), c.inchesShown);
         EXPECT_EQ(Text(ControlId::editBMI), c.bmi);
         EXPECT_EQ(Text(ControlId::editIdealWeight), c.idealWeight);
+    }
+}
+
+// Every WM_SETTEXT each of the window's controls gets, with its text, while the recorder lives:
+// what Active Accessibility reports to a screen reader as the control's new value or name.
+class SetTextRecorder {
+public:
+    explicit SetTextRecorder(HWND window) {
+        for (const ControlDesign& control : HalvaneControls()) {
+            const HWND item = Item(window, control.id);
+            if (SetWindowSubclass(item, &Record, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+                watched.push_back(item);
+            }
+        }
+    }
+    ~SetTextRecorder() {
+        for (const HWND item : watched) RemoveWindowSubclass(item, &Record, kSubclassId);
+    }
+    SetTextRecorder(const SetTextRecorder&) = delete;
+    SetTextRecorder& operator=(const SetTextRecorder&) = delete;
+
+    [[nodiscard]] std::vector<std::string> Of(HWND control) const {
+        const auto found = texts.find(control);
+        return found == texts.end() ? std::vector<std::string>{} : found->second;
+    }
+
+private:
+    static constexpr UINT_PTR kSubclassId = 0x5e7;
+
+    static LRESULT CALLBACK Record(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR, DWORD_PTR self) {
+        if (message == WM_SETTEXT) {
+            const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+            reinterpret_cast<SetTextRecorder*>(self)->texts[control].push_back(
+                text == nullptr ? std::string() : Utf8(text));
+        }
+        return DefSubclassProc(control, message, wParam, lParam);
+    }
+
+    std::vector<HWND> watched;
+    std::map<HWND, std::vector<std::string>> texts;
+};
+
+TEST_F(THalvaneFormTest, SharedFieldTellingCases) {
+    for (const testing::FieldTellingCase& c : testing::kFieldTellingCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        std::vector<std::string> told;
+        {
+            const SetTextRecorder recorder(window);
+            for (const ControlId click : c.clicks) Click(window, click);
+            told = recorder.Of(Item(window, c.field));
+        }
+        EXPECT_EQ(told, std::vector<std::string>(c.told.begin(), c.told.end()));
     }
 }
 
