@@ -8,6 +8,7 @@
 #include "ControlCreation.h"
 #include "FirstRunMessage.h"
 #include "ResultText.h"
+#include "TextWrap.h"
 #include "Translation.h"
 #include "UnitSwitch.h"
 #include "WebLinks.h"
@@ -126,6 +127,17 @@ std::string FormBehaviour::DescriptionOf(ControlId id) const {
         return shown ? *shown : CaptionOf(DesignOf(*design.valueLabel));
     }
     return CreationOf(design).hint;
+}
+
+std::string FormBehaviour::ChartTooltipAt(const ChartScene& shown, std::optional<PointF> pointer,
+                                          const TooltipLines& lines) const {
+    const std::string wholeChart = DescriptionOf(ControlId::chartBMI);
+    std::string words = pointer ? ChartTooltip(chart, PlotGeometryOf(shown), *pointer,
+                                               chartWordsFacts.metric, chartWordsFacts.separator,
+                                               wholeChart)
+                                : wholeChart;
+    if (!lines.lineWidth) return words;
+    return WrapText(words, TooltipWrapWidth(lines.dpi), lines.lineWidth);
 }
 
 void FormBehaviour::editWeightChange() { btnCalculateClick(); }

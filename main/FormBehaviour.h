@@ -64,6 +64,12 @@ public:
     //   lblLink  -> its hint;   any other control -> ""
     [[nodiscard]] std::string DescriptionOf(ControlId id) const;
     [[nodiscard]] CalculatorInput Input() const;
+    // The chart's tooltip with the pointer at `pointer`, in the pixels of the chart as laid out
+    // in `shown`, nothing before the mouse has moved over it: the column under it in words
+    // (ChartTooltip), in the units and separator the chart in words has, the whole chart where
+    // no column is under it; in lines as `lines` asks.
+    [[nodiscard]] std::string ChartTooltipAt(const ChartScene& shown, std::optional<PointF> pointer,
+                                             const TooltipLines& lines) const;
 
     // The state the design names, read-only outside: only the handlers change it.
     [[nodiscard]] bool IsMetric() const { return bMetric; }
