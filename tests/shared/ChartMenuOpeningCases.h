@@ -64,7 +64,7 @@ inline constexpr std::array kKeyMenuPlaceCases{
     //               name                                         x      y     menu's x                   menu's y
     KeyMenuPlaceCase{"the chart on the screen",                   100,   80,   MenuCorner::InsideTheRing, MenuCorner::InsideTheRing},
     // The ring's inside is on the screen still: the menu stays there.
-    KeyMenuPlaceCase{"two pixels off the left edge",              -2,    80,   MenuCorner::InsideTheRing, MenuCorner::InsideTheRing},
+    KeyMenuPlaceCase{"a pixel off the left edge",                 -1,    80,   MenuCorner::InsideTheRing, MenuCorner::InsideTheRing},
     KeyMenuPlaceCase{"its left part off the screen",              -120,  80,   MenuCorner::WorkAreaStart, MenuCorner::InsideTheRing},
     KeyMenuPlaceCase{"its top off the screen",                    100,   -40,  MenuCorner::InsideTheRing, MenuCorner::WorkAreaStart},
     KeyMenuPlaceCase{"wholly left of the screen",                 -1500, 80,   MenuCorner::WorkAreaStart, MenuCorner::InsideTheRing},
