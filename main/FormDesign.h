@@ -169,14 +169,10 @@ inline constexpr int kTooltipWrapWidth = 320;
 //   96 dpi -> 320;   120 -> 400;   144 -> 480
 [[nodiscard]] int TooltipWrapWidth(int dpi);
 
-// How a window's tooltip takes its lines: a toolkit whose tooltip does not wrap plain text (Qt's)
-// lends how wide a line of its tooltip's font is, and gets the text broken into lines no wider
-// than TooltipWrapWidth(dpi); one whose tooltip wraps itself at that width (Win32's, given it by
-// TTM_SETMAXTIPWIDTH) lends nothing and gets one line.
-struct TooltipLines {
-    int dpi = 96;
-    std::function<double(std::string_view line)> lineWidth;
-};
+// How wide a line of a window's tooltip font is, for a toolkit whose tooltip does not wrap plain
+// text (Qt's): the text then comes broken into lines no wider than TooltipWrapWidth. Empty for one
+// whose tooltip wraps itself at that width (Win32's, given it by TTM_SETMAXTIPWIDTH): one line.
+using TooltipLineWidth = std::function<double(std::string_view line)>;
 
 // How long the chart's tooltip stays while the pointer rests on the chart, in milliseconds, in
 // both windows. Its words are a sentence of about 25 words and 12 numbers, which takes a reader

@@ -1,4 +1,3 @@
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -17,51 +16,31 @@
 namespace halvane {
 namespace {
 
-// Entries that hold what is set in them and a decimal symbol; nothing else is seen.
+// A window that shows nothing: the form's state is all a tooltip needs.
 class QuietView final : public FormView {
 public:
-    explicit QuietView(std::u16string symbol) : symbol(std::move(symbol)) {
-        for (const ControlDesign& control : HalvaneControls()) {
-            texts[control.id] = std::string(control.text);
-        }
-    }
-    FormBehaviour* form = nullptr;
-
-    [[nodiscard]] std::string Text(ControlId id) const override { return texts.at(id); }
-    void SetText(ControlId id, const std::string& text) override {
-        if (texts[id] == text) return;
-        texts[id] = text;
-        if (form != nullptr) form->Handle(id, ControlEvent::TextChanged);
-    }
-    void SetCaption(ControlId id, const std::string& caption) override { texts[id] = caption; }
-    void SetVisible(ControlId, bool) override {}
-    void ChartChanged() override {}
-    void DescriptionChanged(ControlId) override {}
     void ShowFirstRunMessage(const std::string&, const std::string&) override {}
     void OpenUrl(const std::string&) override {}
-    [[nodiscard]] DecimalSymbol DecimalSeparator() const override {
-        return DecimalSymbolFrom(symbol);
-    }
-
-private:
-    std::map<ControlId, std::string> texts;
-    std::u16string symbol;
 };
+
+CaptionSize FixedCaptionMeasure(const ControlDesign&, std::string_view caption) {
+    return {6 * static_cast<int>(caption.size()), 13};
+}
 
 class ChartTooltipAtTest : public ::testing::Test {
 protected:
-    void Open(std::u16string symbol = u".") {
-        view.emplace(std::move(symbol));
-        form.emplace(*view, registry.Factory());
-        view->form = &*form;
-        form->FormCreate();
+    void Open(std::u16string symbol = u".", int dpi = 96) {
+        form.emplace(view, registry.Factory());
+        form->Open({dpi, DecimalSymbolFrom(symbol), FixedCaptionMeasure});
+        (void)form->ClientResized(405, 495);
+        (void)form->FormCreate();
     }
     [[nodiscard]] ChartScene Laid(int dpi = 96) const {
         return BuildChartScene(form->Chart(), 390, 233, testing::FixedWidthMeasure{}, dpi);
     }
 
     testing::MemoryRegistry registry;
-    std::optional<QuietView> view;
+    QuietView view;
     std::optional<FormBehaviour> form;
 };
 
@@ -93,12 +72,12 @@ TEST_F(ChartTooltipAtTest, AColumnInTheUsersDecimalSymbol) {
 // Broken for a tooltip that does not wrap: no line wider than the design's width at the dpi, the
 // words the same. 7 pixels a character: 45 fit in 320 pixels at 96 dpi, 68 in 480 at 144.
 TEST_F(ChartTooltipAtTest, InLinesNoWiderThanTheDesignsWidthAtTheDpi) {
-    Open();
     const auto width = [](std::string_view line) { return 7.0 * static_cast<double>(line.size()); };
     for (const int dpi : {96, 144}) {
         SCOPED_TRACE(dpi);
+        Open(u".", dpi);
         const ChartScene scene = Laid(dpi);
-        const std::string lines = form->ChartTooltipAt(scene, std::nullopt, {dpi, width});
+        const std::string lines = form->ChartTooltipAt(scene, std::nullopt, width);
         std::string words = lines;
         for (char& c : words) c = c == '\n' ? ' ' : c;
         EXPECT_EQ(words, testing::kWholeChartInWords);

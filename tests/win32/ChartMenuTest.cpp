@@ -82,7 +82,7 @@ std::vector<HWND> ThreadWindowsOfClass(const char* className) {
     } search{className, {}};
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND candidate, LPARAM parameter) {
+        [](HWND candidate, LPARAM parameter) CALLBACK -> BOOL {
             auto& s = *reinterpret_cast<Search*>(parameter);
             char name[64] = {};
             GetClassNameA(candidate, name, sizeof name);
@@ -103,7 +103,7 @@ HWND Descendant(HWND dialog, int id) {
     } search{id, nullptr};
     EnumChildWindows(
         dialog,
-        [](HWND child, LPARAM parameter) {
+        [](HWND child, LPARAM parameter) CALLBACK -> BOOL {
             auto& s = *reinterpret_cast<Search*>(parameter);
             if (GetDlgCtrlID(child) != s.id) return TRUE;
             s.found = child;
