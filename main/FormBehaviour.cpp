@@ -204,8 +204,8 @@ void FormBehaviour::btnCalculateClick() {
 std::string FormBehaviour::ChartTooltipAt(const ChartScene& shown, std::optional<PointF> pointer,
                                           const TooltipLineWidth& lineWidth) const {
     const std::string wholeChart = DescriptionOf(ControlId::chartBMI);
-    std::string words = pointer ? ChartTooltip(chart, PlotGeometryOf(shown), *pointer,
-                                               bMetric, facts.symbol.written, wholeChart)
+    std::string words = pointer ? ChartTooltip(chart, PlotGeometryOf(shown), *pointer, bMetric,
+                                               facts.symbol.written, wholeChart)
                                 : wholeChart;
     if (!lineWidth) return words;
     return WrapText(words, TooltipWrapWidth(facts.dpi), lineWidth);

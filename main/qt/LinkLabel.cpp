@@ -81,8 +81,8 @@ void LinkLabel::FollowTheme() {
         return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                    static_cast<std::uint8_t>(c.blue())};
     };
-    const QColor wanted = ToQColor(
-        LinkColourOn(toRgb(background), ToRgb(designColour), toRgb(themeLink)));
+    const QColor wanted =
+        ToQColor(LinkColourOn(toRgb(background), ToRgb(designColour), toRgb(themeLink)));
     // Setting the colour raises another palette change: it stops here, the colour being right.
     if (colours.color(QPalette::WindowText) == wanted &&
         colours.isBrushSet(QPalette::Active, QPalette::WindowText)) {

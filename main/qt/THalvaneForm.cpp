@@ -242,8 +242,8 @@ void THalvaneForm::Report(const ControlReport& report) {
 void THalvaneForm::BindCloseKeys() {
     for (const CloseKey& close : CloseKeysOf(kBuiltForDesktop)) {
         if (close.systemCloses) continue;
-        auto* shortcut =
-            new QShortcut(QKeySequence(QKeyCombination(QtModifiersOf(close.held), QtKeyOf(close.key))), this);
+        auto* shortcut = new QShortcut(
+            QKeySequence(QKeyCombination(QtModifiersOf(close.held), QtKeyOf(close.key))), this);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
 }
@@ -474,10 +474,9 @@ bool THalvaneForm::OpensMenu(const QEvent& event) const {
 QPoint THalvaneForm::ChartMenuPlaceForKeys() const {
     const QPoint corner = chartBMI->mapToGlobal(QPoint(0, 0));
     const QRect work = chartBMI->screen()->availableGeometry();
-    const ScreenPoint place =
-        KeyMenuPlace(chartBMI->FocusRingNow(),
-                     {corner.x(), corner.y(), chartBMI->width(), chartBMI->height()},
-                     {work.x(), work.y(), work.width(), work.height()});
+    const ScreenPoint place = KeyMenuPlace(
+        chartBMI->FocusRingNow(), {corner.x(), corner.y(), chartBMI->width(), chartBMI->height()},
+        {work.x(), work.y(), work.width(), work.height()});
     return {place.x, place.y};
 }
 

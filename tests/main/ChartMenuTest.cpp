@@ -86,14 +86,20 @@ TEST(ChartMenu, AKeyOpensTheMenuOnTheWorkAreaPastItsFarEdges) {
         ScreenPoint expected;
     };
     const Case cases[] = {
-        {"the ring's inside on the work area's last pixel", {1020, 100, 390, 233}, kWorkArea,
+        {"the ring's inside on the work area's last pixel",
+         {1020, 100, 390, 233},
+         kWorkArea,
          {1023, 103}},
-        {"only the chart's edge is on the work area", {1023, 100, 390, 233}, kWorkArea,
+        {"only the chart's edge is on the work area",
+         {1023, 100, 390, 233},
+         kWorkArea,
          {1023, 103}},
         {"under the taskbar", {100, 736, 390, 233}, kWorkArea, {103, 737}},
         {"wholly below and right of it", {2000, 900, 390, 233}, kWorkArea, {1023, 737}},
         // A monitor left of the primary one: negative coordinates are its own.
-        {"on a monitor left of the primary", {-1200, 50, 390, 233}, {-1280, 0, 1280, 984},
+        {"on a monitor left of the primary",
+         {-1200, 50, 390, 233},
+         {-1280, 0, 1280, 984},
          {-1197, 53}},
         {"a work area of no size", {-50, 80, 390, 233}, {0, 0, 0, 0}, {-47, 83}},
     };

@@ -63,7 +63,8 @@ TEST_F(ChartTooltipAtTest, TheWholeChartBeforeThePointerHasMoved) {
 TEST_F(ChartTooltipAtTest, AColumnInTheUsersDecimalSymbol) {
     Open(u",");
     const ChartScene scene = Laid();
-    const PointF at = testing::ChartTooltipPoint(testing::kChartTooltipCases[1], PlotGeometryOf(scene));
+    const PointF at =
+        testing::ChartTooltipPoint(testing::kChartTooltipCases[1], PlotGeometryOf(scene));
     EXPECT_EQ(form->ChartTooltipAt(scene, at, {}),
               "At 175,0 cm: underweight below 56,7 kg, normal 56,7 to 76,6 kg, overweight 76,6 to "
               "91,9 kg, obese from 91,9 kg.");

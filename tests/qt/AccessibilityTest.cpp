@@ -366,11 +366,10 @@ void AccessibilityTest::resultsLookReadOnly() {
         const qreal scale = shown.devicePixelRatio();
         for (const auto& [field, colours] : testing::kFieldColourCases) {
             const QWidget* control = Find(*window, ToQString(DesignOf(field).name));
-            const QPoint inside = control->mapTo(
-                window.get(), QPoint(control->width() - 6, control->height() / 2));
-            const QColor expected = theme.color(colours == testing::FieldColours::Window
-                                                    ? QPalette::Window
-                                                    : QPalette::Base);
+            const QPoint inside =
+                control->mapTo(window.get(), QPoint(control->width() - 6, control->height() / 2));
+            const QColor expected = theme.color(
+                colours == testing::FieldColours::Window ? QPalette::Window : QPalette::Base);
             QCOMPARE(shown.pixelColor(inside * scale), expected);
             const QPalette own = control->palette();
             QCOMPARE(own.color(QPalette::Text),

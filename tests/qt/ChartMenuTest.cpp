@@ -42,7 +42,6 @@
 #include "QtText.h"
 #include "SafeFileWrite.h"
 #include "SaveFolderCases.h"
-#include "SaveFolderCases.h"
 #include "SpokenLanguage.h"
 #include "THalvaneForm.h"
 #include "Translation.h"
@@ -578,8 +577,8 @@ void ChartMenuTest::opensByMouseAndKeys() {
         QTest::mouseClick(window->windowHandle(), Qt::RightButton, QtModifiers(c.held), at);
     } else {
         Press(*window, QtKeyOf(c.input), QtModifiers(c.held));
-        expected = chart->mapToGlobal(
-            QPoint(testing::kInsideTheRingAt96, testing::kInsideTheRingAt96));
+        expected =
+            chart->mapToGlobal(QPoint(testing::kInsideTheRingAt96, testing::kInsideTheRingAt96));
     }
 
     QVERIFY(!responder.gaveUp);

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "ChartWidget.h"
-#include "ControlLookCases.h"
 #include "ControlLayout.h"
+#include "ControlLookCases.h"
 #include "FormDesign.h"
 #include "IsolatedUser.h"
 #include "QtText.h"

@@ -1,9 +1,9 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <windows.h>
 #include <commctrl.h>
@@ -203,7 +203,7 @@ class DarkScheme {
 public:
     DarkScheme() {
         for (int i = 0; i < kCount; ++i) saved[i] = GetSysColor(kElements[i]);
-        const COLORREF dark[kCount] = {RGB(53, 53, 53),    RGB(42, 130, 218), RGB(35, 35, 35),
+        const COLORREF dark[kCount] = {RGB(53, 53, 53), RGB(42, 130, 218), RGB(35, 35, 35),
                                        RGB(255, 255, 255), RGB(255, 255, 255)};
         SetSysColors(kCount, kElements, dark);
     }
@@ -268,8 +268,8 @@ TEST_F(AccessibilityTest, TheResultsTakeTheWindowsColours) {
             GetClientRect(control, &client);
             const std::vector<std::uint32_t> pixels = testing::PixelsOnScreen(control);
             ASSERT_EQ(pixels.size(), std::size_t(client.right * client.bottom));
-            const std::uint32_t shown = pixels[std::size_t(client.bottom / 2 * client.right +
-                                                           client.right - 4)];
+            const std::uint32_t shown =
+                pixels[std::size_t(client.bottom / 2 * client.right + client.right - 4)];
             const COLORREF expected = GetSysColor(
                 colours == testing::FieldColours::Window ? COLOR_BTNFACE : COLOR_WINDOW);
             // 0xRRGGBB against a COLORREF's 0x00BBGGRR.

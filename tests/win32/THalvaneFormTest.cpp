@@ -469,15 +469,15 @@ TEST(THalvaneFormCloseKeys, CloseKeysAreTheSystems) {
         testing::Deliver(window, MSG{GetFocus(), down, key, scan | alt | 1, GetTickCount(), {}});
         deliverPosted();
         if (IsWindow(window)) {
-            testing::Deliver(window, MSG{GetFocus(), up, key, scan | alt | 1 | (LPARAM{3} << 30),
-                                         GetTickCount(), {}});
+            testing::Deliver(
+                window,
+                MSG{GetFocus(), up, key, scan | alt | 1 | (LPARAM{3} << 30), GetTickCount(), {}});
             deliverPosted();
         }
         SetKeyboardState(saved);
         EXPECT_EQ(!IsWindow(window), row.closesOnWindows);
-        EXPECT_EQ(written,
-                  row.closesOnWindows ? std::vector<std::string>{"RunFirst=0"}
-                                      : std::vector<std::string>{});
+        EXPECT_EQ(written, row.closesOnWindows ? std::vector<std::string>{"RunFirst=0"}
+                                               : std::vector<std::string>{});
         testing::CloseWindow(form);
     }
 }
