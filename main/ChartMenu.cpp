@@ -69,10 +69,14 @@ std::string MnemonicOf(std::string_view label) {
     return {};
 }
 
-ScreenPoint KeyMenuPlace(const FocusRing& ring, ScreenRect chart, ScreenRect workArea) {
+ScreenPoint KeyMenuPlace(const ChartScene& shown, int dpi, ScreenPoint corner,
+                         ScreenRect workArea) {
     // The first pixel inside the ring's top and left sides, as both windows paint them.
+    const FocusRing ring = ChartFocusRing(shown, dpi, {});
     const std::array<PixelRect, 4> sides = FrameSides(ring.rect, ring.width);
-    ScreenPoint place{chart.left + sides[2].right, chart.top + sides[0].bottom};
+    ScreenPoint place{corner.x + sides[2].right, corner.y + sides[0].bottom};
+    const ScreenRect chart{corner.x, corner.y, static_cast<int>(shown.width),
+                           static_cast<int>(shown.height)};
     // The part of the chart the work area shows, or the work area where it shows none.
     int left = std::max(chart.left, workArea.left);
     int top = std::max(chart.top, workArea.top);

@@ -73,18 +73,19 @@ struct ScreenPoint {
 
 // Where a menu opened by a key puts its top-left corner, on the screen. A click opens the menu at
 // the pointer; a key has no pointer, so the menu opens just inside the corner of the chart's focus
-// ring, where the ring's top and left sides stay in sight around it and tell what the menu is for.
-// That point is then moved into the part of the chart the work area shows, so that a chart partly
-// off the screen or under a taskbar opens the menu beside what can be seen of it; a chart wholly
-// outside the work area opens it at the work area's nearest point. Both windows ask this, and their
-// toolkits then keep the whole menu on the screen.
-// `ring` is in the chart's pixels (ChartFocusRing); `chart` is where the chart is on the screen,
-// `workArea` its monitor's desktop less the taskbar.
-//   ring {1, 1, 388, 231} 2 wide, chart {100, 80, 390, 233}, work area {0, 0, 1024, 738}
-//                                                   -> {103, 83}: inside the ring's corner
-//   the same with the chart at {-50, 80}            -> {0, 83}: its first pixel on the screen
-//   the chart at {-500, -300}, wholly off           -> {0, 0}
-[[nodiscard]] ScreenPoint KeyMenuPlace(const FocusRing& ring, ScreenRect chart,
+// ring (ChartFocusRing at `dpi`), where the ring's top and left sides stay in sight around it and
+// tell what the menu is for. That point is then moved into the part of the chart the work area
+// shows, so that a chart partly off the screen or under a taskbar opens the menu beside what can
+// be seen of it; a chart wholly outside the work area opens it at the work area's nearest point.
+// Both windows ask this, and their toolkits then keep the whole menu on the screen.
+// `shown` is the chart as laid out, `chart` where its top-left corner is on the screen, `workArea`
+// its monitor's desktop less the taskbar.
+//   390 x 233 at 96 dpi (the ring 1 in, 2 wide), chart at {100, 80}, work area {0, 0, 1024, 738}
+//                                                 -> {103, 83}: inside the ring's corner
+//   the chart at {-50, 80}                        -> {0, 83}: its first pixel on the screen
+//   the chart at {-500, -300}, wholly off         -> {0, 0}
+//   585 x 350 at 144 dpi (2 in, 3 wide) at {100, 80} -> {105, 85}
+[[nodiscard]] ScreenPoint KeyMenuPlace(const ChartScene& shown, int dpi, ScreenPoint chart,
                                        ScreenRect workArea);
 
 // The kinds of file "Save chart as…" writes, in the order the dialog offers them; the first is

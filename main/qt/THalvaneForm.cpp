@@ -474,9 +474,9 @@ bool THalvaneForm::OpensMenu(const QEvent& event) const {
 QPoint THalvaneForm::ChartMenuPlaceForKeys() const {
     const QPoint corner = chartBMI->mapToGlobal(QPoint(0, 0));
     const QRect work = chartBMI->screen()->availableGeometry();
-    const ScreenPoint place = KeyMenuPlace(
-        chartBMI->FocusRingNow(), {corner.x(), corner.y(), chartBMI->width(), chartBMI->height()},
-        {work.x(), work.y(), work.width(), work.height()});
+    const ScreenPoint place =
+        KeyMenuPlace(chartBMI->Scene(), chartBMI->logicalDpiY(), {corner.x(), corner.y()},
+                     {work.x(), work.y(), work.width(), work.height()});
     return {place.x, place.y};
 }
 

@@ -50,9 +50,7 @@ std::optional<ChartAction> TrackChartMenu(HWND owner, POINT screen) {
     return items[chosen - kFirstItemId].action;
 }
 
-POINT KeyboardMenuPlace(HWND chart, const FocusRing& ring) {
-    RECT client{};
-    GetClientRect(chart, &client);
+POINT KeyboardMenuPlace(HWND chart, const ChartScene& shown, int dpi) {
     POINT corner{0, 0};
     ClientToScreen(chart, &corner);
     MONITORINFO monitor{};
@@ -62,8 +60,7 @@ POINT KeyboardMenuPlace(HWND chart, const FocusRing& ring) {
         const RECT& work = monitor.rcWork;
         workArea = {work.left, work.top, work.right - work.left, work.bottom - work.top};
     }
-    const ScreenPoint place =
-        KeyMenuPlace(ring, {corner.x, corner.y, client.right, client.bottom}, workArea);
+    const ScreenPoint place = KeyMenuPlace(shown, dpi, {corner.x, corner.y}, workArea);
     return {place.x, place.y};
 }
 

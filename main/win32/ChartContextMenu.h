@@ -35,8 +35,8 @@ struct ChartMenuKey {
 // Nothing when the user closes it without one.
 [[nodiscard]] std::optional<ChartAction> TrackChartMenu(HWND owner, POINT screen);
 
-// Where a menu opened from the keyboard goes, as KeyMenuPlace says for the chart's focus ring,
-// the chart's place on the screen and its monitor's work area.
-[[nodiscard]] POINT KeyboardMenuPlace(HWND chart, const FocusRing& ring);
+// Where a menu opened from the keyboard goes, as KeyMenuPlace says for the chart as laid out in
+// `shown` at `dpi`, its place on the screen and its monitor's work area.
+[[nodiscard]] POINT KeyboardMenuPlace(HWND chart, const ChartScene& shown, int dpi);
 
 }  // namespace halvane

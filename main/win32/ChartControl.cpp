@@ -167,7 +167,7 @@ void ChartControl::OnContextMenu(LPARAM lParam) {
     const ChartInput input = fromKeyboard ? ChartInput::MenuKey : ChartInput::RightClick;
     if (!menuAsked || !OpensChartMenu(input, HeldModifiers())) return;
     if (fromKeyboard) {
-        menuAsked(KeyboardMenuPlace(hwnd, FocusRingNow()));
+        menuAsked(KeyboardMenuPlace(hwnd, scene, dpi));
     } else {
         menuAsked({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
     }
@@ -175,7 +175,7 @@ void ChartControl::OnContextMenu(LPARAM lParam) {
 
 bool ChartControl::OnMenuKey(UINT message, WPARAM key) {
     const ChartMenuKey menuKey = ChartMenuKeyOf(message, key, HeldModifiers());
-    if (menuKey.opens && menuAsked) menuAsked(KeyboardMenuPlace(hwnd, FocusRingNow()));
+    if (menuKey.opens && menuAsked) menuAsked(KeyboardMenuPlace(hwnd, scene, dpi));
     return menuKey.handled;
 }
 

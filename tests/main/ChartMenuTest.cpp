@@ -63,14 +63,21 @@ TEST(ChartMenu, OpensByRightClickMenuKeyAndShiftF10) {
     }
 }
 
-// The default chart's ring at 96 dpi, 1 pixel in and 2 wide, on a work area above a taskbar.
-constexpr FocusRing kRingAt96{{1, 1, 388, 231}, 2, {}};
+// The default chart as laid out at 96 dpi, its ring 1 pixel in and 2 wide, on a work area above
+// a taskbar. The ring needs the chart's size alone.
+ChartScene SceneOf(double width, double height) {
+    ChartScene scene;
+    scene.width = width;
+    scene.height = height;
+    return scene;
+}
+const ChartScene kChartAt96 = SceneOf(390, 233);
 constexpr ScreenRect kWorkArea{0, 0, 1024, 738};
 
 TEST(ChartMenu, AKeyOpensTheMenuInsideTheRingOnTheVisiblePartOfTheChart) {
     for (const testing::KeyMenuPlaceCase& row : testing::kKeyMenuPlaceCases) {
         const ScreenPoint chart{kWorkArea.left + row.chartX, kWorkArea.top + row.chartY};
-        EXPECT_EQ(KeyMenuPlace(kRingAt96, {chart.x, chart.y, 390, 233}, kWorkArea),
+        EXPECT_EQ(KeyMenuPlace(kChartAt96, 96, chart, kWorkArea),
                   testing::ExpectedKeyMenuCorner(row, chart, kWorkArea))
             << row.name;
     }
@@ -81,40 +88,30 @@ TEST(ChartMenu, AKeyOpensTheMenuInsideTheRingOnTheVisiblePartOfTheChart) {
 TEST(ChartMenu, AKeyOpensTheMenuOnTheWorkAreaPastItsFarEdges) {
     struct Case {
         const char* name;
-        ScreenRect chart;
+        ScreenPoint chart;
         ScreenRect workArea;
         ScreenPoint expected;
     };
+    // clang-format off
     const Case cases[] = {
-        {"the ring's inside on the work area's last pixel",
-         {1020, 100, 390, 233},
-         kWorkArea,
-         {1023, 103}},
-        {"only the chart's edge is on the work area",
-         {1023, 100, 390, 233},
-         kWorkArea,
-         {1023, 103}},
-        {"under the taskbar", {100, 736, 390, 233}, kWorkArea, {103, 737}},
-        {"wholly below and right of it", {2000, 900, 390, 233}, kWorkArea, {1023, 737}},
+        {"the ring's inside on the work area's last pixel", {1020, 100}, kWorkArea,            {1023, 103}},
+        {"only the chart's edge on the work area",          {1023, 100}, kWorkArea,            {1023, 103}},
+        {"under the taskbar",                                {100, 736},  kWorkArea,            {103, 737}},
+        {"wholly below and right of it",                     {2000, 900}, kWorkArea,            {1023, 737}},
         // A monitor left of the primary one: negative coordinates are its own.
-        {"on a monitor left of the primary",
-         {-1200, 50, 390, 233},
-         {-1280, 0, 1280, 984},
-         {-1197, 53}},
-        {"a work area of no size", {-50, 80, 390, 233}, {0, 0, 0, 0}, {-47, 83}},
+        {"on a monitor left of the primary",                 {-1200, 50}, {-1280, 0, 1280, 984}, {-1197, 53}},
+        {"a work area of no size",                           {-50, 80},   {0, 0, 0, 0},          {-47, 83}},
     };
+    // clang-format on
     for (const auto& [name, chart, workArea, expected] : cases) {
-        EXPECT_EQ(KeyMenuPlace(kRingAt96, chart, workArea), expected) << name;
+        EXPECT_EQ(KeyMenuPlace(kChartAt96, 96, chart, workArea), expected) << name;
     }
 }
 
-TEST(ChartMenu, AKeyOpensTheMenuInsideARingOfAnyWidth) {
-    // 144 dpi: the ring 2 pixels in and 3 wide.
-    const FocusRing ring{{2, 2, 581, 346}, 3, {}};
-    EXPECT_EQ(KeyMenuPlace(ring, {100, 80, 585, 350}, kWorkArea), (ScreenPoint{105, 85}));
-    // Off whole pixels, the ring as it is painted: from 1.5 it covers pixels 2 to 3.
-    const FocusRing between{{1.5, 1.5, 300, 200}, 2, {}};
-    EXPECT_EQ(KeyMenuPlace(between, {0, 0, 303, 203}, kWorkArea), (ScreenPoint{4, 4}));
+// The ring as the screen's dpi scales it: at 144 dpi 2 pixels in and 3 wide, at 192 2 and 4.
+TEST(ChartMenu, AKeyOpensTheMenuInsideTheRingAtTheScreensDpi) {
+    EXPECT_EQ(KeyMenuPlace(SceneOf(585, 350), 144, {100, 80}, kWorkArea), (ScreenPoint{105, 85}));
+    EXPECT_EQ(KeyMenuPlace(SceneOf(780, 466), 192, {100, 80}, kWorkArea), (ScreenPoint{106, 86}));
 }
 
 TEST(ChartMenu, TheTypedExtensionWinsAndAMissingOneComesFromTheFilter) {
