@@ -175,10 +175,10 @@ inline constexpr int kTooltipWrapWidth = 320;
 using TooltipLineWidth = std::function<double(std::string_view line)>;
 
 // How long the chart's tooltip stays while the pointer rests on the chart, in milliseconds, in
-// both windows. Its words are a sentence of about 25 words and 12 numbers, which takes a reader
-// some 15 seconds and longer under a magnifier, and hover text should stay until the pointer
-// leaves (WCAG 1.4.13). Qt's own time for it, 10 s and 40 ms a character past the 100th, would take
-// it away mid-sentence; a Win32 tooltip holds at most 32,767 ms.
+// both windows. Its words are a sentence of some 25 words and a dozen numbers, and text shown on
+// hover should stay while the pointer rests (WCAG 1.4.13): Qt's own time for it, 10 s and 40 ms a
+// character past the 100th (11 to 12 s here), can take it away from a slow reader or one under a
+// magnifier mid-sentence. 30 s, the longest both hold: a Win32 tooltip holds at most 32,767 ms.
 inline constexpr int kChartTooltipMilliseconds = 30000;
 
 // A font as a window asks its toolkit for it: a face and a height of the characters in whole
