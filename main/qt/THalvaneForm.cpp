@@ -9,7 +9,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -19,32 +18,33 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QToolTip>
 #include <QUrl>
 
 #include "AccessibleControls.h"
-#include "ChartDescription.h"
 #include "ChartFocusRing.h"
 #include "ChartMenu.h"
 #include "ChartWidget.h"
+#include "Clipboard.h"
 #include "ControlCreation.h"
 #include "EntryEdit.h"
 #include "GroupPanel.h"
 #include "Guarded.h"
 #include "LinkLabel.h"
 #include "QtText.h"
-#include "TextWrap.h"
+#include "SaveDialogFolder.h"
 
 namespace halvane {
 
@@ -64,16 +64,21 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
     BindCloseKeys();
     SetTabOrder();
 
+    // The facts the form lays the window out with, given once: the captions measured as each
+    // control's size hint would measure them.
+    behaviour.Open({dpi, DecimalSeparatorOf(QLocale()),
+                    [this](const ControlDesign& design, std::string_view caption) {
+                        return CaptionSizeOf(design, ToQString(caption));
+                    }});
     // The design's sizes, widened where the language's captions need more room than English.
-    const CaptionTextMeasure measureText = [this](const ControlDesign& design,
-                                                  std::string_view caption) {
-        return CaptionSizeOf(design, ToQString(caption));
-    };
-    const ClientSizes sizes = FittedClientSizes(dpi, measureText);
+    const ClientSizes sizes = behaviour.FittedSizes();
     const DesignRect minimum = MinimumWindowSize(dpi, sizes).client;
     setMinimumSize(minimum.width, minimum.height);
     resize(sizes.design.width, sizes.design.height);
-    PlaceControls();
+    // A hidden window gets its resize event as it is shown: the places are the form's now.
+    Apply(behaviour.ClientResized(width(), height()));
+    // What the design's controls do not show of the state: the fields' descriptions.
+    Apply(Everything());
 }
 
 THalvaneForm::~THalvaneForm() = default;
@@ -120,10 +125,10 @@ void THalvaneForm::BuildControls() {
                 control = new QLabel(text, parent);
                 break;
             case ControlKind::Link:
-                control = new LinkLabel(text, parent);
+                control = new LinkLabel(text, made.look.link.value_or(LinkStyle{}), parent);
                 break;
             case ControlKind::Edit: {
-                auto* entry = new EntryEdit(made.maxTypedLength, parent);
+                auto* entry = new EntryEdit(made.maxTypedLength, made.look.windowColours, parent);
                 entry->SetProgramText(text);
                 entry->setReadOnly(made.readOnly);
                 control = entry;
@@ -164,35 +169,36 @@ void THalvaneForm::BuildControls() {
 }
 
 void THalvaneForm::ForwardEvents() {
-    // Each kind of control reports through its own signal; every handler runs through Guarded:
-    // an exception is shown and the window goes on.
+    // Each kind of control reports through its own signal.
     for (const ControlDesign& design : HalvaneControls()) {
         const ControlId id = design.id;
-        const auto forward = [this, id](ControlEvent event) {
-            Guarded([this, id, event] { behaviour.Handle(id, event); });
-        };
         switch (design.kind) {
             case ControlKind::Edit:
                 connect(EntryEditOf(id), &QLineEdit::textChanged, this,
-                        [forward] { forward(ControlEvent::TextChanged); });
+                        [this, id](const QString& text) {
+                            Report({id, ControlEvent::TextChanged, ToStdString(text)});
+                        });
                 break;
             case ControlKind::RadioButton:
                 // toggled(true) is Qt's report of a new check: a click on the checked button
                 // toggles nothing, and a screen reader's or the arrow keys' check counts as much
                 // as a click. toggled(false) is the other button's choice, reported by that one.
                 connect(static_cast<QRadioButton*>(Control(id)), &QRadioButton::toggled, this,
-                        [this, forward](bool checked) {
-                            SetRadioTabStops();
-                            if (checked) forward(ControlEvent::Clicked);
+                        [this, id](bool checked) {
+                            if (checked) Report({id, ControlEvent::Clicked, {}});
                         });
                 break;
             case ControlKind::Button:
                 connect(static_cast<QPushButton*>(Control(id)), &QPushButton::clicked, this,
-                        [forward] { forward(ControlEvent::Clicked); });
+                        [this, id] {
+                            Report({id, ControlEvent::Clicked, {}});
+                        });
                 break;
             case ControlKind::Link:
                 connect(static_cast<LinkLabel*>(Control(id)), &LinkLabel::clicked, this,
-                        [forward] { forward(ControlEvent::Clicked); });
+                        [this, id] {
+                            Report({id, ControlEvent::Clicked, {}});
+                        });
                 break;
             case ControlKind::GroupBox:
             case ControlKind::Label:
@@ -202,9 +208,42 @@ void THalvaneForm::ForwardEvents() {
     }
 }
 
+namespace {
+
+Qt::Key QtKeyOf(NamedKey key) {
+    switch (key) {
+        case NamedKey::Q:
+            return Qt::Key_Q;
+        case NamedKey::W:
+            return Qt::Key_W;
+        case NamedKey::F4:
+            break;
+    }
+    return Qt::Key_F4;
+}
+
+Qt::KeyboardModifiers QtModifiersOf(InputModifiers held) {
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, held.shift);
+    modifiers.setFlag(Qt::ControlModifier, held.control);
+    modifiers.setFlag(Qt::AltModifier, held.alt);
+    return modifiers;
+}
+
+}  // namespace
+
+void THalvaneForm::Report(const ControlReport& report) {
+    // What the window itself shows of the form's state is no news to the form.
+    if (applying) return;
+    // An exception is shown and the window goes on.
+    Guarded([this, &report] { Apply(behaviour.Handle(report)); });
+}
+
 void THalvaneForm::BindCloseKeys() {
-    for (const std::string_view keys : kCloseKeys) {
-        auto* shortcut = new QShortcut(QKeySequence(ToQString(keys)), this);
+    for (const CloseKey& close : CloseKeysOf(kBuiltForDesktop)) {
+        if (close.systemCloses) continue;
+        auto* shortcut = new QShortcut(
+            QKeySequence(QKeyCombination(QtModifiersOf(close.held), QtKeyOf(close.key))), this);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
 }
@@ -223,34 +262,6 @@ void THalvaneForm::FocusOpeningEntry() {
     const OpeningFocus focus = InitialFocus();
     Control(focus.control)->setFocus();
     if (focus.textSelected) EntryEditOf(focus.control)->selectAll();
-}
-
-void THalvaneForm::SetRadioTabStops() {
-    // A button that is no tab stop still takes focus from a click and from the arrow keys, which
-    // move between the auto-exclusive buttons of a group whatever their tab policy.
-    for (const ControlDesign& design : HalvaneControls()) {
-        if (design.kind != ControlKind::RadioButton) continue;
-        auto* radio = static_cast<QRadioButton*>(Control(design.id));
-        radio->setFocusPolicy(IsTabStop(design, radio->isChecked()) ? Qt::StrongFocus
-                                                                    : Qt::ClickFocus);
-    }
-}
-
-void THalvaneForm::PlaceControls() {
-    const auto places = LayOutControls(width(), height(), dpi, [this](const ControlDesign& design) {
-        return CaptionSizeOf(design);
-    });
-    for (const ControlDesign& design : HalvaneControls()) {
-        const DesignRect& place = places[SlotOf(design.id)].inParent;
-        Control(design.id)->setGeometry(place.left, place.top, place.width, place.height);
-    }
-}
-
-CaptionSize THalvaneForm::CaptionSizeOf(const ControlDesign& design) const {
-    // A label's and a radio button's size hint is its caption with the font it shows, its frame
-    // and, for a radio button, the indicator.
-    const QSize hint = Control(design.id)->sizeHint();
-    return {hint.width(), hint.height()};
 }
 
 namespace {
@@ -295,7 +306,7 @@ EntryEdit* THalvaneForm::EntryEditOf(ControlId id) const {
 
 const ChartWidget& THalvaneForm::Chart() const { return *chartBMI; }
 
-void THalvaneForm::FormCreate() { behaviour.FormCreate(); }
+void THalvaneForm::FormCreate() { Apply(behaviour.FormCreate()); }
 
 std::string THalvaneForm::Text(ControlId id) const { return ToStdString(EntryEditOf(id)->text()); }
 
@@ -303,53 +314,91 @@ void THalvaneForm::SetText(ControlId id, const std::string& text) {
     EntryEditOf(id)->SetProgramText(ToQString(text));
 }
 
-void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
-    auto* label = static_cast<QLabel*>(Control(id));
-    const QString text = ToQString(caption);
-    if (label->text() == text) return;
-    label->setText(text);
-    // Only what the new caption moves: a new class is most often the class label's own width.
-    const ControlDesign& design = DesignOf(id);
-    const QRect place = label->geometry();
-    // A label's size hint lays its text out anew after every change of text, which costs more
-    // than the rest of the keystroke; a label shows a few captions (PossibleCaptions), each
-    // measured once in the font it keeps.
-    auto [measured, isNew] = measuredCaptions.try_emplace({id, text});
-    if (isNew) measured->second = CaptionSizeOf(design);
-    const CaptionRelayout relayout =
-        LayoutForCaption(design, {place.x(), place.y(), place.width(), place.height()},
-                         measured->second, label->parentWidget()->width(), dpi);
-    switch (relayout.layout) {
-        case CaptionLayout::Unchanged:
+namespace {
+
+// Mutes a window's own controls while it applies the form's state, on every way out.
+class Applying {
+public:
+    explicit Applying(bool& flag) : flag(flag), was(std::exchange(flag, true)) {}
+    ~Applying() { flag = was; }
+    Applying(const Applying&) = delete;
+    Applying& operator=(const Applying&) = delete;
+
+private:
+    bool& flag;
+    bool was;
+};
+
+}  // namespace
+
+void THalvaneForm::Apply(const FormChanges& changes) {
+    const FormState& state = behaviour.State();
+    {
+        const Applying muted(applying);
+        for (const ControlChange& change : changes.controls) {
+            ApplyControl(change, state[change.id]);
+        }
+    }
+    if (changes.chart) chartBMI->ShowChart();
+}
+
+void THalvaneForm::ApplyControl(const ControlChange& change, const ControlState& now) {
+    QWidget* control = Control(change.id);
+    const ControlKind kind = DesignOf(change.id).kind;
+    if (change.Has(StatePart::Text)) ShowText(change.id, ToQString(now.text));
+    if (change.Has(StatePart::Checked) && kind == ControlKind::RadioButton) {
+        static_cast<QRadioButton*>(control)->setChecked(now.checked);
+    }
+    if (change.Has(StatePart::ReadOnly) && kind == ControlKind::Edit) {
+        EntryEditOf(change.id)->setReadOnly(now.readOnly);
+    }
+    if (change.Has(StatePart::Focus)) control->setFocusPolicy(FocusPolicyOf(now.focus));
+    if (change.Has(StatePart::Description)) ShowDescription(change.id, ToQString(now.description));
+    if (change.Has(StatePart::Place)) {
+        const DesignRect& place = now.place.inParent;
+        control->setGeometry(place.left, place.top, place.width, place.height);
+    }
+    if (change.Has(StatePart::Visible)) control->setVisible(now.visible);
+}
+
+void THalvaneForm::ShowText(ControlId id, const QString& text) {
+    QWidget* control = Control(id);
+    switch (DesignOf(id).kind) {
+        case ControlKind::Edit:
+            EntryEditOf(id)->SetProgramText(text);
             break;
-        case CaptionLayout::ControlOnly:
-            label->resize(relayout.width, relayout.height);
+        case ControlKind::Label:
+        case ControlKind::Link:
+            static_cast<QLabel*>(control)->setText(text);
             break;
-        case CaptionLayout::Window:
-            PlaceControls();
+        case ControlKind::RadioButton:
+        case ControlKind::Button:
+            static_cast<QAbstractButton*>(control)->setText(text);
+            break;
+        case ControlKind::GroupBox:
+            static_cast<QGroupBox*>(control)->setTitle(text);
+            break;
+        case ControlKind::Chart:
             break;
     }
 }
 
-void THalvaneForm::SetVisible(ControlId id, bool visible) { Control(id)->setVisible(visible); }
-
-void THalvaneForm::ChartChanged() { chartBMI->ShowChart(); }
-
-void THalvaneForm::DescriptionChanged(ControlId id) {
+void THalvaneForm::ShowDescription(ControlId id, const QString& description) {
     QWidget* control = Control(id);
     if (control == chartBMI) {
-        // The chart's accessible object asks for the words when it is asked (DescriptionOf): with
-        // no assistive technology active they are not built at all.
+        // The chart's accessible object reads its words from the form when it is asked: with no
+        // assistive technology active nothing asks.
         if (QAccessible::isActive()) {
             QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&changed);
         }
         return;
     }
-    // A field's unit or class changes with a switch or a new class only: put on the control, where
-    // Qt's own accessible object reads it and Qt tells assistive technology of the change.
-    const QString text = ToQString(behaviour.DescriptionOf(id));
-    if (control->accessibleDescription() != text) control->setAccessibleDescription(text);
+    // Put on the control, where Qt's own accessible object reads it and Qt tells assistive
+    // technology of the change.
+    if (control->accessibleDescription() != description) {
+        control->setAccessibleDescription(description);
+    }
 }
 
 QString THalvaneForm::DescriptionOf(const QWidget& control) const {
@@ -381,17 +430,13 @@ bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void THalvaneForm::ShowChartTooltip(const QHelpEvent& help) {
-    const PointF at{double(help.pos().x()), double(help.pos().y())};
-    const std::string words =
-        ChartTooltip(behaviour.Chart(), PlotGeometryOf(chartBMI->Scene()), at, behaviour.IsMetric(),
-                     DecimalSeparator().written, behaviour.DescriptionOf(ControlId::chartBMI));
-    // Qt's tooltip does not wrap plain text: the core breaks it at the design's width, the width
-    // at which Win32's tooltip wraps its own.
+    // Qt's tooltip does not wrap plain text: the core breaks it, measured in the tooltip's font.
     const QFontMetricsF metrics(QToolTip::font());
-    const std::string lines = WrapText(words, TooltipWrapWidth(dpi), [&](std::string_view line) {
-        return metrics.horizontalAdvance(ToQString(line));
-    });
-    QToolTip::showText(help.globalPos(), ToQString(lines), chartBMI);
+    const std::string words = behaviour.ChartTooltipAt(
+        chartBMI->Scene(), PointF{double(help.pos().x()), double(help.pos().y())},
+        [&metrics](std::string_view line) { return metrics.horizontalAdvance(ToQString(line)); });
+    QToolTip::showText(help.globalPos(), ToQString(words), chartBMI, QRect(),
+                       kChartTooltipMilliseconds);
 }
 
 namespace {
@@ -427,10 +472,12 @@ bool THalvaneForm::OpensMenu(const QEvent& event) const {
 }
 
 QPoint THalvaneForm::ChartMenuPlaceForKeys() const {
-    const FocusRing ring = chartBMI->FocusRingNow();
-    const int inside = static_cast<int>(ring.width);
-    return chartBMI->mapToGlobal(
-        QPoint(static_cast<int>(ring.rect.x) + inside, static_cast<int>(ring.rect.y) + inside));
+    const QPoint corner = chartBMI->mapToGlobal(QPoint(0, 0));
+    const QRect work = chartBMI->screen()->availableGeometry();
+    const ScreenPoint place =
+        KeyMenuPlace(chartBMI->Scene(), chartBMI->logicalDpiY(), {corner.x(), corner.y()},
+                     {work.x(), work.y(), work.width(), work.height()});
+    return {place.x, place.y};
 }
 
 void THalvaneForm::ShowChartMenu(const QPoint& place) {
@@ -447,33 +494,19 @@ void THalvaneForm::ShowChartMenu(const QPoint& place) {
     Guarded([this, action] { behaviour.ChartActionChosen(action); });
 }
 
-// Qt's clipboard reports no failure: on X11 and Wayland the program itself holds what it offers,
-// so nothing can refuse it, and on Windows Qt retries a held clipboard itself.
-bool THalvaneForm::CopyText(const std::string& text) {
-    // Qt writes the platform's line break itself where a system wants "\r\n" in its text.
-    QApplication::clipboard()->setText(ToQString(text));
-    return true;
-}
+bool THalvaneForm::CopyText(const std::string& text) { return PutTextOnClipboard(ToQString(text)); }
 
 bool THalvaneForm::CopyChartPicture(const std::string& text) {
-    auto data = std::make_unique<QMimeData>();
-    const QImage picture = chartBMI->Picture();
-    if (!picture.isNull()) data->setImageData(picture);
-    data->setText(ToQString(text));
-    QApplication::clipboard()->setMimeData(data.release());
-    return true;
+    return PutPictureOnClipboard(chartBMI->Picture(), ToQString(text));
 }
 
 namespace {
 
-// The folder a first save offers: the user's pictures, else documents, else home.
-QString FirstSaveFolder() {
-    for (const auto location :
-         {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}) {
-        const QString folder = QStandardPaths::writableLocation(location);
-        if (!folder.isEmpty() && QDir(folder).exists()) return folder;
-    }
-    return QDir::homePath();
+// The user's Pictures, Documents and home folders as Qt names them.
+UserFolders QtUserFolders() {
+    return {ToStdString(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)),
+            ToStdString(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+            ToStdString(QDir::homePath())};
 }
 
 }  // namespace
@@ -501,10 +534,9 @@ std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defau
                 dialog.setDefaultSuffix(suffixOf(
                     filters.indexOf(filter) == 1 ? ChartFileFormat::Svg : ChartFileFormat::Png));
             });
-    const QString folder = lastSaveFolder.isEmpty() || !QDir(lastSaveFolder).exists()
-                               ? FirstSaveFolder()
-                               : lastSaveFolder;
-    dialog.setDirectory(folder);
+    dialog.setDirectory(ToQString(FirstSaveFolder(
+        ToStdString(lastSaveFolder), QtUserFolders(),
+        [](const std::string& folder) { return QDir(ToQString(folder)).exists(); })));
     dialog.selectFile(ToQString(defaultName));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
@@ -556,11 +588,16 @@ void THalvaneForm::OpenUrl(const std::string& url) {
     }
 }
 
-DecimalSymbol THalvaneForm::DecimalSeparator() const { return DecimalSeparatorOf(QLocale()); }
-
 void THalvaneForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    PlaceControls();
+    Apply(behaviour.ClientResized(width(), height()));
+}
+
+void THalvaneForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        behaviour.DecimalSymbolChanged(DecimalSeparatorOf(QLocale()));
+    }
 }
 
 void THalvaneForm::closeEvent(QCloseEvent* event) {
