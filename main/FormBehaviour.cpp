@@ -64,9 +64,11 @@ void FormBehaviour::Open(WindowFacts given) {
     placesStale = true;
 }
 
-ClientSizes FormBehaviour::FittedSizes() const {
-    if (!facts.measure) return {DesignClientSize(facts.dpi), MinimumClientSize(facts.dpi)};
-    return FittedClientSizes(facts.dpi, facts.measure);
+FormBehaviour::WindowSizes FormBehaviour::Sizes() const {
+    const ClientSizes fitted =
+        facts.measure ? FittedClientSizes(facts.dpi, facts.measure)
+                      : ClientSizes{DesignClientSize(facts.dpi), MinimumClientSize(facts.dpi)};
+    return {fitted.design, MinimumWindowSize(facts.dpi, fitted)};
 }
 
 FormChanges FormBehaviour::ClientResized(int width, int height) {

@@ -53,11 +53,17 @@ public:
     // The window's facts, as it opens, before FormCreate: every caption the design sizes is
     // measured once with `facts.measure`.
     void Open(WindowFacts facts);
-    // The window's sizes for the current language's captions (FittedClientSizes), from the facts.
-    [[nodiscard]] ClientSizes FittedSizes() const;
+    // The window's sizes for the current language's captions, from the facts: the client size it
+    // opens at (FittedClientSizes) and the least it can be made (MinimumWindowSize).
+    struct WindowSizes {
+        DesignRect design;
+        WindowMinimum minimum;
+    };
+    [[nodiscard]] WindowSizes Sizes() const;
     // The window's client area is now `width` x `height`: every control's place.
     [[nodiscard]] FormChanges ClientResized(int width, int height);
-    // The window is now at `dpi`, its fonts made for it: every caption measured again, every place.
+    // The window is now at `dpi`, its fonts made for it: every caption measured again with them,
+    // and every place.
     [[nodiscard]] FormChanges DpiChanged(int dpi);
     // The regional settings give another symbol: numbers are written with it from the next
     // recalculation on, and what is shown stays as it was written.

@@ -72,8 +72,8 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
                         return CaptionSizeOf(design, ToQString(caption));
                     }});
     // The design's sizes, widened where the language's captions need more room than English.
-    const ClientSizes sizes = behaviour.FittedSizes();
-    const DesignRect minimum = MinimumWindowSize(dpi, sizes).client;
+    const FormBehaviour::WindowSizes sizes = behaviour.Sizes();
+    const DesignRect& minimum = sizes.minimum.client;
     setMinimumSize(minimum.width, minimum.height);
     resize(sizes.design.width, sizes.design.height);
     // A hidden window gets its resize event as it is shown: the places are the form's now.

@@ -135,7 +135,7 @@ void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
          }});
 
     const WindowDesign& design = HalvaneWindowDesign();
-    const DesignRect client = FitSizes().design;
+    const DesignRect client = FitSizes();
     RECT outer{0, 0, client.width, client.height};
     AdjustWindowRectEx(&outer, kFormStyle, FALSE, 0);
     const int width = outer.right - outer.left;
@@ -157,10 +157,10 @@ void THalvaneForm::MakeFonts() {
     linkFont.Reset(CreateDesignFont(WindowFontDesign(), dpi, HalvaneLinkStyle().underline));
 }
 
-ClientSizes THalvaneForm::FitSizes() {
-    const ClientSizes sizes = behaviour.FittedSizes();
-    minimumOuter = MinimumWindowSize(dpi, sizes).outer;
-    return sizes;
+DesignRect THalvaneForm::FitSizes() {
+    const FormBehaviour::WindowSizes sizes = behaviour.Sizes();
+    minimumOuter = sizes.minimum.outer;
+    return sizes.design;
 }
 
 void THalvaneForm::Show(int showCommand) {

@@ -105,9 +105,9 @@ private:
 
     // The design's fonts at `dpi`.
     void MakeFonts();
-    // The window's client sizes at `dpi` for the current language's captions; `minimumOuter`
-    // follows them.
-    ClientSizes FitSizes();
+    // The window's design client size at `dpi` for the current language's captions, as the form
+    // finds it; `minimumOuter` follows them.
+    DesignRect FitSizes();
     void CreateControl(const ControlDesign& control);
     // One tooltip control for every control the design gives a hint, which is also what a screen
     // reader says after its name.
