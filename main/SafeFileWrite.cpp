@@ -10,8 +10,8 @@
 #include <fcntl.h>
 
 #ifdef _WIN32
-#include <io.h>
 #include <windows.h>
+#include <io.h>
 
 #include "win32/Utf16.h"
 #else
@@ -60,9 +60,9 @@ std::string TemporaryName() {
     thread_local std::mt19937_64 generator = [] {
         std::random_device device;
         const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-        std::seed_seq seed{device(), device(), static_cast<unsigned>(now),
-                           static_cast<unsigned>(std::hash<std::thread::id>{}(
-                               std::this_thread::get_id()))};
+        std::seed_seq seed{
+            device(), device(), static_cast<unsigned>(now),
+            static_cast<unsigned>(std::hash<std::thread::id>{}(std::this_thread::get_id()))};
         return std::mt19937_64(seed);
     }();
     std::uint64_t bits = generator();
@@ -94,7 +94,9 @@ bool WriteAndClose(std::FILE* file, std::string_view bytes, const FileWriter& wr
     return written;
 }
 
-WriteFailure FailureOfShortWrite() { return errno == 0 ? WriteFailure::Other : FailureOfErrno(errno); }
+WriteFailure FailureOfShortWrite() {
+    return errno == 0 ? WriteFailure::Other : FailureOfErrno(errno);
+}
 
 #ifdef _WIN32
 
@@ -163,8 +165,7 @@ void RemoveLeftovers(const std::wstring& folder) {
 
 bool IsReadOnlyFile(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
            (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
@@ -208,12 +209,12 @@ WriteFailure WriteAndReplace(const std::string& target, std::string_view bytes,
     if (wide.empty()) return WriteFailure::Other;
     // The full path, as the system resolves a relative one and a '/'.
     std::wstring full(MAX_PATH, L'\0');
-    DWORD length = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(),
-                                    nullptr);
+    DWORD length =
+        GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     if (length >= full.size()) {
         full.resize(length + 1);
-        length = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(),
-                                  nullptr);
+        length =
+            GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     }
     if (length == 0 || length >= full.size()) return WriteFailure::PathTooLong;
     full.resize(length);
@@ -353,8 +354,8 @@ WriteFailure WriteAndReplace(const std::string& target, std::string_view bytes,
     const std::string name(FileNameOf(target));
     if (name.empty() || name == "." || name == "..") return WriteFailure::Other;
     const std::string folderPath = FolderOf(target);
-    const int folder = open(folderPath.empty() ? "." : folderPath.c_str(),
-                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder =
+        open(folderPath.empty() ? "." : folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return FailureOfErrno(errno);
     const WriteFailure failure = WriteAndReplaceIn(folder, name, bytes, writer);
     close(folder);

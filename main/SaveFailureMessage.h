@@ -23,7 +23,8 @@ namespace halvane {
 // characters, else its first 28 and its last 32 with "…" between, so the start of the folder and
 // the end of the name with its extension stay. Characters, not bytes: a letter is never split.
 //   "/home/ana/chart.png" -> "/home/ana/chart.png"
-//   "/home/ana/" + 250 × "a" + ".png" -> "/home/ana/aaaaaaaaaaaaaaaaaa…aaaaaaaaaaaaaaaaaaaaaaaaaaaa.png"
+//   "/home/ana/" + 250 × "a" + ".png" ->
+//   "/home/ana/aaaaaaaaaaaaaaaaaa…aaaaaaaaaaaaaaaaaaaaaaaaaaaa.png"
 [[nodiscard]] std::string ShownPath(std::string_view path);
 
 }  // namespace halvane

@@ -9,7 +9,7 @@ declare -A groups=(
     # rsvg-convert (librsvg2-bin) in the tests, which read the drawing with libpng.
     [core]="build-essential cmake libgtest-dev libbenchmark-dev clang libclang-rt-14-dev locales gettext appstream libxml2-utils librsvg2-bin libpng-dev"
     # qt6-base-private-dev: the Qt window test stands in for the system's locale through Qt's hook.
-    [qt]="qt6-base-dev qt6-base-private-dev qt6-wayland qt6-translations-l10n libfontconfig-dev libgl-dev xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core desktop-file-utils appstream"
+    [qt]="qt6-base-dev qt6-base-private-dev libxcb1-dev pkg-config qt6-wayland qt6-translations-l10n libfontconfig-dev libgl-dev xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core desktop-file-utils appstream"
     [windows]="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 wine64 xvfb xauth xdotool x11-utils imagemagick python3 libgtest-dev"
     # The .deb (debhelper, lintian), the MSIs (wixl, msiinfo) and the zip's listing.
     [package]="debhelper dpkg-dev lintian wixl msitools unzip"

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "ApplicationIdentity.h"
+#include "Clipboard.h"
 #include "Guarded.h"
 #include "QSettingsStore.h"
 #include "THalvaneForm.h"
@@ -63,6 +64,7 @@ int RunHalvane() {
         const std::unique_ptr<THalvaneForm> window =
             CreateMainWindow(QSettingsStoreFactory(), [&icon] { SetApplicationIcon(icon.get()); });
         (void)QApplication::exec();
+        EndAtOnceUnlessManagerAnswers();
     });
     return 0;
 }

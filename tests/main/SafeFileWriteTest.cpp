@@ -17,6 +17,7 @@
 #include <windows.h>
 #else
 #include <csignal>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,8 +143,8 @@ WriteFailure TwoSavesAtOnce(const std::string& target) {
             const WriteFailure failure = SafeFileWrite(target, SaveBytes(letter));
             if (failure != WriteFailure::None) {
                 ++failed;
-                ADD_FAILURE() << "save " << i << " of '" << letter << "' failed: "
-                              << static_cast<int>(failure);
+                ADD_FAILURE() << "save " << i << " of '" << letter
+                              << "' failed: " << static_cast<int>(failure);
             }
         }
     };
@@ -371,7 +372,7 @@ TEST(SafeFileWrite, SaveFaults) {
          WriteFailure::None, Holds::Nothing, nullptr, {},
          [](const std::string& t, const fs::path&) { return TwoSavesAtOnce(t); }},
 
-        // Names and paths: whatever the system takes is saved; beyond, the limit is named.
+// Names and paths: whatever the system takes is saved; beyond, the limit is named.
 #ifdef _WIN32
         {"the longest path under MAX_PATH",
          [](const fs::path& f) { return PathOfLength(f, MAX_PATH - 1); }, WriteFailure::None,
@@ -457,44 +458,45 @@ TEST(SafeFileWrite, SaveFaults) {
          }},
 #endif
     };
-    int number = 0;
-    for (const FaultRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        const ScratchFolder scratch("safe-fault-" + std::to_string(number++));
-        const fs::path target = row.prepare(scratch.path);
-        const fs::path folder = target.parent_path();
-        const bool folderThere = fs::is_directory(folder);
-        const std::set<std::string> before = folderThere ? NamesIn(folder) : std::set<std::string>{};
-        const std::string path = Utf8Path(target);
+int number = 0;
+for (const FaultRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const ScratchFolder scratch("safe-fault-" + std::to_string(number++));
+    const fs::path target = row.prepare(scratch.path);
+    const fs::path folder = target.parent_path();
+    const bool folderThere = fs::is_directory(folder);
+    const std::set<std::string> before = folderThere ? NamesIn(folder) : std::set<std::string>{};
+    const std::string path = Utf8Path(target);
 
-        EXPECT_EQ(row.save ? row.save(path, folder) : SafeFileWrite(path, "new bytes"),
-                  row.failure);
+    EXPECT_EQ(row.save ? row.save(path, folder) : SafeFileWrite(path, "new bytes"), row.failure);
 
-        switch (row.holds) {
-            case Holds::Nothing:
-                if (row.failure != WriteFailure::None) {
-                    std::error_code unreadable;
-                    const fs::file_status status = fs::symlink_status(target, unreadable);
-                    EXPECT_TRUE(!fs::exists(status) || fs::is_directory(status));
-                }
-                break;
-            case Holds::Older:
-                EXPECT_EQ(ReadAll(target), "older bytes");
-                break;
-            case Holds::New:
-                EXPECT_EQ(ReadAll(target), "new bytes");
-                break;
-        }
-        if (folderThere) {
-            std::set<std::string> expected = before;
-            if (row.failure == WriteFailure::None) expected.insert(Utf8Path(target.filename()));
-            for (const std::string& name : row.removed) expected.erase(name);
-            EXPECT_EQ(NamesIn(folder), expected);
-        }
-        if (row.check) row.check(scratch.path, target);
+    switch (row.holds) {
+        case Holds::Nothing:
+            if (row.failure != WriteFailure::None) {
+                std::error_code unreadable;
+                const fs::file_status status = fs::symlink_status(target, unreadable);
+                EXPECT_TRUE(!fs::exists(status) || fs::is_directory(status));
+            }
+            break;
+        case Holds::Older:
+            EXPECT_EQ(ReadAll(target), "older bytes");
+            break;
+        case Holds::New:
+            EXPECT_EQ(ReadAll(target), "new bytes");
+            break;
     }
+    if (folderThere) {
+        std::set<std::string> expected = before;
+        if (row.failure == WriteFailure::None) expected.insert(Utf8Path(target.filename()));
+        for (const std::string& name : row.removed) expected.erase(name);
+        EXPECT_EQ(NamesIn(folder), expected);
+    }
+    if (row.check) row.check(scratch.path, target);
 }
+}  // namespace
 
+// Windows has its row in the fault table, from a folder made beside the tests.
+#ifndef _WIN32
 TEST(SafeFileWrite, AFolderThatRefusesFilesIsSaidSoAndGetsNone) {
     const ScratchFolder folder("safe-write-read-only");
     std::filesystem::permissions(folder.path, std::filesystem::perms(0555));
@@ -505,6 +507,7 @@ TEST(SafeFileWrite, AFolderThatRefusesFilesIsSaidSoAndGetsNone) {
     });
     if (!ran) GTEST_SKIP() << "permissions bind no one here";
 }
+#endif
 
 // An empty picture is still a whole file of no bytes, not a failure.
 TEST(SafeFileWrite, NoBytesMakeAnEmptyFile) {
@@ -583,5 +586,5 @@ TEST(SafeFileWrite, ErrnoKinds) {
     EXPECT_EQ(FailureOfErrno(0), WriteFailure::Other);
 }
 
-}  // namespace
+}  // namespace halvane
 }  // namespace halvane

@@ -1,0 +1,203 @@
+// Another program's clipboard that never answers freezes no part of the window: a paste, the
+// entry's menu and a middle click return at once and do nothing, and the program ends at once when
+// it closes with a clipboard manager that never answers. Run on a real X server (Xvfb), with
+// ClipboardHolder holding the selections; every wait has a bound far below Qt's own 5 s.
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QtTest>
+
+#include "IsolatedUser.h"
+#include "QSettingsStore.h"
+#include "THalvaneForm.h"
+#include "WindowControls.h"
+
+using namespace halvane;
+
+namespace {
+
+// Qt waits 5 s on each of three requests: a wait past this is Qt's, not the guard's.
+constexpr qint64 kHangMs = 3000;
+
+enum class Reading { CtrlV, ShiftInsert, EntryMenu, MiddleClick };
+
+// A ClipboardHolder in `arguments`' mode, killed with its object.
+class Holder {
+public:
+    explicit Holder(const QStringList& arguments) {
+        process.start(QStringLiteral(HALVANE_CLIPBOARD_HOLDER), arguments);
+        ready = process.waitForStarted(5000) && process.waitForReadyRead(5000) &&
+                process.readLine().startsWith("ready");
+    }
+    ~Holder() {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+
+    QProcess process;
+    bool ready = false;
+};
+
+}  // namespace
+
+class ClipboardHolderTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ClipboardHolderTest(const testing::IsolatedUser& user) : user(user) {}
+
+private slots:
+    void readingsReturnAtOnceFromAHolderThatNeverAnswers_data();
+    void readingsReturnAtOnceFromAHolderThatNeverAnswers();
+    void aHolderThatAnswersIsPastedFrom();
+    void closingEndsAtOnceWithAManagerThatNeverAnswers();
+    void aManagerThatAnswersKeepsTheCopy();
+
+private:
+    [[nodiscard]] std::unique_ptr<THalvaneForm> OpenWindow() const;
+    // Runs the built program until its window shows, copies the weight entry's text, closes it;
+    // the milliseconds from the close key to the program's end.
+    [[nodiscard]] qint64 CopyAndClose() const;
+
+    const testing::IsolatedUser& user;
+};
+
+std::unique_ptr<THalvaneForm> ClipboardHolderTest::OpenWindow() const {
+    user.Reset();
+    user.WriteSettings("[Options]\nRunFirst=0\n");
+    auto window = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
+    window->FormCreate();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window never showed");
+    return window;
+}
+
+void Read(QLineEdit& entry, Reading reading) {
+    switch (reading) {
+        case Reading::CtrlV:
+            QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Reading::ShiftInsert:
+            QTest::keyClick(&entry, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case Reading::EntryMenu: {
+            // A menu that opened anyway is closed, so that the test goes on to fail.
+            QTimer::singleShot(kHangMs + 2000, [] {
+                if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            });
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, entry.rect().center(),
+                                   entry.mapToGlobal(entry.rect().center()));
+            QApplication::sendEvent(&entry, &menu);
+            break;
+        }
+        case Reading::MiddleClick:
+            QTest::mouseClick(&entry, Qt::MiddleButton, {}, entry.rect().center());
+            break;
+    }
+}
+
+void ClipboardHolderTest::readingsReturnAtOnceFromAHolderThatNeverAnswers_data() {
+    QTest::addColumn<Reading>("reading");
+    QTest::newRow("Ctrl+V") << Reading::CtrlV;
+    QTest::newRow("Shift+Insert") << Reading::ShiftInsert;
+    QTest::newRow("the entry's context menu") << Reading::EntryMenu;
+    QTest::newRow("a middle click, PRIMARY held") << Reading::MiddleClick;
+}
+
+void ClipboardHolderTest::readingsReturnAtOnceFromAHolderThatNeverAnswers() {
+    QFETCH(Reading, reading);
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    const auto window = OpenWindow();
+    const Holder holder(
+        {QStringLiteral("stuck"), QStringLiteral("CLIPBOARD"), QStringLiteral("PRIMARY")});
+    QVERIFY(holder.ready);
+    auto* entry = qobject_cast<QLineEdit*>(testing::Find(*window, "editWeight"));
+    QVERIFY(entry != nullptr);
+    entry->setFocus();
+    const QString before = entry->text();
+
+    QElapsedTimer timer;
+    timer.start();
+    Read(*entry, reading);
+    const qint64 took = timer.elapsed();
+
+    qInfo("returned after %lld ms", took);
+    QVERIFY2(took < kHangMs, qPrintable(QStringLiteral("waited %1 ms").arg(took)));
+    QCOMPARE(entry->text(), before);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+// The guard lets a paste through where the holder answers.
+void ClipboardHolderTest::aHolderThatAnswersIsPastedFrom() {
+    const auto window = OpenWindow();
+    const Holder holder({QStringLiteral("text"), QStringLiteral("81")});
+    QVERIFY(holder.ready);
+    auto* entry = qobject_cast<QLineEdit*>(testing::Find(*window, "editWeight"));
+    entry->setFocus();
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(entry->text(), QStringLiteral("81"));
+}
+
+qint64 ClipboardHolderTest::CopyAndClose() const {
+    user.Reset();
+    user.WriteSettings("[Options]\nRunFirst=0\n");
+    QProcess program;
+    program.start(QStringLiteral(HALVANE_PROGRAM), {});
+    if (!program.waitForStarted(5000)) return -1;
+    QProcess xdotool;
+    const auto run = [&xdotool](const QStringList& arguments) {
+        xdotool.start(QStringLiteral("xdotool"), arguments);
+        xdotool.waitForFinished(10000);
+        return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+    };
+    QString window;
+    for (int i = 0; i < 80 && window.isEmpty(); ++i) {
+        window = run({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), QStringLiteral("^Brevalo Free Halvane 1\\.0$")})
+                     .section(QLatin1Char('\n'), 0, 0);
+        if (window.isEmpty()) QTest::qWait(250);
+    }
+    if (window.isEmpty()) return -1;
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    // The weight entry has the focus as the window opens.
+    run({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"),
+         QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    QTest::qWait(200);
+    QElapsedTimer timer;
+    timer.start();
+    run({QStringLiteral("key"), QStringLiteral("ctrl+q")});
+    if (!program.waitForFinished(15000)) {
+        program.kill();
+        return -1;
+    }
+    return timer.elapsed();
+}
+
+void ClipboardHolderTest::closingEndsAtOnceWithAManagerThatNeverAnswers() {
+    const Holder manager({QStringLiteral("stuck"), QStringLiteral("CLIPBOARD_MANAGER")});
+    QVERIFY(manager.ready);
+    const qint64 took = CopyAndClose();
+    qInfo("the program ended %lld ms after the close key", took);
+    QVERIFY(took >= 0);
+    QVERIFY2(took < kHangMs, qPrintable(QStringLiteral("ended after %1 ms").arg(took)));
+}
+
+void ClipboardHolderTest::aManagerThatAnswersKeepsTheCopy() {
+    Holder manager({QStringLiteral("manager")});
+    QVERIFY(manager.ready);
+    const qint64 took = CopyAndClose();
+    QVERIFY(took >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(manager.process.canReadLine(), 5000);
+    QCOMPARE(manager.process.readLine().trimmed(), QByteArray("saved: 70"));
+}
+
+HALVANE_QT_TEST_MAIN(ClipboardHolderTest)
+
+#include "ClipboardHolderTest.moc"
