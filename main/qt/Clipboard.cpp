@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QObject>
+#include <QtGui/qguiapplication_platform.h>
 #include <poll.h>
 #include <xcb/xcb.h>
 
@@ -74,6 +75,22 @@ bool SelectionHolderAnswers(std::string_view selection, std::chrono::millisecond
 
 bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
+// Whether this program holds `selection`, as the X server says: its holder is a window of this
+// program's connection, whose ids all share the connection's resource base. Qt's own word can be
+// wrong: it takes a copy refused for a stale time as made.
+bool ThisProgramHolds(std::string_view selection) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return false;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+        xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, Atom(connection, selection)), nullptr),
+        &std::free);
+    return owner && owner->owner != XCB_WINDOW_NONE &&
+           (owner->owner & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
 // The event filter on each entry: the events whose default handling reads the clipboard go on
 // only where its holder answers.
 class ClipboardReadGuard final : public QObject {
@@ -103,13 +120,22 @@ protected:
     }
 };
 
+// Whether the clipboard holds what was just put on it. On X11 a copy makes this program the
+// clipboard's holder whoever held it before, and the X server says whether it is; elsewhere the
+// clipboard is read back, which asks no other program once the copy took.
+bool Took(const QString& text) {
+    const QClipboard* clipboard = QApplication::clipboard();
+    if (OnX11()) return ThisProgramHolds("CLIPBOARD");
+    const QMimeData* data = clipboard->mimeData();
+    return data != nullptr && data->text() == text;
+}
+
 }  // namespace
 
-// Qt's clipboard reports no failure: on X11 and Wayland the program itself holds what it offers,
-// so nothing can refuse it, and on Windows Qt retries a held clipboard itself.
+// Qt writes the platform's line break itself where a system wants "\r\n".
 bool PutTextOnClipboard(const QString& text) {
     QApplication::clipboard()->setText(text);
-    return true;
+    return Took(text);
 }
 
 bool PutPictureOnClipboard(const QImage& picture, const QString& text) {
@@ -117,19 +143,14 @@ bool PutPictureOnClipboard(const QImage& picture, const QString& text) {
     if (!picture.isNull()) data->setImageData(picture);
     data->setText(text);
     QApplication::clipboard()->setMimeData(data.release());
-    return true;
+    return Took(text);
 }
 
 bool ClipboardHolderAnswers(QClipboard::Mode mode, std::chrono::milliseconds bound) {
     if (!OnX11()) return true;
-    const QClipboard* clipboard = QApplication::clipboard();
-    if (mode == QClipboard::Selection) {
-        // Qt answers its own selection without asking the X server.
-        if (clipboard->ownsSelection()) return true;
-        return SelectionHolderAnswers("PRIMARY", bound);
-    }
-    if (clipboard->ownsClipboard()) return true;
-    return SelectionHolderAnswers("CLIPBOARD", bound);
+    // Qt answers its own selection without asking the X server.
+    const std::string_view selection = mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD";
+    return ThisProgramHolds(selection) || SelectionHolderAnswers(selection, bound);
 }
 
 void GuardClipboardReads(QWidget& window) {
@@ -139,7 +160,7 @@ void GuardClipboardReads(QWidget& window) {
 }
 
 void EndAtOnceUnlessManagerAnswers(std::chrono::milliseconds bound) {
-    if (!OnX11() || !QApplication::clipboard()->ownsClipboard()) return;
+    if (!OnX11() || !ThisProgramHolds("CLIPBOARD")) return;
     if (SelectionHolderAnswers("CLIPBOARD_MANAGER", bound)) return;
     // Qt's own teardown would wait for the manager whatever the clipboard holds by then. Every
     // store is written when the window closes, so nothing is lost by ending here.

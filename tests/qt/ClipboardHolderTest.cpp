@@ -7,9 +7,12 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QtTest>
 
+#include "ChartMenuCases.h"
 #include "IsolatedUser.h"
 #include "QSettingsStore.h"
 #include "THalvaneForm.h"
@@ -55,6 +58,8 @@ private slots:
     void readingsReturnAtOnceFromAHolderThatNeverAnswers_data();
     void readingsReturnAtOnceFromAHolderThatNeverAnswers();
     void aHolderThatAnswersIsPastedFrom();
+    void copyingTakesTheClipboardFromAHolderThatNeverAnswers_data();
+    void copyingTakesTheClipboardFromAHolderThatNeverAnswers();
     void closingEndsAtOnceWithAManagerThatNeverAnswers();
     void aManagerThatAnswersKeepsTheCopy();
 
@@ -76,6 +81,17 @@ std::unique_ptr<THalvaneForm> ClipboardHolderTest::OpenWindow() const {
     window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window never showed");
     return window;
+}
+
+// A key pressed on the X server itself, which the window receives with the server's time.
+void PressShiftOnX(QWidget& window) {
+    QProcess xdotool;
+    const QString id = QString::number(window.winId());
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id,
+                   QStringLiteral("key"), QStringLiteral("shift")});
+    if (!xdotool.waitForFinished(10000)) qWarning("xdotool did not finish");
+    QTest::qWait(100);
 }
 
 void Read(QLineEdit& entry, Reading reading) {
@@ -143,6 +159,61 @@ void ClipboardHolderTest::aHolderThatAnswersIsPastedFrom() {
     entry->selectAll();
     QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(entry->text(), QStringLiteral("81"));
+}
+
+void ClipboardHolderTest::copyingTakesTheClipboardFromAHolderThatNeverAnswers_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < testing::kChartMenuCases.size(); ++i) {
+        if (testing::kChartMenuCases[i].folder != testing::SaveFolder::ClipboardHeld) continue;
+        QTest::newRow(testing::kChartMenuCases[i].name) << static_cast<int>(i);
+    }
+}
+
+// The shared rows of a clipboard another program holds. Windows refuses a copy then; on X11 a copy
+// takes the clipboard over whoever held it, so the result is copied as with no holder and
+// nothing is said.
+void ClipboardHolderTest::copyingTakesTheClipboardFromAHolderThatNeverAnswers() {
+    QFETCH(int, row);
+    const testing::ChartMenuCase& c = testing::kChartMenuCases[static_cast<std::size_t>(row)];
+    // What the same copy gives with no one holding the clipboard, from the table's own row.
+    std::string_view line;
+    for (const testing::ChartMenuCase& free : testing::kChartMenuCases) {
+        if (free.folder == testing::SaveFolder::Writable && !free.clipboard.empty() &&
+            free.metric == c.metric && free.localeSymbol == c.localeSymbol) {
+            line = free.clipboard;
+        }
+    }
+    QVERIFY(!line.empty());
+    if (c.localeSymbol == u",") QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto window = OpenWindow();
+    const Holder holder({QStringLiteral("stuck"), QStringLiteral("CLIPBOARD")});
+    QVERIFY(holder.ready);
+    QStringList messages;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&messages] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messages << box->text();
+            box->reject();
+        }
+    });
+    closer.start(50);
+
+    // A user's key or click comes first, and Qt copies at its time: a copy at a time before the
+    // holder's would be refused by the X server.
+    PressShiftOnX(*window);
+    QElapsedTimer timer;
+    timer.start();
+    window->Behaviour().ChartActionChosen(c.action);
+    const qint64 took = timer.elapsed();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    QVERIFY2(took < kHangMs, qPrintable(QStringLiteral("waited %1 ms").arg(took)));
+    QCOMPARE(messages, QStringList());
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith(QString::fromUtf8(line.data(), qsizetype(line.size())) +
+                               QLatin1Char('\n')),
+             qPrintable(copied));
+    QCOMPARE(QApplication::clipboard()->mimeData()->hasImage(), c.action == ChartAction::CopyChart);
 }
 
 qint64 ClipboardHolderTest::CopyAndClose() const {
