@@ -19,10 +19,12 @@ printf precious >"$root/link-beside/other.txt"
 ln -s other.txt "$root/link-beside/chart.png"
 printf precious >"$root/link-elsewhere/elsewhere/precious.txt"
 ln -s ../elsewhere/precious.txt "$root/link-elsewhere/here/chart.png"
-# The window's menu saves over a link of its own.
-mkdir -p "$root/menu-link"
-printf precious >"$root/menu-link/other.txt"
-ln -s other.txt "$root/menu-link/chart.png"
+# The chart menu's rows save over links of their own: the fake view's and the window's.
+for menu in menu-link window-menu-link; do
+    mkdir -p "$root/$menu"
+    printf precious >"$root/$menu/other.txt"
+    ln -s other.txt "$root/$menu/chart.png"
+done
 chmod 555 "$root/read-only"
 if [[ $(id -u) == 0 ]] && ! chattr +i "$root/read-only"; then
     echo "cannot make $root/read-only immutable: the read-only folder rows will fail" >&2

@@ -40,10 +40,12 @@ inline std::filesystem::path PreparedSaveFolder(const char* name) {
 }
 
 // Makes what the row's folder holds before the save, in `folder`, and returns the folder the
-// dialog's answer lies in: another where Wine cannot make the row's folder. Empty where it cannot
-// be made here, which fails the row.
+// dialog's answer lies in: another where Wine cannot make the row's folder, the link's being
+// `linkFolder` of those prepared (one for each walker). Empty where it cannot be made here, which
+// fails the row.
 inline std::filesystem::path PrepareSaveFolder(const ChartMenuCase& c,
-                                               const std::filesystem::path& folder) {
+                                               const std::filesystem::path& folder,
+                                               const char* linkFolder = "menu-link") {
     namespace fs = std::filesystem;
     const fs::path saved = folder / fs::u8path(std::string(c.savedName));
     switch (c.folder) {
@@ -54,8 +56,9 @@ inline std::filesystem::path PrepareSaveFolder(const ChartMenuCase& c,
             break;
         case SaveFolder::LinkToAFile:
 #ifdef _WIN32
-            return PreparedSaveFolder("menu-link");
+            return PreparedSaveFolder(linkFolder);
 #else
+            (void)linkFolder;
             std::ofstream(folder / "other.txt", std::ios::binary) << "precious";
             fs::create_symlink("other.txt", saved);
             break;
