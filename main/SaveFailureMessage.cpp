@@ -17,42 +17,37 @@ constexpr std::string_view kDiskFull =
     // TRANSLATORS: the chart's picture could not be saved because the disk it was saved to has no
     // space left.
     Translatable("The chart could not be saved: the disk is full.");
-constexpr std::string_view kNameTooLong =
+constexpr std::string_view kNameTooLong = Translatable(
     // TRANSLATORS: the chart's picture could not be saved because the file name the user typed
     // has more letters than the disk's file system allows (255 on most). %1 is the name, perhaps
     // shortened in the middle with "…".
-    Translatable(
-        "The chart could not be saved: the name %1 is too long for this folder. "
-        "Choose a shorter name.");
-constexpr std::string_view kPathTooLong =
+    "The chart could not be saved: the name %1 is too long for this folder. "
+    "Choose a shorter name.");
+constexpr std::string_view kPathTooLong = Translatable(
     // TRANSLATORS: the chart's picture could not be saved because the folders and the file name
     // together are longer than the system allows (260 letters on Windows). %1 is the whole path,
     // perhaps shortened in the middle with "…".
-    Translatable(
-        "The chart could not be saved: the path %1 is too long. Choose a shorter name "
-        "or a folder nearer the top.");
-constexpr std::string_view kTargetReadOnly =
+    "The chart could not be saved: the path %1 is too long. Choose a "
+    "shorter name or a folder nearer the top.");
+constexpr std::string_view kTargetReadOnly = Translatable(
     // TRANSLATORS: the user chose to replace a file that is marked read-only, which Windows
     // refuses; the file stays as it was. %1 is the file's path, perhaps shortened with "…".
-    Translatable(
-        "The chart could not be saved: the file %1 is read-only. Choose another name, or "
-        "clear the file's read-only mark first.");
-constexpr std::string_view kTargetInUse =
+    "The chart could not be saved: the file %1 is read-only. Choose another "
+    "name, or clear the file's read-only mark first.");
+constexpr std::string_view kTargetInUse = Translatable(
     // TRANSLATORS: the user chose to replace a file that another program keeps open, so it cannot
     // be replaced now; the file stays as it was. %1 is the file's path, perhaps shortened with "…".
-    Translatable(
-        "The chart could not be saved: another program is using the file %1. Close it "
-        "there and try again.");
+    "The chart could not be saved: another program is using the file %1. "
+    "Close it there and try again.");
 constexpr std::string_view kNotSaved =
     // TRANSLATORS: the chart's picture could not be saved, for a reason other than a folder that
     // cannot be written to or a full disk. %1 is the file's path.
     Translatable("The chart could not be saved as %1.");
-constexpr std::string_view kChartTooSmall =
+constexpr std::string_view kChartTooSmall = Translatable(
     // TRANSLATORS: "Save chart as…" saved nothing because the window is so small that the chart
     // has no height or no width to draw.
-    Translatable(
-        "The chart could not be saved: the window is too small to show it. Make the "
-        "window larger and try again.");
+    "The chart could not be saved: the window is too small to show it. Make "
+    "the window larger and try again.");
 
 // Where each character of UTF-8 text starts; a stray continuation byte counts as one.
 std::vector<std::size_t> CharacterStarts(std::string_view text) {
