@@ -201,8 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t flags = in.Next<std::uint8_t>();
     person.metric = (flags & 1) != 0;
     const char separator = (flags & 2) != 0 ? ',' : '.';
-    const double width = in.Next<std::int16_t>();
-    const double height = in.Next<std::int16_t>();
+    // Up to a screen of 4K's size; beyond, a chart only repeats its items over more pixels.
+    const double width = in.Next<std::int16_t>() % 4100;
+    const double height = in.Next<std::int16_t>() % 4100;
     const int dpi = in.Next<std::int16_t>();
     const double advance = in.Next<float>();
     const double textHeight = in.Next<float>();
