@@ -1,6 +1,5 @@
 #include "Clipboard.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -159,13 +158,13 @@ void GuardClipboardReads(QWidget& window) {
     for (QLineEdit* entry : window.findChildren<QLineEdit*>()) entry->installEventFilter(guard);
 }
 
-void EndAtOnceUnlessManagerAnswers(std::chrono::milliseconds bound) {
-    if (!OnX11() || !ThisProgramHolds("CLIPBOARD")) return;
+void LetClipboardGoUnlessManagerAnswers(std::chrono::milliseconds bound) {
+    if (!OnX11() || (!ThisProgramHolds("CLIPBOARD") && !ThisProgramHolds("PRIMARY"))) return;
     if (SelectionHolderAnswers("CLIPBOARD_MANAGER", bound)) return;
-    // Qt's own teardown would wait for the manager whatever the clipboard holds by then. Every
-    // store is written when the window closes, so nothing is lost by ending here.
-    std::fflush(nullptr);
-    std::_Exit(0);
+    // Qt hands over whenever it holds either, though a manager keeps only the clipboard.
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear(QClipboard::Clipboard);
+    clipboard->clear(QClipboard::Selection);
 }
 
 }  // namespace halvane

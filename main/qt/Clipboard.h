@@ -36,10 +36,10 @@ inline constexpr std::chrono::milliseconds kClipboardAnswerBound{250};
 // answers, and otherwise do nothing.
 void GuardClipboardReads(QWidget& window);
 
-// For the end of the program, once the window has closed and stored what it keeps: Qt hands what
-// this program copied to a clipboard manager, and waits up to 5 s for it. Where the manager does
-// not answer within the bound, the process ends here at once; the copy would not have survived it
-// anyway.
-void EndAtOnceUnlessManagerAnswers(std::chrono::milliseconds bound = kClipboardAnswerBound);
+// For the end of the program: Qt hands what this program copied or selected to a clipboard
+// manager, and waits up to 5 s for it. Where the manager does not answer within the bound, the
+// clipboard and the selection are let go first, so the program ends at once; the copy would not
+// have survived such a manager anyway.
+void LetClipboardGoUnlessManagerAnswers(std::chrono::milliseconds bound = kClipboardAnswerBound);
 
 }  // namespace halvane

@@ -64,7 +64,7 @@ int RunHalvane() {
         const std::unique_ptr<THalvaneForm> window =
             CreateMainWindow(QSettingsStoreFactory(), [&icon] { SetApplicationIcon(icon.get()); });
         (void)QApplication::exec();
-        EndAtOnceUnlessManagerAnswers();
+        LetClipboardGoUnlessManagerAnswers();
     });
     return 0;
 }

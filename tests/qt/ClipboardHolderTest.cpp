@@ -60,14 +60,15 @@ private slots:
     void aHolderThatAnswersIsPastedFrom();
     void copyingTakesTheClipboardFromAHolderThatNeverAnswers_data();
     void copyingTakesTheClipboardFromAHolderThatNeverAnswers();
+    void closingEndsAtOnceWithAManagerThatNeverAnswers_data();
     void closingEndsAtOnceWithAManagerThatNeverAnswers();
     void aManagerThatAnswersKeepsTheCopy();
 
 private:
     [[nodiscard]] std::unique_ptr<THalvaneForm> OpenWindow() const;
-    // Runs the built program until its window shows, copies the weight entry's text, closes it;
-    // the milliseconds from the close key to the program's end.
-    [[nodiscard]] qint64 CopyAndClose() const;
+    // Runs the built program until its window shows, presses `keys` in the weight entry, closes
+    // it; the milliseconds from the close key to the program's end.
+    [[nodiscard]] qint64 PressAndClose(const QStringList& keys) const;
 
     const testing::IsolatedUser& user;
 };
@@ -216,7 +217,7 @@ void ClipboardHolderTest::copyingTakesTheClipboardFromAHolderThatNeverAnswers() 
     QCOMPARE(QApplication::clipboard()->mimeData()->hasImage(), c.action == ChartAction::CopyChart);
 }
 
-qint64 ClipboardHolderTest::CopyAndClose() const {
+qint64 ClipboardHolderTest::PressAndClose(const QStringList& keys) const {
     user.Reset();
     user.WriteSettings("[Options]\nRunFirst=0\n");
     QProcess program;
@@ -238,8 +239,7 @@ qint64 ClipboardHolderTest::CopyAndClose() const {
     if (window.isEmpty()) return -1;
     run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     // The weight entry has the focus as the window opens.
-    run({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"),
-         QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + keys);
     QTest::qWait(200);
     QElapsedTimer timer;
     timer.start();
@@ -251,10 +251,18 @@ qint64 ClipboardHolderTest::CopyAndClose() const {
     return timer.elapsed();
 }
 
+void ClipboardHolderTest::closingEndsAtOnceWithAManagerThatNeverAnswers_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("the entry's text copied") << QStringList{"ctrl+a", "ctrl+c"};
+    // Qt hands a selection over too.
+    QTest::newRow("the entry's text only selected") << QStringList{"ctrl+a"};
+}
+
 void ClipboardHolderTest::closingEndsAtOnceWithAManagerThatNeverAnswers() {
+    QFETCH(QStringList, keys);
     const Holder manager({QStringLiteral("stuck"), QStringLiteral("CLIPBOARD_MANAGER")});
     QVERIFY(manager.ready);
-    const qint64 took = CopyAndClose();
+    const qint64 took = PressAndClose(keys);
     qInfo("the program ended %lld ms after the close key", took);
     QVERIFY(took >= 0);
     QVERIFY2(took < kHangMs, qPrintable(QStringLiteral("ended after %1 ms").arg(took)));
@@ -263,7 +271,7 @@ void ClipboardHolderTest::closingEndsAtOnceWithAManagerThatNeverAnswers() {
 void ClipboardHolderTest::aManagerThatAnswersKeepsTheCopy() {
     Holder manager({QStringLiteral("manager")});
     QVERIFY(manager.ready);
-    const qint64 took = CopyAndClose();
+    const qint64 took = PressAndClose({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
     QVERIFY(took >= 0);
     QTRY_VERIFY_WITH_TIMEOUT(manager.process.canReadLine(), 5000);
     QCOMPARE(manager.process.readLine().trimmed(), QByteArray("saved: 70"));
