@@ -1,5 +1,6 @@
 #include "Clipboard.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
