@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QToolTip>
@@ -45,6 +46,7 @@
 #include "LinkLabel.h"
 #include "QtText.h"
 #include "TextWrap.h"
+#include "WindowPlacement.h"
 
 namespace halvane {
 
@@ -70,9 +72,12 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
         return CaptionSizeOf(design, ToQString(caption));
     };
     const ClientSizes sizes = FittedClientSizes(dpi, measureText);
-    const DesignRect minimum = MinimumWindowSize(dpi, sizes).client;
-    setMinimumSize(minimum.width, minimum.height);
-    resize(sizes.design.width, sizes.design.height);
+    // On the screen it opens on, whose frame is unknown until the window is shown.
+    const QRect area = screen()->availableGeometry();
+    const WindowSizes onArea = SizesOnWorkArea(
+        sizes, dpi, {area.x(), area.y(), area.width(), area.height()}, DesignFrame(dpi));
+    setMinimumSize(onArea.minimum.client.width, onArea.minimum.client.height);
+    resize(onArea.client.width, onArea.client.height);
     PlaceControls();
 }
 

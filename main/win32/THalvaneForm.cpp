@@ -80,6 +80,23 @@ ScreenRect WorkArea() {
     return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 
+// The work area of the monitor that holds most of `place`.
+ScreenRect WorkAreaAt(const RECT& place) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        return WorkArea();
+    }
+    const RECT& area = monitor.rcWork;
+    return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+}
+
+FrameSize FormFrame() {
+    RECT outer{0, 0, 0, 0};
+    AdjustWindowRectEx(&outer, kFormStyle, FALSE, 0);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
 }  // namespace
 
 THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, FileWriter writeFile)
@@ -107,7 +124,7 @@ void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
     MakeFonts();
 
     const WindowDesign& design = HalvaneWindowDesign();
-    const DesignRect client = FitSizes().design;
+    const DesignRect client = FitSizes(WorkArea()).client;
     RECT outer{0, 0, client.width, client.height};
     AdjustWindowRectEx(&outer, kFormStyle, FALSE, 0);
     const int width = outer.right - outer.left;
@@ -129,14 +146,15 @@ void THalvaneForm::MakeFonts() {
     linkFont.Reset(CreateDesignFont(WindowFontDesign(), dpi, HalvaneLinkStyle().underline));
 }
 
-ClientSizes THalvaneForm::FitSizes() {
+WindowSizes THalvaneForm::FitSizes(ScreenRect workArea) {
     const CaptionTextMeasure measureText = [this](const ControlDesign& control,
                                                   std::string_view caption) {
         return FitCaptionText(control, caption).size;
     };
     const ClientSizes sizes = FittedClientSizes(dpi, measureText);
-    minimumOuter = MinimumWindowSize(dpi, sizes).outer;
-    return sizes;
+    const WindowSizes onArea = SizesOnWorkArea(sizes, dpi, workArea, FormFrame());
+    minimumOuter = onArea.minimum.outer;
+    return onArea;
 }
 
 void THalvaneForm::Show(int showCommand) {
@@ -476,7 +494,7 @@ void THalvaneForm::OnDpiChanged(int newDpi, const RECT& suggested) {
     }
     // Before the move, which the system holds to the minimum: the old one would keep a window
     // going to a lower dpi too large.
-    FitSizes();
+    FitSizes(WorkAreaAt(suggested));
     if (hints != nullptr) SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
     SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -18,6 +18,7 @@
 #include "GdiObjects.h"
 #include "RegistryStore.h"
 #include "TMyWinXP.h"
+#include "WindowPlacement.h"
 
 namespace halvane {
 
@@ -95,9 +96,9 @@ private:
 
     // The design's fonts at `dpi`.
     void MakeFonts();
-    // The window's client sizes at `dpi` for the current language's captions; `minimumOuter`
-    // follows them.
-    ClientSizes FitSizes();
+    // The window's sizes at `dpi` for the current language's captions, on `workArea`;
+    // `minimumOuter` follows them.
+    WindowSizes FitSizes(ScreenRect workArea);
     void CreateControl(const ControlDesign& control);
     // One tooltip control for every control the design gives a hint, which is also what a screen
     // reader says after its name.

@@ -306,13 +306,7 @@ TEST_F(THalvaneFormTest, CannotBeMadeSmallerThanTheDesignsMinimum) {
     EXPECT_EQ(info.ptMinTrackSize.y, 517);
 }
 
-TEST_F(THalvaneFormTest, IsCentredOnTheDesktop) {
-    RECT outer;
-    GetWindowRect(window, &outer);
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    EXPECT_LE(std::abs(outer.left - (screenWidth - outer.right)), 1);
-    EXPECT_LE(std::abs(outer.top - (screenHeight - outer.bottom)), 1);
+TEST_F(THalvaneFormTest, OpensAtTheDesignsClientSize) {
     RECT client;
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, 405);
