@@ -74,7 +74,7 @@ bool StretchesAcross(const ControlDesign& control) {
 class Layout {
 public:
     Layout(int clientWidth, int clientHeight, int dpi, const CaptionMeasure& measure)
-        : dpi(dpi), margin(Scaled(8, dpi)), gap(Scaled(6, dpi)) {
+        : dpi(dpi), margin(Scaled(8, dpi)), gap(Scaled(kCaptionGap, dpi)) {
         places[SlotOf(ControlId::Window)] = {0, 0, clientWidth, clientHeight};
         Anchor();
         if (!measure) return;
@@ -169,9 +169,10 @@ private:
                 const DesignRect& a = places[SlotOf(grown.id)];
                 const DesignRect& b = places[SlotOf(follower.id)];
                 if (!Overlaps(a.top, a.height, b.top, b.height)) continue;
-                // Only a caption that reaches into its follower moves it, and then clear of it by
-                // the gap: some fonts end the design's own captions a pixel before their entries.
-                if (a.left + a.width > b.left) {
+                // A caption that comes within the gap of its follower moves it to the gap after
+                // the caption: some fonts end the design's own captions a pixel before their
+                // entries.
+                if (a.left + a.width + gap > b.left) {
                     ShiftColumns(parent, designFollower.left, a.left + a.width + gap - b.left);
                 }
             }
