@@ -155,9 +155,9 @@ private:
         return parents;
     }
 
-    // A control grown past the gap before a control that lay to its right in the design pushes
-    // that control, and with it every control of the parent that starts as far right or further,
-    // so that columns stay aligned.
+    // A control grown into the gap before a control that lay to its right in the design pushes
+    // that control, and with it its column (every control that starts where it starts) and what
+    // lies after those in their rows, so that columns stay aligned and a box in other rows stays.
     void PushFollowers(ControlId parent) {
         for (const ControlDesign& grown : HalvaneControls()) {
             if (grown.parent != parent) continue;
@@ -179,11 +179,32 @@ private:
         }
     }
 
+    // Moves the column that starts at `fromDesignLeft` by `by`, and whatever follows a moved
+    // control in its row, as the design places them.
     void ShiftColumns(ControlId parent, int fromDesignLeft, int by) {
+        std::array<bool, kControlSlots> moves{};
         for (const ControlDesign& control : HalvaneControls()) {
-            if (control.parent == parent && ScaledPlace(control, dpi).left >= fromDesignLeft) {
-                places[SlotOf(control.id)].left += by;
+            moves[SlotOf(control.id)] =
+                control.parent == parent && ScaledPlace(control, dpi).left == fromDesignLeft;
+        }
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const ControlDesign& control : HalvaneControls()) {
+                if (control.parent != parent || moves[SlotOf(control.id)]) continue;
+                const DesignRect design = ScaledPlace(control, dpi);
+                for (const ControlDesign& moved : HalvaneControls()) {
+                    const DesignRect before = ScaledPlace(moved, dpi);
+                    if (moves[SlotOf(moved.id)] && design.left >= before.left + before.width &&
+                        Overlaps(design.top, design.height, before.top, before.height)) {
+                        moves[SlotOf(control.id)] = true;
+                        grew = true;
+                        break;
+                    }
+                }
             }
+        }
+        for (const ControlDesign& control : HalvaneControls()) {
+            if (moves[SlotOf(control.id)]) places[SlotOf(control.id)].left += by;
         }
     }
 

@@ -92,8 +92,8 @@ using CaptionMeasure = std::function<CaptionSize(const ControlDesign&)>;
 // negative size; captions are fitted by FitCaption with a margin of 8 design pixels.
 // A caption longer than the design's, as translations are, never comes nearer what lies to its
 // right in its row than kCaptionGap: a caption that reaches into that gap moves the control right,
-// with every control of the parent that starts as far right or further, to the gap after the
-// caption. A box of fixed width grows to hold what it holds; a box that stretches with the window
+// to the gap after the caption, with its column (the controls of the parent that start where it
+// starts) and whatever follows those in their rows; a box in other rows stays. A box of fixed width grows to hold what it holds; a box that stretches with the window
 // cannot, and the window's size grows instead (below). A caption moves left, inside its parent,
 // only as far as the gap after what lies to its left in its row. At 96 dpi and the design's client
 // size 405 x 495:

@@ -168,6 +168,8 @@ TEST(ControlLayout, LongerCaptionsPushWhatFollowsThem) {
         // "pieds" ending 2 pixels before the inches entry: clear of it by the gap.
         {"a unit near the inches entry moves it",  {{ControlId::lblHeight, 30}}, ControlId::editInches, {194, 96, 41, 21}},
         {"... and its caption with it",            {{ControlId::lblHeight, 30}}, ControlId::lblInches,  {242, 104, 31, 13}},
+        // The web box lies right of the inches entry's column, in other rows.
+        {"... but not the web box below",          {{ControlId::lblHeight, 30}}, ControlId::GroupBox1,  {216, 120, 153, 49}},
         {"a long radio pushes its neighbour",      {{ControlId::radioKgCm, 90}}, ControlId::radioFeetInches, {110, 16, 105, 17}},
         // A fixed box grows to hold a caption that cannot fit by moving left: 8 + 150 + 8.
         {"a fixed box grows for its caption",      {{ControlId::Label6, 150}}, ControlId::GroupBox1,    {216, 120, 166, 49}},

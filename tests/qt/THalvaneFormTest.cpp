@@ -153,8 +153,10 @@ void THalvaneFormTest::controlsFollowTheDesign() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Brevalo Free Halvane 1.0"));
     QCOMPARE(window->size(), QSize(window->Scaled(405), window->Scaled(495)));
     // A caption of the font that comes nearer its entry than the gap moves the entries' column
-    // right, and every column after it within the information box by as much.
+    // right, and every column after it in the entries' rows by as much; the hidden button in the
+    // units' row stays.
     const int entriesLeft = DesignOf(ControlId::editWeight).left;
+    const int entriesTop = DesignOf(ControlId::editWeight).top;
     const int moved = Find(*window, "editWeight")->x() - window->Scaled(entriesLeft);
     QVERIFY(moved >= 0);
     for (const ControlDesign& design : HalvaneControls()) {
@@ -164,7 +166,8 @@ void THalvaneFormTest::controlsFollowTheDesign() {
         QCOMPARE(control->isVisibleTo(window.get()), design.visible);
         QRect place(window->Scaled(design.left), window->Scaled(design.top),
                     window->Scaled(design.width), window->Scaled(design.height));
-        if (design.parent == ControlId::groupInfo && design.left >= entriesLeft) {
+        if (design.parent == ControlId::groupInfo && design.left >= entriesLeft &&
+            design.top >= entriesTop) {
             place.translate(moved, 0);
         }
         if (design.kind == ControlKind::Label || design.kind == ControlKind::Link ||
