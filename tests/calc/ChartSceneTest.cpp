@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AxisLabelCases.h"
 #include "BmiChart.h"
 #include "ChartScene.h"
 #include "FixedWidthMeasure.h"
@@ -506,6 +507,19 @@ TEST(ChartScene, BottomLabelsThinWithTheFont) {
         const ChartScene scene = BuildChartScene(Filled(70, 175), 1600, 233,
                                                  testing::FixedWidthMeasure(row.perCharacter));
         EXPECT_EQ(BottomLabels(scene).size(), row.labels);
+    }
+}
+
+// The window's chart as it opens, in a fixed font about as wide as the windows' own: 7 pixels a
+// character at 96 dpi, scaled with the dpi.
+TEST(ChartScene, AxisLabelCases) {
+    for (const testing::AxisLabelCase& c : testing::kAxisLabelCases) {
+        SCOPED_TRACE(c.name);
+        const double scale = c.dpi / 96.0;
+        const ChartScene scene =
+            BuildChartScene(Filled(70, 175, c.metric), 390 * scale, 233 * scale,
+                            testing::FixedWidthMeasure(7 * scale, 13 * scale), c.dpi);
+        EXPECT_EQ(testing::BottomAxisTexts(scene), c.labels);
     }
 }
 

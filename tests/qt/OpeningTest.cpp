@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "AxisLabelCases.h"
+#include "ChartWidget.h"
 #include "ControlLayout.h"
 #include "FormDesign.h"
 #include "HalvaneApplication.h"
@@ -39,6 +41,7 @@ private slots:
     void placement();
     void opensOnItsScreensAvailableArea();
     void fitsItsScreen();
+    void axisLabelCases();
     void typingStraightAfterOpening_data();
     void typingStraightAfterOpening();
 
@@ -137,6 +140,20 @@ void OpeningTest::fitsItsScreen() {
     QVERIFY(window->minimumWidth() + frame.width <= area.width());
     // The chart gave up the height, nothing above it moved.
     QCOMPARE(Find(*window, "groupInfo")->geometry().height(), Scaled(241, dpi));
+}
+
+void OpeningTest::axisLabelCases() {
+    // The rows of the screen's dpi; the program runs at 96 dpi and again at 144.
+    int walked = 0;
+    for (const testing::AxisLabelCase& c : testing::kAxisLabelCases) {
+        const auto window = StartedWindow(user);
+        if (c.dpi != window->logicalDpiY()) continue;
+        if (!c.metric) testing::Click(Find(*window, "radioFeetInches"));
+        QCOMPARE(QString::fromStdString(testing::BottomAxisTexts(window->Chart().Scene())),
+                 QString::fromLatin1(c.labels));
+        ++walked;
+    }
+    if (walked == 0) QSKIP("no row for this dpi");
 }
 
 void OpeningTest::typingStraightAfterOpening_data() {

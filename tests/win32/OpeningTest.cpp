@@ -2,10 +2,12 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include "AxisLabelCases.h"
 #include "ControlLayout.h"
 #include "DesignFonts.h"
 #include "FormDesign.h"
@@ -144,6 +146,16 @@ TEST(OpeningTest, WorkAreaCases) {
         SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
         EXPECT_LE(info.ptMinTrackSize.x, c.workArea.width);
         EXPECT_LE(info.ptMinTrackSize.y, c.workArea.height);
+        testing::CloseWindow(form);
+    }
+}
+
+TEST(OpeningTest, AxisLabelCases) {
+    for (const testing::AxisLabelCase& c : testing::kAxisLabelCases) {
+        SCOPED_TRACE(c.name);
+        auto form = testing::OpenRanBeforeWindowAt(c.dpi);
+        if (!c.metric) testing::Click(form->Window(), ControlId::radioFeetInches);
+        EXPECT_EQ(testing::BottomAxisTexts(form->Chart().Scene()), c.labels);
         testing::CloseWindow(form);
     }
 }
