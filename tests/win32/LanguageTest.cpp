@@ -160,7 +160,7 @@ struct ShownBox {
     HWND found = nullptr;
     EnumThreadWindows(
         thread,
-        [](HWND candidate, LPARAM result) {
+        [](HWND candidate, LPARAM result) CALLBACK -> BOOL {
             wchar_t name[16] = {};
             GetClassNameW(candidate, name, 16);
             if (std::wstring_view(name) != L"#32770") return TRUE;
@@ -430,10 +430,10 @@ TEST(LanguageTest, ACaptionThatHangsLeftOfItsPenShowsWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hanging);
-        form->SetCaption(c.id, c.hanging);
+        form->ShowCaption(c.id, c.hanging);
         ExpectEveryTextFits(window);
         ExpectControlsInsideTheirParentsAndApart(window);
-        form->SetCaption(c.id, c.english);
+        form->ShowCaption(c.id, c.english);
         if (DesignOf(c.id).kind == ControlKind::Label) {
             ExpectLabelShowsWholeText(Item(window, c.id), Utf16(c.english), false);
         }

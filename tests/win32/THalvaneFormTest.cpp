@@ -367,8 +367,8 @@ TEST_F(THalvaneFormTest, NonAsciiTextsReachTheControlsAsUtf16) {
     };
     const Path paths[] = {
         {"an entry's text", ControlId::editBMI, &THalvaneForm::SetText},
-        {"a label's caption", ControlId::lblYouAre, &THalvaneForm::SetCaption},
-        {"a unit's caption", ControlId::lblWeight, &THalvaneForm::SetCaption},
+        {"a label's caption", ControlId::lblYouAre, &THalvaneForm::ShowCaption},
+        {"a unit's caption", ControlId::lblWeight, &THalvaneForm::ShowCaption},
     };
     for (const Path& path : paths) {
         for (const testing::NonAsciiText& text : testing::kNonAsciiTexts) {
@@ -391,7 +391,7 @@ TEST_F(THalvaneFormTest, EveryWindowOfOursIsAUnicodeWindow) {
         EXPECT_TRUE(IsWindowUnicode(item));
     }
     // Whatever else it made: children beyond the design, and the tooltip it owns.
-    const auto expectUnicode = [](HWND other, LPARAM owner) {
+    const auto expectUnicode = [](HWND other, LPARAM owner) CALLBACK -> BOOL {
         if (GetParent(other) == reinterpret_cast<HWND>(owner) ||
             GetWindow(other, GW_OWNER) == reinterpret_cast<HWND>(owner)) {
             char className[64] = {};
@@ -446,7 +446,7 @@ TEST_F(THalvaneFormTest, EveryCaptionLabelAndEntryShowsItsWholeText) {
     // A label sizes itself to letters beyond ASCII as to any other.
     for (const testing::NonAsciiText& text : testing::kNonAsciiTexts) {
         SCOPED_TRACE(text.name);
-        form->SetCaption(ControlId::lblYouAre, std::string(text.utf8));
+        form->ShowCaption(ControlId::lblYouAre, std::string(text.utf8));
         ExpectEveryTextFits(window);
     }
 }
