@@ -1,6 +1,7 @@
 #include "ControlLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -14,6 +15,16 @@ int Scaled(int designPixels, int dpi) {
     // Rounds half away from zero, as MulDiv does, without needing windows.h here.
     const long long product = static_cast<long long>(designPixels) * dpi;
     return static_cast<int>(product >= 0 ? (product + 48) / 96 : -((-product + 48) / 96));
+}
+
+int TextScaledDpi(int screenDpi, double textSize, double usualTextSize) {
+    if (!(textSize > 0) || !(usualTextSize > 0) || !std::isfinite(textSize) ||
+        !std::isfinite(usualTextSize) || textSize <= usualTextSize) {
+        return screenDpi;
+    }
+    // Beyond any screen there is, so that the product stays an int.
+    const double scaled = std::min(screenDpi * (textSize / usualTextSize), 9600.0);
+    return std::max(screenDpi, static_cast<int>(std::lround(scaled)));
 }
 
 namespace {

@@ -14,6 +14,14 @@ namespace halvane {
 //   Scaled(11, 144) -> 17 (16.5);   Scaled(-11, 144) -> -17;   Scaled(2, 120) -> 3 (2.5)
 [[nodiscard]] int Scaled(int designPixels, int dpi);
 
+// The dpi the design is laid out at: the screen's, made larger where the user set the desktop's
+// text larger than its usual size, by the ratio of the two, as a larger dpi would; never smaller
+// than the screen's, so at the usual size and below nothing moves. A size that is not positive
+// and finite, as a toolkit that could not tell gives, counts as the usual.
+//   96 dpi, 9 of 9 points -> 96;   96, 16 of 9 -> 171 (170.67);   96, 13.5 of 9 -> 144;
+//   144, 13.5 of 9 -> 216;   96, 8 of 9 -> 96
+[[nodiscard]] int TextScaledDpi(int screenDpi, double textSize, double usualTextSize);
+
 // What a caption needs to show whole, measured by the toolkit with the control's own font: the
 // text's ink for a label or link, the text and its indicator for a radio button.
 struct CaptionSize {
@@ -93,10 +101,10 @@ using CaptionMeasure = std::function<CaptionSize(const ControlDesign&)>;
 // A caption longer than the design's, as translations are, never comes nearer what lies to its
 // right in its row than kCaptionGap: a caption that reaches into that gap moves the control right,
 // to the gap after the caption, with its column (the controls of the parent that start where it
-// starts) and whatever follows those in their rows; a box in other rows stays. A box of fixed width grows to hold what it holds; a box that stretches with the window
-// cannot, and the window's size grows instead (below). A caption moves left, inside its parent,
-// only as far as the gap after what lies to its left in its row. At 96 dpi and the design's client
-// size 405 x 495:
+// starts) and whatever follows those in their rows; a box in other rows stays. A box of fixed width
+// grows to hold what it holds; a box that stretches with the window cannot, and the window's size
+// grows instead (below). A caption moves left, inside its parent, only as far as the gap after what
+// lies to its left in its row. At 96 dpi and the design's client size 405 x 495:
 //   editWeight -> in its group {96, 64, 57, 21}, in the client {104, 72, 57, 21}
 //   chartBMI   -> {8, 256, 390, 233};   with a client 505 x 595 -> {8, 256, 490, 333}
 //   at 144 dpi and client 608 x 743 the same places are 1.5 times as large

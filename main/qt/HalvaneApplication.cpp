@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "ApplicationIdentity.h"
+#include "DesktopText.h"
 #include "Guarded.h"
 #include "QSettingsStore.h"
 #include "THalvaneForm.h"
@@ -29,7 +30,7 @@ void PlaceOnWorkArea(QWidget& window, const QRect& workArea) {
     // A frame the window system has not told yet is taken as the design's, which the window's
     // size left room for.
     if (outer == window.size()) {
-        const FrameSize frame = DesignFrame(window.logicalDpiY());
+        const FrameSize frame = DesignFrame(LayoutDpi(window));
         outer += QSize(frame.width, frame.height);
     }
     const ScreenRect place =

@@ -40,6 +40,7 @@
 #include "ChartWidget.h"
 #include "Clipboard.h"
 #include "ControlCreation.h"
+#include "DesktopText.h"
 #include "EntryEdit.h"
 #include "GroupPanel.h"
 #include "Guarded.h"
@@ -57,7 +58,7 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
     setObjectName(QStringLiteral("THalvaneForm"));
     setWindowTitle(ToQString(window.caption));
     InstallAccessibleControls();
-    dpi = logicalDpiY();
+    dpi = LayoutDpi(*this);
     setFont(DesignFont(dpi));
 
     // Texts and checked states go in before any handler is bound, so nothing runs while the

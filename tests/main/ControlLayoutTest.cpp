@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,6 +63,30 @@ TEST(ControlLayout, ScaledRoundsHalfAwayFromZero) {
 }
 
 // The one rule every window sizes its captions by.
+TEST(ControlLayout, TextScaledDpi) {
+    struct Case {
+        const char* name;
+        int screenDpi;
+        double textSize;
+        int expected;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"the usual size moves nothing", 96, 9, 96},
+        {"16 points: 170.67 rounds up", 96, 16, 171},
+        {"a text half as large again is 144 dpi", 96, 13.5, 144},
+        {"on a 144 dpi screen", 144, 13.5, 216},
+        {"a smaller text never shrinks the design", 96, 8, 96},
+        {"a toolkit that could not tell", 96, -1, 96},
+        {"nor a size that is no number", 120, nan, 120},
+        {"a size beyond any screen", 96, 1e300, 9600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextScaledDpi(c.screenDpi, c.textSize, 9), c.expected);
+    }
+}
+
 TEST(ControlLayout, FitCaption) {
     struct Case {
         const char* name;

@@ -402,10 +402,10 @@ void LanguageTest::nothingIsCut() {
     const QStringList classes{Tr("You are: Underweight"), Tr("You are: Normal"),
                               Tr("You are: Overweight"), Tr("You are: Obese")};
     const QSize opened = window->size();
-    // The captions fit the design's width, which a caption too long would widen. At 144 dpi
-    // Dutch "Ideaalgewicht:", in the font Qt has, pushes the entries' column, and the web box with
-    // it, past the information box's edge.
-    if (language != QStringLiteral("nl") || window->logicalDpiY() == 96) {
+    // The captions fit the design's width, which a caption too long would widen. Laid out at 144
+    // dpi Dutch "Ideaalgewicht:", in the font Qt has, pushes the entries' column, and the web box
+    // with it, past the information box's edge.
+    if (language != QStringLiteral("nl") || window->Scaled(96) == 96) {
         QCOMPARE(opened.width(), window->Scaled(DesignClientSize(96).width));
     }
     for (qsizetype i = 0; i < weights.size(); ++i) {
@@ -518,10 +518,10 @@ void LanguageTest::captionsKeepTheirGap() {
     (void)UseLanguage(ToStdString(language));
     const auto window = StartedWindow(user);
     if (!metric) Click(Find(*window, "radioFeetInches"));
-    qInfo("%s: the window opens %d x %d at %d dpi",
+    qInfo("%s: the window opens %d x %d, laid out at %d dpi",
           qPrintable(language.isEmpty() ? "en" : language), window->width(), window->height(),
-          window->logicalDpiY());
-    const int gap = Scaled(kCaptionGap, window->logicalDpiY());
+          window->Scaled(96));
+    const int gap = window->Scaled(kCaptionGap);
     const QStringList weights =
         metric ? QStringList{"40", "70", "80", "100"} : QStringList{"90", "154", "180", "220"};
     for (const QString& weight : weights) {

@@ -6,6 +6,7 @@
 #include "AxisLabelCases.h"
 #include "ChartWidget.h"
 #include "ControlLayout.h"
+#include "DesktopText.h"
 #include "FormDesign.h"
 #include "HalvaneApplication.h"
 #include "IsolatedUser.h"
@@ -42,6 +43,7 @@ private slots:
     void opensOnItsScreensAvailableArea();
     void fitsItsScreen();
     void axisLabelCases();
+    void layoutFollowsTheDesktopText();
     void typingStraightAfterOpening_data();
     void typingStraightAfterOpening();
 
@@ -154,6 +156,20 @@ void OpeningTest::axisLabelCases() {
         ++walked;
     }
     if (walked == 0) QSKIP("no row for this dpi");
+}
+
+void OpeningTest::layoutFollowsTheDesktopText() {
+    // Run with the desktop's text at the usual 9 points, at 13.5 and at 16, on a 96 dpi screen:
+    // a larger text lays the window out as a larger dpi does (13.5 points as 144 dpi), the usual
+    // one moves nothing.
+    const auto window = StartedWindow(user);
+    QCOMPARE(window->logicalDpiY(), 96);
+    const int dpi = TextScaledDpi(96, QApplication::font().pointSizeF(), kUsualDesktopPoints);
+    QCOMPARE(window->size(), QSize(Scaled(405, dpi), Scaled(495, dpi)));
+    for (const char* name : {"Label1", "editWeight", "radioKgCm", "lblLink"}) {
+        QCOMPARE(Find(*window, name)->font().pixelSize(), FontPixelSize(WindowFontDesign(), dpi));
+    }
+    QCOMPARE(window->Chart().Scene().sizes, ChartSizesAt(dpi));
 }
 
 void OpeningTest::typingStraightAfterOpening_data() {
