@@ -142,7 +142,7 @@ void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
     InitCommonControlsEx(&common);
     RegisterFormClass(instance);
     systemDpi = ScreenDpi();
-    dpi = atDpi;
+    dpi = DesignDpi(atDpi);
     // Made before the window, which is sized for the captions these fonts show.
     MakeFonts();
     // The facts the form lays the window out with, given once.
@@ -484,8 +484,8 @@ void THalvaneForm::OnSize() {
 }
 
 void THalvaneForm::OnDpiChanged(int newDpi, const RECT& suggested) {
-    if (newDpi <= 0 || newDpi == dpi) return;
-    dpi = newDpi;
+    if (newDpi <= 0 || DesignDpi(newDpi) == dpi) return;
+    dpi = DesignDpi(newDpi);
     // The controls hold the old fonts until they are given the new ones.
     const UniqueGdiObject oldFont = std::move(font);
     const UniqueGdiObject oldLinkFont = std::move(linkFont);

@@ -48,7 +48,8 @@ public:
     // control, then runs FormCreate (which may show the first-run message). Throws
     // std::runtime_error when the system refuses the window.
     void Create(HINSTANCE instance);
-    // The same at `atDpi` rather than the screen's, as if it opened on a monitor of that dpi.
+    // The same at `atDpi` rather than the screen's, as if it opened on a monitor of that dpi; a
+    // system text made larger than 100% enlarges the layout from there (DesignDpi).
     void Create(HINSTANCE instance, int atDpi);
     // Shows the window (ShowWindow's `showCommand`) and puts the focus where the design opens it,
     // as a dialog does: on the first entry, its text selected.

@@ -15,6 +15,7 @@
 
 #include "AccessibleObject.h"
 #include "ControlLayout.h"
+#include "DesignFonts.h"
 #include "FirstRunMessage.h"
 #include "RecordingBrowser.h"
 #include "SOptions.h"
@@ -407,6 +408,64 @@ TEST(LanguageTest, CaptionsKeepTheirGap) {
                     ExpectCaptionsKeepTheirGap(*form, Scaled(kCaptionGap, dpi));
                 }
             }
+            testing::CloseWindow(form);
+        }
+    }
+}
+
+// The system's message font at a size, for one scope, as Windows' text size setting makes it.
+class MessageFontScope {
+public:
+    explicit MessageFontScope(double points) {
+        saved.cbSize = sizeof saved;
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, saved.cbSize, &saved, 0);
+        NONCLIENTMETRICSW larger = saved;
+        larger.lfMessageFont.lfHeight = -static_cast<LONG>(points * ScreenDpi() / 72 + 0.5);
+        set = SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, larger.cbSize, &larger, 0) != FALSE;
+    }
+    ~MessageFontScope() { SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, saved.cbSize, &saved, 0); }
+    MessageFontScope(const MessageFontScope&) = delete;
+    MessageFontScope& operator=(const MessageFontScope&) = delete;
+
+    bool set = false;
+
+private:
+    NONCLIENTMETRICSW saved{};
+};
+
+// A system text half as large again as at 100% lays the window out as a monitor of 144 dpi
+// would, in every language: whole, every caption its gap; at 100% nothing moves.
+TEST(LanguageTest, TheWindowFollowsTheSystemsTextSize) {
+    ASSERT_EQ(ScreenDpi(), 96);
+    struct Case {
+        double points;
+        int dpi;
+    };
+    for (const Case c : {Case{9, 96}, Case{13.5, 144}}) {
+        SCOPED_TRACE(c.points);
+        const MessageFontScope messageFont(c.points);
+        ASSERT_TRUE(messageFont.set);
+        ASSERT_NEAR(MessageFontPoints(), c.points, 0.5);
+        std::vector<std::string_view> languages{""};
+        for (const LanguageCase& language : kLanguages) languages.push_back(language.language);
+        for (const std::string_view language : languages) {
+            SCOPED_TRACE(language.empty() ? "en" : language);
+            const LanguageScope scope(language);
+            auto form = testing::OpenRanBeforeWindow();
+            const HWND window = form->Window();
+            const auto font = reinterpret_cast<HFONT>(
+                SendMessageW(Item(window, ControlId::Label1), WM_GETFONT, 0, 0));
+            LOGFONTW design{};
+            GetObjectW(font, sizeof design, &design);
+            EXPECT_EQ(design.lfHeight, -FontPixelSize(WindowFontDesign(), c.dpi));
+            if (language != "nl") {
+                RECT client;
+                GetClientRect(window, &client);
+                EXPECT_EQ(client.right, DesignClientSize(c.dpi).width);
+            }
+            ExpectEveryTextFits(window);
+            ExpectControlsInsideTheirParentsAndApart(window);
+            ExpectCaptionsKeepTheirGap(*form, Scaled(kCaptionGap, c.dpi));
             testing::CloseWindow(form);
         }
     }
