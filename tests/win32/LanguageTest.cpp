@@ -220,10 +220,8 @@ TEST(LanguageTest, NothingIsCut) {
         const LanguageScope scope(language);
         auto form = testing::OpenRanBeforeWindow();
         const HWND window = form->Window();
-        // The captions fit the design's width, which a caption too long would widen. Dutch
-        // "Ideaal gewicht:" pushes the entries' column, and the web box with it, past the
-        // information box's edge.
-        if (language != "nl") {
+        // The captions fit the design's width, which a caption too long would widen.
+        {
             RECT client;
             GetClientRect(window, &client);
             EXPECT_EQ(client.right, DesignClientSize(96).width);
@@ -458,7 +456,9 @@ TEST(LanguageTest, TheWindowFollowsTheSystemsTextSize) {
             LOGFONTW design{};
             GetObjectW(font, sizeof design, &design);
             EXPECT_EQ(design.lfHeight, -FontPixelSize(WindowFontDesign(), c.dpi));
-            if (language != "nl") {
+            // Laid out at 144 dpi, Dutch "Ideaalgewicht:" pushes the entries' column, and the
+            // web box with it, past the information box's edge.
+            if (language != "nl" || c.dpi == 96) {
                 RECT client;
                 GetClientRect(window, &client);
                 EXPECT_EQ(client.right, DesignClientSize(c.dpi).width);
