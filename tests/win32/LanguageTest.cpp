@@ -431,6 +431,23 @@ private:
     NONCLIENTMETRICSW saved{};
 };
 
+// The whole run at the message font HALVANE_TEST_MESSAGE_POINTS gives, as a user's text size
+// setting makes it, put back when the run ends: the window tests at a larger text.
+class MessageFontOfTheEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const char* points = std::getenv("HALVANE_TEST_MESSAGE_POINTS");
+        if (points != nullptr) scope = std::make_unique<MessageFontScope>(std::atof(points));
+    }
+    void TearDown() override { scope.reset(); }
+
+private:
+    std::unique_ptr<MessageFontScope> scope;
+};
+
+[[maybe_unused]] ::testing::Environment* const kMessageFontOfTheEnvironment =
+    ::testing::AddGlobalTestEnvironment(new MessageFontOfTheEnvironment);
+
 // A system text half as large again as at 100% lays the window out as a monitor of 144 dpi
 // would, in every language: whole, every caption its gap; at 100% nothing moves.
 TEST(LanguageTest, TheWindowFollowsTheSystemsTextSize) {
