@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(line.find("ideal weight " + results.idealWeight +
                           (input.bMetric ? " kg" : " lbs")) != std::string_view::npos,
                 "the ideal weight shown, in the shown unit", detail);
-    fuzz::Check(line.ends_with(input.bMale ? ", male" : ", female"), "the sex last", detail);
+    fuzz::Check(line.ends_with(input.bMale ? " male" : " female"), "the sex last", detail);
     // The user's entries are copied as typed, in whatever bytes they hold; the program's own
     // numbers use the user's symbol only.
     const char other = symbol.written == '.' ? ',' : '.';

@@ -1,8 +1,10 @@
 #include <memory>
 #include <utility>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +122,8 @@ private slots:
     void femaleChangesTheIdealWeight();
     void unitSwitchCases_data() { AddRows(testing::kUnitSwitchCases); }
     void unitSwitchCases();
+    void fieldTellingCases_data() { AddRows(testing::kFieldTellingCases); }
+    void fieldTellingCases();
     void typingLimit_data();
     void typingLimit();
     void typingLimitAfterUnitSwitch();
@@ -152,13 +156,24 @@ void THalvaneFormTest::controlsFollowTheDesign() {
     const auto window = StartedWindow(user);
     QCOMPARE(window->windowTitle(), QStringLiteral("Brevalo Free Halvane 1.0"));
     QCOMPARE(window->size(), QSize(window->Scaled(405), window->Scaled(495)));
+    // A caption of the font that comes nearer its entry than the gap moves the entries' column
+    // right, and every column after it in the entries' rows by as much; the hidden button in the
+    // units' row stays.
+    const int entriesLeft = DesignOf(ControlId::editWeight).left;
+    const int entriesTop = DesignOf(ControlId::editWeight).top;
+    const int moved = Find(*window, "editWeight")->x() - window->Scaled(entriesLeft);
+    QVERIFY(moved >= 0);
     for (const ControlDesign& design : HalvaneControls()) {
         const QString name = ToQString(design.name);
         QWidget* control = window->findChild<QWidget*>(name);
         QVERIFY2(control != nullptr, qPrintable(name));
         QCOMPARE(control->isVisibleTo(window.get()), design.visible);
-        const QRect place(window->Scaled(design.left), window->Scaled(design.top),
-                          window->Scaled(design.width), window->Scaled(design.height));
+        QRect place(window->Scaled(design.left), window->Scaled(design.top),
+                    window->Scaled(design.width), window->Scaled(design.height));
+        if (design.parent == ControlId::groupInfo && design.left >= entriesLeft &&
+            design.top >= entriesTop) {
+            place.translate(moved, 0);
+        }
         if (design.kind == ControlKind::Label || design.kind == ControlKind::Link ||
             design.kind == ControlKind::RadioButton) {
             // Captions may widen their control where the font is wider than the design's, and
@@ -369,6 +384,80 @@ void THalvaneFormTest::unitSwitchCases() {
     QCOMPARE(Find(*window, "lblInches")->isVisible(), c.inchesShown);
     QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.bmi));
     QCOMPARE(TextOf(*window, "editIdealWeight"), QString::fromUtf8(c.idealWeight));
+}
+
+namespace {
+
+// What the window tells assistive technology, as Qt hands it to the AT-SPI bridge: an entry's new
+// text as one text update (the bridge sends it as a delete and an insert), a label's new caption
+// as a change of its name. Each is recorded with the text it tells, by the control it tells of,
+// for as long as the recorder lives; the bridge itself gets nothing meanwhile.
+class ToldTexts {
+public:
+    ToldTexts() {
+        told = &texts;
+        QAccessible::installUpdateHandler(&Record);
+    }
+    ~ToldTexts() {
+        QAccessible::installUpdateHandler(nullptr);
+        told = nullptr;
+    }
+    ToldTexts(const ToldTexts&) = delete;
+    ToldTexts& operator=(const ToldTexts&) = delete;
+
+    [[nodiscard]] QStringList Of(const QWidget* control) const { return texts.value(control); }
+
+private:
+    static void Record(QAccessibleEvent* event) {
+        const QObject* object = event->object();
+        switch (event->type()) {
+            case QAccessible::TextUpdated:
+                (*told)[object] << static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+                break;
+            case QAccessible::TextInserted:
+                (*told)[object] << static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+                break;
+            case QAccessible::TextRemoved:
+                (*told)[object] << QStringLiteral("(removed)");
+                break;
+            case QAccessible::NameChanged:
+                if (const auto* label = qobject_cast<const QLabel*>(object)) {
+                    (*told)[object] << label->text();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    static inline QHash<const QObject*, QStringList>* told = nullptr;
+    QHash<const QObject*, QStringList> texts;
+};
+
+}  // namespace
+
+// Qt tells assistive technology of changes only while its AT-SPI bridge is active, which it is on
+// X11 in a session whose accessibility bus is on (scripts/on-virtual-display.sh, the ctest
+// THalvaneFormTest_AtSpi, which sets HALVANE_EXPECT_ATSPI); the offscreen platform has no bridge.
+void THalvaneFormTest::fieldTellingCases() {
+    QFETCH(int, row);
+    const testing::FieldTellingCase& c = testing::kFieldTellingCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    // The bridge turns itself on once the session's accessibility bus answers.
+    if (!qEnvironmentVariableIsSet("HALVANE_EXPECT_ATSPI")) {
+        QSKIP("no AT-SPI bridge on this platform: THalvaneFormTest_AtSpi runs these rows");
+    }
+    QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000),
+             "the AT-SPI bridge is off");
+    QStringList told;
+    {
+        const ToldTexts recorder;
+        for (const ControlId click : c.clicks) Click(Control(*window, click));
+        told = recorder.Of(Control(*window, c.field));
+    }
+    QStringList expected;
+    for (const char* text : c.told) expected << QString::fromUtf8(text);
+    QCOMPARE(told, expected);
 }
 
 void THalvaneFormTest::typingLimit_data() {
@@ -683,10 +772,14 @@ void THalvaneFormTest::resizingGrowsGroupAndChart() {
     QCOMPARE(Find(*window, "editWeight")->geometry(), weight);
     QCOMPARE(window->Chart().Scene().legend.x > 0, true);
 
+    // The design's minimum, wider where a caption of the font moved the columns.
     window->resize(100, 100);
-    QCOMPARE(window->size(), QSize(window->Scaled(392), window->Scaled(483)));
-    QCOMPARE(window->minimumSize(), QSize(window->Scaled(392), window->Scaled(483)));
-    QCOMPARE(Find(*window, "chartBMI")->geometry(), chart.adjusted(0, 0, -13, -12));
+    QCOMPARE(window->size(), window->minimumSize());
+    QCOMPARE(window->height(), window->Scaled(483));
+    QVERIFY(window->width() >= window->Scaled(392));
+    const QSize shrunk = window->size() - start;
+    QCOMPARE(Find(*window, "chartBMI")->geometry(),
+             chart.adjusted(0, 0, shrunk.width(), shrunk.height()));
 }
 
 void THalvaneFormTest::screenshotShowsBandsAndMarker() {
