@@ -481,7 +481,16 @@ void ChartMenuTest::chartMenuCases() {
     if (c.typedName != nullptr) {
         responder.save = SaveAnswer{folder, QString::fromUtf8(c.typedName), int(c.filter)};
     }
+    std::optional<testing::SaverAtOnce> other;
+    if (c.folder == SaveFolder::SavedAtOnce) {
+        other.emplace(folderPath / std::string(c.savedName));
+        other->WaitForTheFirst();
+    }
     OpenMenu(*window, opening);
+    if (other) {
+        other->Stop();
+        QCOMPARE(other->failures.load(), 0);
+    }
 
     QVERIFY(!responder.gaveUp);
     QCOMPARE(responder.menus.size(), std::size_t{1});
@@ -502,7 +511,7 @@ void ChartMenuTest::chartMenuCases() {
     const bool replaces = c.folder == SaveFolder::HoldingTheFile ||
                           c.folder == SaveFolder::LinkToAFile ||
                           c.folder == SaveFolder::ReadOnlyFile ||
-                          c.folder == SaveFolder::PrivateFile;
+                          c.folder == SaveFolder::PrivateFile || c.folder == SaveFolder::SavedAtOnce;
     QCOMPARE(responder.questions.size(), std::size_t(replaces ? 1 : 0));
     QCOMPARE(QString::fromStdString(testing::SaveFolderFault(c, folderPath)), QString());
     if (c.kind == SavedKind::Png || c.kind == SavedKind::Svg) {
