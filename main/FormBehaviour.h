@@ -53,13 +53,8 @@ public:
     // The window's facts, as it opens, before FormCreate: every caption the design sizes is
     // measured once with `facts.measure`.
     void Open(WindowFacts facts);
-    // The window's sizes for the current language's captions, from the facts: the client size it
-    // opens at (FittedClientSizes) and the least it can be made (MinimumWindowSize).
-    struct WindowSizes {
-        DesignRect design;
-        WindowMinimum minimum;
-    };
-    [[nodiscard]] WindowSizes Sizes() const;
+    // The window's sizes for the current language's captions (FittedClientSizes), from the facts.
+    [[nodiscard]] ClientSizes FittedSizes() const;
     // The window's client area is now `width` x `height`: every control's place.
     [[nodiscard]] FormChanges ClientResized(int width, int height);
     // The window is now at `dpi`, its fonts made for it: every caption measured again with them,
@@ -124,6 +119,13 @@ public:
         return state[id].description;
     }
     [[nodiscard]] CalculatorInput Input() const;
+    // The chart's tooltip with the pointer at `pointer`, in the pixels of the chart as laid out
+    // in `shown`, nothing before the mouse has moved over it: the column under it in words
+    // (ChartTooltip) in the form's units and decimal symbol, the whole chart in words where no
+    // column is under it; broken into lines at TooltipWrapWidth for the window's dpi where the
+    // window lends `lineWidth`.
+    [[nodiscard]] std::string ChartTooltipAt(const ChartScene& shown, std::optional<PointF> pointer,
+                                             const TooltipLineWidth& lineWidth) const;
 
     // The state the design names, read-only outside: only the handlers change it.
     [[nodiscard]] bool IsMetric() const { return bMetric; }

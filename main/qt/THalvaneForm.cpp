@@ -27,25 +27,26 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QToolTip>
 #include <QUrl>
 
 #include "AccessibleControls.h"
-#include "ChartDescription.h"
 #include "ChartFocusRing.h"
 #include "ChartMenu.h"
 #include "ChartWidget.h"
 #include "Clipboard.h"
 #include "ControlCreation.h"
+#include "DesktopText.h"
 #include "EntryEdit.h"
 #include "GroupPanel.h"
 #include "Guarded.h"
 #include "LinkLabel.h"
 #include "QtText.h"
 #include "SaveDialogFolder.h"
-#include "TextWrap.h"
+#include "WindowPlacement.h"
 
 namespace halvane {
 
@@ -55,12 +56,13 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
     setObjectName(QStringLiteral("THalvaneForm"));
     setWindowTitle(ToQString(window.caption));
     InstallAccessibleControls();
-    dpi = logicalDpiY();
+    dpi = LayoutDpi(*this);
     setFont(DesignFont(dpi));
 
     // Texts and checked states go in before any handler is bound, so nothing runs while the
     // design is read.
     BuildControls();
+    GuardClipboardReads(*this);
     ForwardEvents();
     BindCloseKeys();
     SetTabOrder();
@@ -72,10 +74,13 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
                         return CaptionSizeOf(design, ToQString(caption));
                     }});
     // The design's sizes, widened where the language's captions need more room than English.
-    const FormBehaviour::WindowSizes sizes = behaviour.Sizes();
-    const DesignRect& minimum = sizes.minimum.client;
-    setMinimumSize(minimum.width, minimum.height);
-    resize(sizes.design.width, sizes.design.height);
+    const ClientSizes sizes = behaviour.FittedSizes();
+    // On the screen it opens on, whose frame is unknown until the window is shown.
+    const QRect area = screen()->availableGeometry();
+    const WindowSizes onArea = SizesOnWorkArea(
+        sizes, dpi, {area.x(), area.y(), area.width(), area.height()}, DesignFrame(dpi));
+    setMinimumSize(onArea.minimum.client.width, onArea.minimum.client.height);
+    resize(onArea.client.width, onArea.client.height);
     // A hidden window gets its resize event as it is shown: the places are the form's now.
     Apply(behaviour.ClientResized(width(), height()));
     // What the design's controls do not show of the state: the fields' descriptions.
@@ -126,10 +131,10 @@ void THalvaneForm::BuildControls() {
                 control = new QLabel(text, parent);
                 break;
             case ControlKind::Link:
-                control = new LinkLabel(text, parent);
+                control = new LinkLabel(text, made.look.link.value_or(LinkStyle{}), parent);
                 break;
             case ControlKind::Edit: {
-                auto* entry = new EntryEdit(made.maxTypedLength, parent);
+                auto* entry = new EntryEdit(made.maxTypedLength, made.look.windowColours, parent);
                 entry->SetProgramText(text);
                 entry->setReadOnly(made.readOnly);
                 control = entry;
@@ -209,6 +214,30 @@ void THalvaneForm::ForwardEvents() {
     }
 }
 
+namespace {
+
+Qt::Key QtKeyOf(NamedKey key) {
+    switch (key) {
+        case NamedKey::Q:
+            return Qt::Key_Q;
+        case NamedKey::W:
+            return Qt::Key_W;
+        case NamedKey::F4:
+            break;
+    }
+    return Qt::Key_F4;
+}
+
+Qt::KeyboardModifiers QtModifiersOf(InputModifiers held) {
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, held.shift);
+    modifiers.setFlag(Qt::ControlModifier, held.control);
+    modifiers.setFlag(Qt::AltModifier, held.alt);
+    return modifiers;
+}
+
+}  // namespace
+
 void THalvaneForm::Report(const ControlReport& report) {
     // What the window itself shows of the form's state is no news to the form.
     if (applying) return;
@@ -217,8 +246,10 @@ void THalvaneForm::Report(const ControlReport& report) {
 }
 
 void THalvaneForm::BindCloseKeys() {
-    for (const std::string_view keys : kCloseKeys) {
-        auto* shortcut = new QShortcut(QKeySequence(ToQString(keys)), this);
+    for (const CloseKey& close : CloseKeysOf(kBuiltForDesktop)) {
+        if (close.systemCloses) continue;
+        auto* shortcut = new QShortcut(
+            QKeySequence(QKeyCombination(QtModifiersOf(close.held), QtKeyOf(close.key))), this);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
 }
@@ -405,17 +436,13 @@ bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void THalvaneForm::ShowChartTooltip(const QHelpEvent& help) {
-    const PointF at{double(help.pos().x()), double(help.pos().y())};
-    const std::string words =
-        ChartTooltip(behaviour.Chart(), PlotGeometryOf(chartBMI->Scene()), at, behaviour.IsMetric(),
-                     behaviour.Symbol().written, behaviour.DescriptionOf(ControlId::chartBMI));
-    // Qt's tooltip does not wrap plain text: the core breaks it at the design's width, the width
-    // at which Win32's tooltip wraps its own.
+    // Qt's tooltip does not wrap plain text: the core breaks it, measured in the tooltip's font.
     const QFontMetricsF metrics(QToolTip::font());
-    const std::string lines = WrapText(words, TooltipWrapWidth(dpi), [&](std::string_view line) {
-        return metrics.horizontalAdvance(ToQString(line));
-    });
-    QToolTip::showText(help.globalPos(), ToQString(lines), chartBMI);
+    const std::string words = behaviour.ChartTooltipAt(
+        chartBMI->Scene(), PointF{double(help.pos().x()), double(help.pos().y())},
+        [&metrics](std::string_view line) { return metrics.horizontalAdvance(ToQString(line)); });
+    QToolTip::showText(help.globalPos(), ToQString(words), chartBMI, QRect(),
+                       kChartTooltipMilliseconds);
 }
 
 namespace {
@@ -451,10 +478,12 @@ bool THalvaneForm::OpensMenu(const QEvent& event) const {
 }
 
 QPoint THalvaneForm::ChartMenuPlaceForKeys() const {
-    const FocusRing ring = chartBMI->FocusRingNow();
-    const int inside = static_cast<int>(ring.width);
-    return chartBMI->mapToGlobal(
-        QPoint(static_cast<int>(ring.rect.x) + inside, static_cast<int>(ring.rect.y) + inside));
+    const QPoint corner = chartBMI->mapToGlobal(QPoint(0, 0));
+    const QRect work = chartBMI->screen()->availableGeometry();
+    const ScreenPoint place =
+        KeyMenuPlace(chartBMI->Scene(), chartBMI->logicalDpiY(), {corner.x(), corner.y()},
+                     {work.x(), work.y(), work.width(), work.height()});
+    return {place.x, place.y};
 }
 
 void THalvaneForm::ShowChartMenu(const QPoint& place) {

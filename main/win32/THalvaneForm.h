@@ -18,6 +18,7 @@
 #include "GdiObjects.h"
 #include "RegistryStore.h"
 #include "TMyWinXP.h"
+#include "WindowPlacement.h"
 
 namespace halvane {
 
@@ -47,7 +48,8 @@ public:
     // control, then runs FormCreate (which may show the first-run message). Throws
     // std::runtime_error when the system refuses the window.
     void Create(HINSTANCE instance);
-    // The same at `atDpi` rather than the screen's, as if it opened on a monitor of that dpi.
+    // The same at `atDpi` rather than the screen's, as if it opened on a monitor of that dpi; a
+    // system text made larger than 100% enlarges the layout from there (DesignDpi).
     void Create(HINSTANCE instance, int atDpi);
     // Shows the window (ShowWindow's `showCommand`) and puts the focus where the design opens it,
     // as a dialog does: on the first entry, its text selected.
@@ -105,9 +107,9 @@ private:
 
     // The design's fonts at `dpi`.
     void MakeFonts();
-    // The window's design client size at `dpi` for the current language's captions, as the form
-    // finds it; `minimumOuter` follows them.
-    DesignRect FitSizes();
+    // The window's sizes at `dpi` for the current language's captions, on `workArea`;
+    // `minimumOuter` follows them.
+    WindowSizes FitSizes(ScreenRect workArea);
     void CreateControl(const ControlDesign& control);
     // One tooltip control for every control the design gives a hint, which is also what a screen
     // reader says after its name.
@@ -130,7 +132,8 @@ private:
     };
     [[nodiscard]] FittedCaption FitCaptionText(const ControlDesign& control,
                                                std::string_view caption) const;
-    [[nodiscard]] HGDIOBJ FontOf(ControlKind kind) const;
+    // The font a control shows: the underlined one for a look that underlines (the link's).
+    [[nodiscard]] HGDIOBJ FontOf(ControlId id) const;
     // The control a dialog id names; nothing for the window's own id or any other.
     [[nodiscard]] static std::optional<ControlId> ControlOf(int dialogId);
     // The design's kind of one of our controls; nothing for any other window.
@@ -142,10 +145,12 @@ private:
     // The design's chart, whose description its tooltip shows away from the columns.
     ControlId chartId = ControlId::Window;
     std::array<HWND, kControlSlots> controls{};
+    // Each control's look from its creation record, read before the window is sized.
+    std::array<ControlLook, kControlSlots> looks{};
     // While the window applies the form's changes: what its controls report then is the form's.
     bool applying = false;
     UniqueGdiObject font;
-    UniqueGdiObject linkFont;
+    UniqueGdiObject underlinedFont;
     // The link's hint and the chart's words, one tooltip control for both.
     HWND hints = nullptr;
     // The chart's words as the tooltip last asked for them, in its own encoding.

@@ -17,9 +17,12 @@
 
 #include "ChartMenu.h"
 #include "ChartMenuCases.h"
+#include "ChartMenuOpeningCases.h"
 #include "ChartSaveDialog.h"
+#include "DesignFonts.h"
 #include "ResultText.h"
 #include "SafeFileWrite.h"
+#include "SaveFolders.h"
 #include "ScratchFolder.h"
 #include "Translation.h"
 #include "Utf16.h"
@@ -451,6 +454,14 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
                                                                     : FileWriter(WriteWhole));
     const HWND window = form->Window();
     if (!c.metric) testing::Click(window, ControlId::radioFeetInches);
+    // The window stays as it is; the chart alone is made as small as such a window makes it.
+    if (c.folder == testing::SaveFolder::NoChartArea) {
+        const HWND chart = Item(window, ControlId::chartBMI);
+        RECT place;
+        GetWindowRect(chart, &place);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+        MoveWindow(chart, place.left, place.top, place.right - place.left, 0, TRUE);
+    }
     std::optional<std::string> offeredName;
     form->UseSaveDialog([&](OPENFILENAMEW& request) {
         offeredName = Utf8(request.lpstrFile);
@@ -470,13 +481,24 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     {
         std::optional<ClipboardHolder> holder;
         if (c.folder == testing::SaveFolder::ClipboardHeld) holder.emplace();
+        std::optional<testing::SaverAtOnce> other;
+        if (c.folder == testing::SaveFolder::SavedAtOnce) {
+            other.emplace(folder / c.savedName);
+            other->WaitForTheFirst();
+        }
         Watched(watch, window, [&] { OpenChartMenu(window, opening); });
+        if (other) {
+            other->Stop();
+            EXPECT_EQ(other->failures, 0);
+        }
     }
 
     EXPECT_EQ(watch.chartMenus, 1);
     const std::string copied =
         std::string(c.clipboard) + "\r\n" + form->Behaviour().DescriptionOf(ControlId::chartBMI);
-    if (c.action == ChartAction::SaveChartAs) EXPECT_EQ(offeredName, DefaultChartFileName());
+    const bool asked =
+        c.action == ChartAction::SaveChartAs && c.folder != testing::SaveFolder::NoChartArea;
+    EXPECT_EQ(offeredName, asked ? std::optional(DefaultChartFileName()) : std::nullopt);
     if (c.clipboard.empty()) {
         EXPECT_EQ(ClipboardText(), std::nullopt);
     } else {
@@ -493,14 +515,8 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
         }
     }
 
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(Utf8(entry.path().filename().wstring()));
-    }
-    if (c.kind == SavedKind::None) {
-        EXPECT_TRUE(names.empty()) << names.front();
-    } else {
-        EXPECT_EQ(names, std::vector<std::string>{std::string(c.savedName)});
+    EXPECT_EQ(testing::SaveFolderFault(c, folder), "");
+    if (c.kind == SavedKind::Png || c.kind == SavedKind::Svg) {
         const std::string bytes = ReadAll(folder / c.savedName);
         const SIZE size = ChartSize(window);
         if (c.kind == SavedKind::Png) {
@@ -519,8 +535,10 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     if (c.message.empty()) {
         EXPECT_TRUE(watch.messages.empty()) << watch.messages.front();
     } else {
+        const std::string typed = c.typedName == nullptr ? "" : c.typedName;
         EXPECT_EQ(watch.messages,
-                  std::vector<std::string>{FillIn(c.message, {Utf8(folder.wstring())})});
+                  std::vector<std::string>{testing::ExpectedSaveMessage(
+                      c, Utf8(folder.wstring()), Utf8((folder / typed).wstring()))});
     }
     testing::CloseWindow(form);
 }
@@ -532,73 +550,98 @@ TEST(ChartMenuTest, ChartMenuCases) {
         SCOPED_TRACE(c.name);
         // Each way of opening the menu takes every third row.
         const auto opening = static_cast<Opening>(row % 3);
-        const testing::ScratchFolder folder("win32-chart-menu-" + std::to_string(row++));
-        if (c.folder == SaveFolder::HoldingTheFile) {
-            std::ofstream(folder.path / c.savedName) << "an older file";
-        }
-        if (c.folder == SaveFolder::ReadOnly) {
-            // Windows keeps no one from writing into a folder marked read-only, and Wine binds
-            // no POSIX mode for its user: the row runs where its own rule does.
-            if (!testing::RunWherePermissionsBind(
-                    [&] { ChooseFromTheChartMenu(c, folder.path, opening); })) {
-                std::cout << "skipped where permissions do not bind: " << c.name << "\n";
-            }
-            continue;
-        }
-        ChooseFromTheChartMenu(c, folder.path, opening);
+        const testing::ScratchFolder scratch("win32-chart-menu-" + std::to_string(row++));
+        const std::filesystem::path folder =
+            testing::PrepareSaveFolder(c, scratch.path, "window-menu-link");
+        ASSERT_FALSE(folder.empty()) << "HALVANE_SAVE_FAULTS names no folder: run through ctest";
+        ChooseFromTheChartMenu(c, folder, opening);
     }
 }
 
+UINT VirtualKeyOf(ChartInput input) {
+    switch (input) {
+        case ChartInput::MenuKey:
+            return VK_APPS;
+        case ChartInput::F10:
+            return VK_F10;
+        case ChartInput::RightClick:
+        case ChartInput::Other:
+            break;
+    }
+    return VK_F9;
+}
+
 // Which inputs open the menu, and that each opens it once: the system's own handling of the Menu
-// key and Shift+F10 would open it a second time.
+// key and Shift+F10 would open it a second time. A click opens it at the pointer, a key just
+// inside the focus ring's corner of a chart wholly on the screen.
 TEST(ChartMenuTest, OpensByTheRuleAndOnce) {
-    struct Row {
-        const char* name;
-        std::optional<UINT> key;  // nothing: a right click
-        HeldKeys held;
-        bool opens;
-    };
-    const Row rows[] = {
-        {"right click", std::nullopt, {}, true},
-        {"right click with Ctrl", std::nullopt, {.control = true}, true},
-        {"Menu key", VK_APPS, {}, true},
-        {"Shift+Menu key", VK_APPS, {.shift = true}, true},
-        {"Ctrl+Menu key", VK_APPS, {.control = true}, false},
-        {"Shift+F10", VK_F10, {.shift = true}, true},
-        {"F10 alone", VK_F10, {}, false},
-        {"Ctrl+Shift+F10", VK_F10, {.shift = true, .control = true}, false},
-        {"Alt+Shift+F10", VK_F10, {.shift = true, .alt = true}, false},
-        {"Shift+F9", VK_F9, {.shift = true}, false},
-    };
     auto form = testing::OpenRanBeforeWindow();
     const HWND window = form->Window();
     const HWND chart = Item(window, ControlId::chartBMI);
-    for (const Row& row : rows) {
+    ASSERT_EQ(ScreenDpi(), 96);
+    for (const testing::ChartMenuOpeningCase& row : testing::kChartMenuOpeningCases) {
         SCOPED_TRACE(row.name);
+        const HeldKeys held{row.held.shift, row.held.control, row.held.alt};
         SetFocus(chart);
         Watch watch;
-        POINT clicked{};
+        POINT expected{testing::kInsideTheRingAt96, testing::kInsideTheRingAt96};
         Watched(watch, window, [&] {
-            if (row.key) {
-                PressOnChart(window, *row.key, row.held);
+            if (row.input == ChartInput::RightClick) {
+                expected = RightClickChart(window, held);
             } else {
-                clicked = RightClickChart(window, row.held);
+                ClientToScreen(chart, &expected);
+                PressOnChart(window, VirtualKeyOf(row.input), held);
             }
         });
         EXPECT_EQ(watch.chartMenus, row.opens ? 1 : 0);
         if (watch.chartMenus == 0) continue;
-        RECT chartOnScreen;
-        GetWindowRect(chart, &chartOnScreen);
-        if (row.key) {
-            // At the focus ring's corner, inside the chart.
-            const POINT corner{watch.menuPlace.left, watch.menuPlace.top};
-            EXPECT_TRUE(PtInRect(&chartOnScreen, corner))
-                << corner.x << "," << corner.y << " outside the chart at " << chartOnScreen.left
-                << "," << chartOnScreen.top;
-        } else {
-            EXPECT_EQ(watch.menuPlace.left, clicked.x);
-            EXPECT_EQ(watch.menuPlace.top, clicked.y);
+        EXPECT_EQ(watch.menuPlace.left, expected.x);
+        EXPECT_EQ(watch.menuPlace.top, expected.y);
+    }
+    testing::CloseWindow(form);
+}
+
+// The window moved so that its chart stands where the row says on the monitor's work area, the
+// Menu key opens the menu where the rule of the shared table puts it.
+TEST(ChartMenuTest, AKeyOpensTheMenuWhereTheChartIsSeen) {
+    auto form = testing::OpenRanBeforeWindow();
+    const HWND window = form->Window();
+    const HWND chart = Item(window, ControlId::chartBMI);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor));
+    const RECT& work = monitor.rcWork;
+    const ScreenRect workArea{work.left, work.top, work.right - work.left, work.bottom - work.top};
+    for (const testing::KeyMenuPlaceCase& row : testing::kKeyMenuPlaceCases) {
+        SCOPED_TRACE(row.name);
+        // Wine shows no popup menu for a window wholly off its screen; Windows does.
+        RECT size;
+        GetClientRect(chart, &size);
+        const bool wholly = row.chartX + size.right <= 0 || row.chartY + size.bottom <= 0;
+        if (wholly && GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")) {
+            std::cout << "skipped under Wine: " << row.name << "\n";
+            continue;
         }
+        RECT outer;
+        GetWindowRect(window, &outer);
+        POINT at{0, 0};
+        ClientToScreen(chart, &at);
+        const POINT wanted{work.left + row.chartX, work.top + row.chartY};
+        SetWindowPos(window, nullptr, outer.left + wanted.x - at.x, outer.top + wanted.y - at.y, 0,
+                     0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        at = {0, 0};
+        ClientToScreen(chart, &at);
+        ASSERT_EQ(at.x, wanted.x);
+        ASSERT_EQ(at.y, wanted.y);
+        SetFocus(chart);
+        ASSERT_EQ(GetFocus(), chart);
+        Watch watch;
+        Watched(watch, window, [&] { PressOnChart(window, VK_APPS, {}); });
+        ASSERT_EQ(watch.chartMenus, 1) << watch.otherMenus;
+        const ScreenPoint expected =
+            testing::ExpectedKeyMenuCorner(row, {wanted.x, wanted.y}, workArea);
+        EXPECT_EQ(watch.menuPlace.left, expected.x);
+        EXPECT_EQ(watch.menuPlace.top, expected.y);
     }
     testing::CloseWindow(form);
 }

@@ -14,7 +14,10 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include "CloseKeyCases.h"
 #include "CommaLocaleCases.h"
+#include "ControlLayout.h"
+#include "ControlLookCases.h"
 #include "DecimalSymbolCases.h"
 #include "NonAsciiTexts.h"
 #include "PasteCases.h"
@@ -331,11 +334,22 @@ TEST_F(THalvaneFormTest, SharedTabOrderCases) {
     }
 }
 
+// Where the entries' column starts in the client: the design's 104, or the caption gap after the
+// widest caption of the first column where the font's reach into it.
+int EntriesLeft(HWND window) {
+    int left = 104;
+    for (const ControlId label : {ControlId::Label1, ControlId::Label2, ControlId::Label3,
+                                  ControlId::Label4, ControlId::Label5}) {
+        left = std::max(left, static_cast<int>(PlaceInClient(window, label).right) + kCaptionGap);
+    }
+    return left;
+}
+
 TEST_F(THalvaneFormTest, ResizingGrowsTheInformationBoxAndTheChart) {
     const RECT chartBefore = PlaceInClient(window, ControlId::chartBMI);
     const RECT infoBefore = PlaceInClient(window, ControlId::groupInfo);
     const RECT weightBefore = PlaceInClient(window, ControlId::editWeight);
-    EXPECT_EQ(weightBefore.left, 104);
+    EXPECT_EQ(weightBefore.left, EntriesLeft(window));
     EXPECT_EQ(weightBefore.top, 72);
 
     RECT outer;
@@ -358,37 +372,40 @@ TEST_F(THalvaneFormTest, ResizingGrowsTheInformationBoxAndTheChart) {
 TEST_F(THalvaneFormTest, CannotBeMadeSmallerThanTheDesignsMinimum) {
     MINMAXINFO info{};
     SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-    EXPECT_EQ(info.ptMinTrackSize.x, 400);
+    // At the least size the web box ends at the information box's margin: a first column the
+    // font moved right widens the least size by as much.
+    EXPECT_EQ(info.ptMinTrackSize.x, 400 + EntriesLeft(window) - 104);
     EXPECT_EQ(info.ptMinTrackSize.y, 517);
 }
 
-TEST_F(THalvaneFormTest, IsCentredOnTheDesktop) {
-    RECT outer;
-    GetWindowRect(window, &outer);
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    EXPECT_LE(std::abs(outer.left - (screenWidth - outer.right)), 1);
-    EXPECT_LE(std::abs(outer.top - (screenHeight - outer.bottom)), 1);
+TEST_F(THalvaneFormTest, OpensAtTheDesignsClientSize) {
     RECT client;
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, 405);
     EXPECT_EQ(client.bottom, 495);
 }
 
+// The link's look as the shared table has it, on a light window; its tooltip.
 TEST_F(THalvaneFormTest, LinkLabelLooksLikeALinkAndCarriesTheHint) {
-    const HWND link = Item(window, ControlId::lblLink);
+    const testing::LinkLookCase& look = testing::kLinkLook;
+    const HWND link = Item(window, look.control);
     EXPECT_TRUE(GetWindowLongA(link, GWL_STYLE) & SS_NOTIFY);
-    EXPECT_EQ(GetWindowLongA(link, GWL_STYLE) & SS_TYPEMASK, SS_CENTER);
+    EXPECT_EQ((GetWindowLongA(link, GWL_STYLE) & SS_TYPEMASK) == SS_CENTER, look.centred);
     LOGFONTA font{};
     GetObjectA(reinterpret_cast<HFONT>(SendMessageA(link, WM_GETFONT, 0, 0)), sizeof font, &font);
-    EXPECT_TRUE(font.lfUnderline);
+    EXPECT_EQ(font.lfUnderline != 0, look.underline);
     EXPECT_STREQ(font.lfFaceName, "MS Sans Serif");
     EXPECT_EQ(font.lfHeight, -11);
+    SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(link),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor() == LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)),
+              look.handCursor);
 
     const HDC dc = GetDC(window);
     SendMessageA(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                  reinterpret_cast<LPARAM>(link));
-    EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 255));
+    // A TColor is laid out as a COLORREF.
+    EXPECT_EQ(GetTextColor(dc), COLORREF{look.colour});
     ReleaseDC(window, dc);
 
     // The tool tip belongs to the window and names the link's host.
@@ -450,6 +467,83 @@ TEST_F(THalvaneFormTest, EveryWindowOfOursIsAUnicodeWindow) {
     };
     EnumChildWindows(window, expectUnicode, reinterpret_cast<LPARAM>(window));
     EnumThreadWindows(GetCurrentThreadId(), expectUnicode, reinterpret_cast<LPARAM>(window));
+}
+
+// A store that notes what is written to it.
+class NotingStore final : public RegistryStore {
+public:
+    explicit NotingStore(std::vector<std::string>& written) : written(written) {}
+    void SetRootKey(RootKey) override {}
+    bool OpenKey(const std::string&, bool) override { return true; }
+    bool ReadBool(const std::string&) override { return false; }
+    void WriteBool(const std::string& name, bool value) override {
+        written.push_back(name + (value ? "=1" : "=0"));
+    }
+    void CloseKey() override {}
+
+private:
+    std::vector<std::string>& written;
+};
+
+UINT VirtualKeyOf(NamedKey key) {
+    switch (key) {
+        case NamedKey::Q:
+            return 'Q';
+        case NamedKey::W:
+            return 'W';
+        case NamedKey::F4:
+            break;
+    }
+    return VK_F4;
+}
+
+// The Windows column of the shared table, pressed in the weight entry as the system reports the
+// keys (with Alt, system keys): a key that closes does so as the close button does, the option
+// saved; any other leaves the window open and writes nothing.
+TEST(THalvaneFormCloseKeys, CloseKeysAreTheSystems) {
+    for (const testing::CloseKeyCase& row : testing::kCloseKeyCases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> written;
+        auto form = std::make_unique<THalvaneForm>(
+            [&written] { return std::make_unique<NotingStore>(written); });
+        form->Create(GetModuleHandleA(nullptr));
+        form->Show(SW_SHOWNORMAL);
+        const HWND window = form->Window();
+        SetFocus(Item(window, ControlId::editWeight));
+        BYTE saved[256];
+        GetKeyboardState(saved);
+        BYTE state[256];
+        std::memcpy(state, saved, sizeof state);
+        const auto hold = [&state](int key, bool down) { state[key] = down ? 0x80 : 0; };
+        hold(VK_SHIFT, row.held.shift);
+        hold(VK_CONTROL, row.held.control);
+        hold(VK_MENU, row.held.alt);
+        SetKeyboardState(state);
+        const UINT key = VirtualKeyOf(row.key);
+        const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16;
+        const LPARAM alt = row.held.alt ? LPARAM{1} << 29 : 0;
+        const UINT down = row.held.alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+        const UINT up = row.held.alt ? WM_SYSKEYUP : WM_KEYUP;
+        const auto deliverPosted = [window] {
+            MSG posted;
+            while (IsWindow(window) && PeekMessageA(&posted, window, 0, 0, PM_REMOVE)) {
+                testing::Deliver(window, posted);
+            }
+        };
+        testing::Deliver(window, MSG{GetFocus(), down, key, scan | alt | 1, GetTickCount(), {}});
+        deliverPosted();
+        if (IsWindow(window)) {
+            testing::Deliver(
+                window,
+                MSG{GetFocus(), up, key, scan | alt | 1 | (LPARAM{3} << 30), GetTickCount(), {}});
+            deliverPosted();
+        }
+        SetKeyboardState(saved);
+        EXPECT_EQ(!IsWindow(window), row.closesOnWindows);
+        EXPECT_EQ(written, row.closesOnWindows ? std::vector<std::string>{"RunFirst=0"}
+                                               : std::vector<std::string>{});
+        testing::CloseWindow(form);
+    }
 }
 
 TEST_F(THalvaneFormTest, HandCursorOverTheLinkOnly) {
