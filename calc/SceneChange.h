@@ -8,8 +8,8 @@
 namespace halvane {
 
 // Which parts of the chart a window must paint again when its scene changes, and which items reach
-// a part, so that a keystroke that moves only the "You" marker paints two markers' pixels rather
-// than the whole chart. Both windows follow these rules; each only paints.
+// a part, so that a keystroke that moves only the "You" marker paints at most two markers' pixels
+// rather than the whole chart. Both windows follow these rules; each only paints.
 
 // Whole pixels: left and top included, right and bottom not.
 struct PixelRect {
@@ -54,15 +54,16 @@ struct SceneChange {
 //   a scene and its copy: head is every item, the area is empty
 // The parts of a marker's move are the pixels covering its old and its new bounds, one rectangle
 // where they overlap:
-//   70 kg -> 71 kg at 390 x 233 and at 1584 x 936: two rectangles of the marker's size each
+//   70 kg -> 79 kg at 390 x 233 and at 1584 x 936: two rectangles of the marker's size each
+//   70 kg -> 71 kg: the two overlap, one rectangle around both
 [[nodiscard]] SceneChange ChangeBetween(const ChartScene& before, const ChartScene& after,
                                         const TextMeasure& measure);
 
 // The items that may leave paint within `part`, in drawing order: what a window paints, clipped to
 // the part, to show the scene there. Nothing for a part outside the chart.
-//   the whole chart                 -> every item
-//   the marker's old place, 70 kg -> 71 kg at 390 x 233 -> the gradient, the bands under it, the
-//                                      marker and the plot's frame
+//   the whole chart -> every item
+//   70 kg -> 71 kg at 390 x 233, the one part around both markers -> the gradient, the four bands
+//     and the median line (their bounds span the plot), the marker and the plot's frame
 [[nodiscard]] std::vector<std::size_t> ItemsReaching(const ChartScene& scene, const PixelRect& part,
                                                      const TextMeasure& measure);
 

@@ -151,7 +151,7 @@ TEST(SceneChange, WhatChangesBetweenTwoScenes) {
 }
 
 // A marker's move repaints its old and its new place apart, so that the pixels repainted are two
-// markers' however far the marker goes. The marker is a box of axis values (2 kg by 2 columns), so
+// markers' however far the marker goes. The marker is a box of axis values (2 kg high, 1 column wide), so
 // it grows with the plot as what it shows does; nothing else adds to it at any size. Anything else
 // repaints the area alone.
 TEST(SceneChange, AMarkersMoveRepaintsTwoMarkersAtAnySize) {
