@@ -60,7 +60,7 @@ else
 fi
 
 names=(halvane)
-declare -A binary=([halvane]=build/$preset/main/qt/halvane
+declare -A binary=([halvane]=build/$preset/qt/halvane
                    [empty]=build/$preset/bench/qt/empty_window)
 declare -A title=([halvane]="$(window_title)" [empty]="Empty Window")
 for named in "${also[@]}"; do
