@@ -11,12 +11,12 @@ namespace halvane {
 // results as the window shows them and the entries as the user typed them (so in the user's
 // decimal separator), in the unit system the window shows. One whole sentence for each unit system
 // and sex; the class is the word the chart in words ends with.
-//   70, 175, metric, male            -> "BMI 22.9 (normal); ideal weight 70.5 kg; 70 kg, 175 cm,
-//   male" 154.32, 5, 8.9, imperial, female -> "BMI 22.9 (normal); ideal weight 141.4 lbs; 154.32
-//   lbs,
-//                                        5 feet 8.9 inches, female"
-//   under "de", 72,5, 180, female    -> "BMI 22,4 (Normalgewicht); Idealgewicht 67,5 kg; 72,5 kg,
-//                                        180 cm, weiblich"
+//   70, 175, metric, male
+//     -> "BMI 22.9 (normal); ideal weight 70.5 kg; 70 kg, 175 cm, male"
+//   154.32, 5, 8.9, imperial, female
+//     -> "BMI 22.9 (normal); ideal weight 141.4 lbs; 154.32 lbs, 5 feet 8.9 inches, female"
+//   under "de", 72,5, 180, metric, female
+//     -> "BMI 22,4 (Normalgewicht); Idealgewicht 67,5 kg; 72,5 kg, 180 cm, weiblich"
 [[nodiscard]] std::string ResultLine(const CalculatorInput& input,
                                      const CalculatorResults& results);
 
