@@ -9,12 +9,11 @@
 #include <string_view>
 
 #include "BmiChart.h"
+#include "ColumnLabelOracle.h"
 #include "DecimalSymbol.h"
-#include "FormatFloat.h"
 #include "FuzzCheck.h"
 #include "Recalculation.h"
 #include "UnitSwitch.h"
-#include "Units.h"
 
 namespace {
 
@@ -64,14 +63,13 @@ void CheckTheLabels(const BmiChart& chart, const ChartArguments& person, char se
     const ChartSeries* median = chart.Series(SeriesId::Median);
     if (obese->Points().empty()) return;
     const auto first = static_cast<long long>(std::trunc(double{person.fromCm}));
-    const float labelFactor = person.metric ? 1.0f : static_cast<float>(kInchesPerCentimetre);
     const std::size_t last = obese->Points().size() - 1;
     for (std::size_t p : {std::size_t{0}, last}) {
-        const double label = static_cast<double>(first + static_cast<long long>(p)) * labelFactor;
-        fuzz::Check(obese->Points()[p].Label() == FormatFloat("0.0", label, separator),
-                    "the labels are this fill's", detail);
-        fuzz::Check(median->Points()[p].Label() ==
-                        std::to_string(static_cast<long long>(std::trunc(label))),
+        const testing::ColumnLabels expected = testing::ExpectedColumnLabels(
+            first + static_cast<long long>(p), person.metric, separator);
+        fuzz::Check(obese->Points()[p].Label() == expected.tenths, "the labels are this fill's",
+                    detail);
+        fuzz::Check(median->Points()[p].Label() == expected.whole,
                     "the whole labels are this fill's", detail);
     }
 }
