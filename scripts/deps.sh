@@ -10,7 +10,8 @@ declare -A groups=(
     [core]="build-essential cmake libgtest-dev libbenchmark-dev clang libclang-rt-14-dev locales gettext appstream libxml2-utils librsvg2-bin libpng-dev"
     # qt6-base-private-dev: the Qt window test stands in for the system's locale through Qt's hook.
     [qt]="qt6-base-dev qt6-base-private-dev qt6-wayland qt6-translations-l10n libfontconfig-dev libgl-dev xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core desktop-file-utils appstream"
-    [windows]="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 wine64 xvfb xauth xdotool x11-utils imagemagick python3 libgtest-dev"
+    # wine32:i386 runs the i686 product; it needs the i386 architecture, added when missing.
+    [windows]="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 wine64 wine32:i386 xvfb xauth xdotool x11-utils imagemagick python3 libgtest-dev"
     # The .deb (debhelper, lintian), the MSIs (wixl, msiinfo) and the zip's listing.
     [package]="debhelper dpkg-dev lintian wixl msitools unzip"
 )
@@ -45,6 +46,13 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+# A package of another architecture (name:arch) is only found once dpkg knows that architecture.
+for name in "${missing[@]}"; do
+    [[ $name == *:* ]] || continue
+    arch=${name#*:}
+    [[ $arch == "$(dpkg --print-architecture)" ]] && continue
+    dpkg --print-foreign-architectures | grep -qx "$arch" || dpkg --add-architecture "$arch"
+done
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 [[ " $* " == *" core "* ]] && ensure_comma_locale

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The Win32 window: builds the x86-64 tests and runs them under wine64 on a virtual display, saves a
-# screenshot of the window and runs the keystroke benchmark there, then builds the i686 product
-# and checks its header, its imports and its resources. Never waits forever: every Wine and X call
-# has a time limit.
+# The Win32 window: builds every Windows test twice and runs them on a virtual display, the i686
+# product under 32-bit Wine in a 32-bit prefix and its x86-64 twin under wine64; saves a screenshot
+# of the window and runs the keystroke benchmark there; then checks the product's header, its
+# imports and its resources. Never waits forever: every Wine and X call has a time limit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,45 +12,78 @@ jobs=$(build_jobs)
 
 scratch=$(mktemp -d)
 cleanup() {
-    timeout 30 "$wineserver" -k >/dev/null 2>&1 || true
+    for build in win32 win64; do
+        use_wine "$build"
+        timeout 30 "$wineserver" -k >/dev/null 2>&1 || true
+    done
     kill "$(cat "$scratch/xvfb.pid" 2>/dev/null)" 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-# ---- the x86-64 build and its tests under Wine
-cmake --preset win64 >/dev/null
-cmake --build --preset win64 -j "$jobs"
-
-prepare_wine_prefix
 source scripts/lib/desktop.sh
 start_virtual_display 1024x768 "$scratch"
-start_wine_session
+source scripts/lib/win32-window.sh
 
-# A failure here still lets the product's checks below run; the script fails at the end.
-testsFailed=0
-ctest --preset win64 --timeout 120 || testsFailed=1
+# A failure in one build still lets the other build's tests and the product's checks run; the
+# script fails at the end.
+testsFailed=()
 
-# The first-run tests ran last and closed the program normally: the option must say so.
-runFirst=$(timeout 30 "$wine64" reg query 'HKCU\Software\Brevalo\Halvane\Options' /v RunFirst \
-    </dev/null 2>/dev/null | tr -d '\r')
-grep -Eq 'RunFirst[[:space:]]+REG_DWORD[[:space:]]+0x0$' <<<"$runFirst" || {
-    echo "RunFirst is not REG_DWORD 0 after a normal close: $runFirst" >&2
-    exit 1
+# Builds preset $1 and runs its tests in its own prefix, then leaves the prefix's server running
+# for what the caller does next.
+run_windows_tests() {
+    local build=$1
+    echo "--- the $build build's tests (at ${SECONDS} s)"
+    cmake --preset "$build" >/dev/null
+    cmake --build --preset "$build" -j "$jobs"
+    use_wine "$build"
+    prepare_wine_prefix
+    start_wine_session
+    ctest --preset "$build" --timeout 120 || testsFailed+=("$build")
+
+    # The first-run tests ran last and closed the program normally: the option must say so.
+    local runFirst
+    runFirst=$(timeout 30 "$wine" reg query 'HKCU\Software\Brevalo\Halvane\Options' /v RunFirst \
+        </dev/null 2>/dev/null | tr -d '\r')
+    grep -Eq 'RunFirst[[:space:]]+REG_DWORD[[:space:]]+0x0$' <<<"$runFirst" || {
+        echo "$build: RunFirst is not REG_DWORD 0 after a normal close: $runFirst" >&2
+        testsFailed+=("$build RunFirst")
+    }
 }
 
+stop_wine_session() {
+    timeout 30 "$wineserver" -k >/dev/null 2>&1 || true
+    timeout 30 "$wineserver" -w || true
+}
+
+# ---- the i686 product under 32-bit Wine
+run_windows_tests win32
 # The window as it opens, no first-run box as the option is set. It goes to the build folder: the
 # README's picture is refreshed by hand, never by a test run.
-source scripts/lib/win32-window.sh
-save_win32_screenshot build/win64 build/screenshot-windows.png
-run_win32_keystroke_benchmark build/win64
+save_win32_screenshot build/win32 build/screenshot-windows.png
+stop_wine_session
 
-timeout 30 "$wineserver" -k >/dev/null 2>&1 || true
-timeout 30 "$wineserver" -w || true
+# ---- its x86-64 twin under wine64
+run_windows_tests win64
+save_win32_screenshot build/win64 build/screenshot-windows-x64.png
+run_win32_keystroke_benchmark build/win64
+stop_wine_session
+
+# Both builds paint the same window: a difference is a fault of one build (a structure's layout, a
+# pointer's size), not of Wine.
+if [[ -f build/screenshot-windows.png && -f build/screenshot-windows-x64.png ]]; then
+    differing=$(compare -metric AE build/screenshot-windows.png build/screenshot-windows-x64.png \
+        null: 2>&1) || true
+    [[ $differing == 0 ]] || {
+        echo "the i686 and x86-64 windows differ in $differing pixels" >&2
+        testsFailed+=("screenshots")
+    }
+else
+    echo "no screenshot of one build to compare" >&2
+    testsFailed+=("screenshots")
+fi
 
 # ---- the i686 product: a PE32 GUI program that needs only system DLLs, with its resources
-cmake --preset win32 >/dev/null
-cmake --build --preset win32 -j "$jobs"
 exe=build/win32/main/win32/Halvane.exe
 objdump=i686-w64-mingw32-objdump
 command -v "$objdump" >/dev/null || objdump=objdump
@@ -107,4 +140,4 @@ PY
 rm -f "$rsrc"
 [[ $problems -eq 0 ]] || { echo "Halvane.exe: $problems problems" >&2; exit 1; }
 echo "Halvane.exe: PE32, GUI, system DLLs only, icon, version record and manifest present ($(stat -c %s "$exe") bytes)"
-[[ $testsFailed -eq 0 ]] || { echo "Windows tests failed (see ctest above)" >&2; exit 1; }
+[[ ${#testsFailed[@]} -eq 0 ]] || { echo "Windows tests failed: ${testsFailed[*]}" >&2; exit 1; }

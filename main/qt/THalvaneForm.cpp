@@ -9,7 +9,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -24,7 +23,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +36,7 @@
 #include "ChartFocusRing.h"
 #include "ChartMenu.h"
 #include "ChartWidget.h"
+#include "Clipboard.h"
 #include "ControlCreation.h"
 #include "EntryEdit.h"
 #include "GroupPanel.h"
@@ -447,21 +446,10 @@ void THalvaneForm::ShowChartMenu(const QPoint& place) {
     Guarded([this, action] { behaviour.ChartActionChosen(action); });
 }
 
-// Qt's clipboard reports no failure: on X11 and Wayland the program itself holds what it offers,
-// so nothing can refuse it, and on Windows Qt retries a held clipboard itself.
-bool THalvaneForm::CopyText(const std::string& text) {
-    // Qt writes the platform's line break itself where a system wants "\r\n" in its text.
-    QApplication::clipboard()->setText(ToQString(text));
-    return true;
-}
+bool THalvaneForm::CopyText(const std::string& text) { return PutTextOnClipboard(ToQString(text)); }
 
 bool THalvaneForm::CopyChartPicture(const std::string& text) {
-    auto data = std::make_unique<QMimeData>();
-    const QImage picture = chartBMI->Picture();
-    if (!picture.isNull()) data->setImageData(picture);
-    data->setText(ToQString(text));
-    QApplication::clipboard()->setMimeData(data.release());
-    return true;
+    return PutPictureOnClipboard(chartBMI->Picture(), ToQString(text));
 }
 
 namespace {

@@ -2,7 +2,7 @@
 #   source scripts/lib/project.sh
 #   project_version                 # 1.0.0: the version of the CMake project
 #   window_title                    # "Brevalo Free Halvane 1.0": the main window's caption
-#   build_jobs                      # the jobs a build may run at once: the cores, at most 2
+#   build_jobs                      # the jobs a build may run at once: one a core
 #   write_settled_qt_settings DIR   # the Qt program's settings under DIR after a first run
 
 # The version from CMakeLists.txt's project() line; run from the source folder.
@@ -20,11 +20,9 @@ window_title() {
     echo "Brevalo Free Halvane ${version%.*}"
 }
 
-# Two cores are what the build machines have; more jobs than cores only thrash.
+# More jobs than cores only thrash; fewer leave cores idle.
 build_jobs() {
-    local cores
-    cores=$(nproc)
-    echo $((cores < 2 ? cores : 2))
+    nproc
 }
 
 # A settings file for XDG_CONFIG_HOME=DIR that says Halvane has run before: no first-run box and

@@ -1,5 +1,5 @@
-# Sourced after wine.sh, desktop.sh and project.sh by the scripts that show the x86-64 Win32 window
-# under wine64 on a virtual display. Neither step is a test: each reports what it could not do and
+# Sourced after wine.sh, desktop.sh and project.sh by the scripts that show the Win32 window under
+# the Wine that use_wine picked, on a virtual display. Neither step is a test: each reports what it could not do and
 # goes on.
 #   save_win32_screenshot build/win64 build/screenshot-windows.png
 #   run_win32_keystroke_benchmark build/win64
@@ -9,7 +9,7 @@
 # click, so the window is found first and every step is bounded.
 save_win32_screenshot() {
     local build=$1 png=$2 shown halvanePid
-    timeout 60 "${wine64:?source wine.sh first}" "$build/main/win32/Halvane.exe" </dev/null >/dev/null 2>&1 &
+    timeout 60 "${wine:?source wine.sh first}" "$build/main/win32/Halvane.exe" </dev/null >/dev/null 2>&1 &
     halvanePid=$!
     if shown=$(wait_for_window "$(exact_name "$(window_title)")" 30); then
         sleep 1
@@ -24,6 +24,6 @@ save_win32_screenshot() {
 # The keystroke benchmark of build folder $1, its figures on standard output.
 run_win32_keystroke_benchmark() {
     echo "Keystroke benchmark (not a test):"
-    timeout 300 "${wine64:?source wine.sh first}" "$1/bench/win32/win32_keystroke_benchmark.exe" 1001 </dev/null ||
+    timeout 300 "${wine:?source wine.sh first}" "$1/bench/win32/win32_keystroke_benchmark.exe" 1001 </dev/null ||
         echo "the benchmark did not finish" >&2
 }

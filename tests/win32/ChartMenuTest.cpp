@@ -80,7 +80,7 @@ std::vector<HWND> ThreadWindowsOfClass(const char* className) {
     } search{className, {}};
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND candidate, LPARAM parameter) {
+        [](HWND candidate, LPARAM parameter) CALLBACK -> BOOL {
             auto& s = *reinterpret_cast<Search*>(parameter);
             char name[64] = {};
             GetClassNameA(candidate, name, sizeof name);
@@ -101,7 +101,7 @@ HWND Descendant(HWND dialog, int id) {
     } search{id, nullptr};
     EnumChildWindows(
         dialog,
-        [](HWND child, LPARAM parameter) {
+        [](HWND child, LPARAM parameter) CALLBACK -> BOOL {
             auto& s = *reinterpret_cast<Search*>(parameter);
             if (GetDlgCtrlID(child) != s.id) return TRUE;
             s.found = child;

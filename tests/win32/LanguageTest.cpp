@@ -155,7 +155,7 @@ struct ShownBox {
     HWND found = nullptr;
     EnumThreadWindows(
         thread,
-        [](HWND candidate, LPARAM result) {
+        [](HWND candidate, LPARAM result) CALLBACK -> BOOL {
             wchar_t name[16] = {};
             GetClassNameW(candidate, name, 16);
             if (std::wstring_view(name) != L"#32770") return TRUE;

@@ -383,7 +383,7 @@ TEST_F(THalvaneFormTest, EveryWindowOfOursIsAUnicodeWindow) {
         EXPECT_TRUE(IsWindowUnicode(item));
     }
     // Whatever else it made: children beyond the design, and the tooltip it owns.
-    const auto expectUnicode = [](HWND other, LPARAM owner) {
+    const auto expectUnicode = [](HWND other, LPARAM owner) CALLBACK -> BOOL {
         if (GetParent(other) == reinterpret_cast<HWND>(owner) ||
             GetWindow(other, GW_OWNER) == reinterpret_cast<HWND>(owner)) {
             char className[64] = {};

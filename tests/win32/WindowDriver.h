@@ -147,7 +147,7 @@ inline void PressKey(HWND window, UINT key, int repeats = 0) {
     } search{window, control, nullptr};
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND candidate, LPARAM parameter) {
+        [](HWND candidate, LPARAM parameter) CALLBACK -> BOOL {
             auto& s = *reinterpret_cast<Search*>(parameter);
             char name[64] = {};
             GetClassNameA(candidate, name, sizeof name);
