@@ -10,9 +10,10 @@ class FormBehaviour;
 
 // What a control reports to the form, whatever its toolkit calls it. Each window turns its
 // toolkit's report into one of these for every control alike and hands it to
-// FormBehaviour::Handle; which handler, if any, hears it is the design's (HandlerOf).
+// FormBehaviour::Handle; which handler, if any, hears it is the design's (HandlerOf). Inside the
+// form, a handler's own rewrite of an entry raises the entry's TextChanged as typing does.
 enum class ControlEvent {
-    // An entry's text changed, typed, pasted or set by the program (EN_CHANGE, textChanged).
+    // An entry's text changed, typed or pasted (EN_CHANGE, textChanged), or rewritten by a handler.
     TextChanged,
     // A button or the link was clicked or pressed from the keyboard; a radio button was clicked
     // or chosen with the arrow keys and is checked now (BN_CLICKED, clicked, toggled(true)).

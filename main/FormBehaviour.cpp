@@ -51,28 +51,101 @@ std::string SaveFailureMessage(WriteFailure failure, const std::string& file) {
 }  // namespace
 
 FormBehaviour::FormBehaviour(FormView& view, RegistryStoreFactory makeStore, FileWriter writeFile)
-    : options(std::move(makeStore)), view(view), writeFile(std::move(writeFile)) {}
-
-void FormBehaviour::FormCreate() {
-    options.Load();
-    // The fields' units as the design shows them; each later change comes with its caption.
+    : options(std::move(makeStore)), view(view), writeFile(std::move(writeFile)) {
     for (const ControlDesign& control : HalvaneControls()) {
-        if (control.valueLabel) view.DescriptionChanged(control.id);
+        if (control.valueLabel) state[control.id].description = state[*control.valueLabel].text;
     }
+    state[ControlId::lblLink].description = CreationOf(DesignOf(ControlId::lblLink)).hint;
+}
+
+void FormBehaviour::Open(WindowFacts given) {
+    facts = std::move(given);
+    for (const ControlDesign& control : HalvaneControls()) MeasureCaption(control.id);
+    placesStale = true;
+}
+
+ClientSizes FormBehaviour::FittedSizes() const {
+    if (!facts.measure) return {DesignClientSize(facts.dpi), MinimumClientSize(facts.dpi)};
+    return FittedClientSizes(facts.dpi, facts.measure);
+}
+
+FormChanges FormBehaviour::ClientResized(int width, int height) {
+    const FormState before = state;
+    clientWidth = width;
+    clientHeight = height;
+    placesStale = true;
+    return Finish(before);
+}
+
+FormChanges FormBehaviour::DpiChanged(int dpi) {
+    const FormState before = state;
+    facts.dpi = dpi;
+    for (const ControlDesign& control : HalvaneControls()) MeasureCaption(control.id);
+    placesStale = true;
+    return Finish(before);
+}
+
+void FormBehaviour::DecimalSymbolChanged(DecimalSymbol symbol) { facts.symbol = std::move(symbol); }
+
+FormChanges FormBehaviour::FormCreate() {
+    const FormState before = state;
+    options.Load();
     btnCalculateClick();
     if (options.IsRunFirst()) {
         view.ShowFirstRunMessage(FirstRunMessage(), Translate(kFirstRunCaption));
         view.OpenUrl(FirstRunPageUrl());
     }
+    return Finish(before);
 }
 
 void FormBehaviour::FormClose() { options.Save(); }
 
-void FormBehaviour::Handle(ControlId control, ControlEvent event) {
-    const FormHandler handler = HandlerOf(control, event);
-    if (handler == nullptr) return;
-    if (event == ControlEvent::Clicked && IsChosen(control)) return;
-    (this->*handler)();
+FormChanges FormBehaviour::Handle(const ControlReport& report) {
+    const ControlId control = report.control;
+    const ControlKind kind = DesignOf(control).kind;
+    // What the user did is on the screen already, so it belongs to the state before.
+    if (report.event == ControlEvent::TextChanged) {
+        if (kind != ControlKind::Edit || state[control].text == report.text) return {};
+        state[control].text = report.text;
+    } else if (kind == ControlKind::RadioButton) {
+        if (IsChosen(control)) return {};
+        for (const ControlId radio : RadioGroupOf(control)) state[radio].checked = radio == control;
+    }
+    const FormState before = state;
+    if (const FormHandler handler = HandlerOf(control, report.event)) (this->*handler)();
+    return Finish(before);
+}
+
+FormChanges FormBehaviour::ShowCaption(ControlId control, std::string caption) {
+    const FormState before = state;
+    PutCaption(control, std::move(caption));
+    return Finish(before);
+}
+
+FormChanges FormBehaviour::Finish(const FormState& before) {
+    if (placesStale) LayOut();
+    return ChangesBetween(before, state);
+}
+
+void FormBehaviour::LayOut() {
+    if (clientWidth <= 0 && clientHeight <= 0) return;
+    placesStale = false;
+    const auto places = LayOutControls(
+        clientWidth, clientHeight, facts.dpi,
+        [this](const ControlDesign& design) { return captionSizes[SlotOf(design.id)]; });
+    for (const ControlDesign& design : HalvaneControls()) {
+        state[design.id].place = places[SlotOf(design.id)];
+    }
+}
+
+void FormBehaviour::MeasureCaption(ControlId control) {
+    const ControlDesign& design = DesignOf(control);
+    if (!facts.measure || !CaptionFitOf(design).sized) return;
+    const CaptionSize needed = facts.measure(design, state[control].text);
+    CaptionSize& size = captionSizes[SlotOf(control)];
+    if (needed.width == size.width && needed.height == size.height) return;
+    size = needed;
+    placesStale = true;
 }
 
 bool FormBehaviour::IsChosen(ControlId radio) const {
@@ -91,52 +164,53 @@ bool FormBehaviour::IsChosen(ControlId radio) const {
     return false;
 }
 
+void FormBehaviour::ShowChoices() {
+    for (const ControlDesign& design : HalvaneControls()) {
+        if (design.kind != ControlKind::RadioButton) continue;
+        ControlState& radio = state[design.id];
+        radio.checked = IsChosen(design.id);
+        radio.focus =
+            IsTabStop(design, radio.checked) ? FocusTaking::TabAndClick : FocusTaking::ClickOnly;
+    }
+}
+
 CalculatorInput FormBehaviour::Input() const {
-    return {view.Text(ControlId::editWeight), view.Text(ControlId::editHeight),
-            view.Text(ControlId::editInches), bMetric, bMale};
+    return {state[ControlId::editWeight].text, state[ControlId::editHeight].text,
+            state[ControlId::editInches].text, bMetric, bMale};
+}
+
+void FormBehaviour::SetText(ControlId id, std::string text) {
+    std::string& shown = state[id].text;
+    if (shown == text) return;
+    shown = std::move(text);
+    if (const FormHandler handler = HandlerOf(id, ControlEvent::TextChanged)) (this->*handler)();
 }
 
 void FormBehaviour::btnCalculateClick() {
-    ++recalculations;
     const CalculatorInput input = Input();
-    const DecimalSymbol symbol = view.DecimalSeparator();
+    const DecimalSymbol& symbol = facts.symbol;
     const CalculatorResults results = Recalculate(input, calculator, symbol);
-    view.SetText(ControlId::editIdealWeight, results.idealWeight);
-    view.SetText(ControlId::editBMI, results.bmi);
-    ShowCaption(ControlId::lblYouAre, results.youAre);
+    SetText(ControlId::editIdealWeight, results.idealWeight);
+    SetText(ControlId::editBMI, results.bmi);
+    ShowTranslated(ControlId::lblYouAre, results.youAre);
     const ChartArguments a = ChartArgumentsFor(input, symbol);
     FillChart(chart, a, symbol.written);
-    view.ChartChanged();
-    chartWordsFacts = {a.metric, results.weightClass, symbol.written};
-    chartWords.reset();
-    view.DescriptionChanged(ControlId::chartBMI);
-}
-
-std::string FormBehaviour::DescriptionOf(ControlId id) const {
-    const ControlDesign& design = DesignOf(id);
-    if (design.kind == ControlKind::Chart) {
-        if (!chartWords) {
-            chartWords = DescribeChart(chart, chartWordsFacts.metric, chartWordsFacts.you,
-                                       chartWordsFacts.separator);
-        }
-        return *chartWords;
-    }
-    if (design.valueLabel) {
-        const std::optional<std::string>& shown = shownCaptions[SlotOf(*design.valueLabel)];
-        return shown ? *shown : CaptionOf(DesignOf(*design.valueLabel));
-    }
-    return CreationOf(design).hint;
+    ++state.chartFills;
+    state[ControlId::chartBMI].description =
+        DescribeChart(chart, a.metric, results.weightClass, symbol.written);
 }
 
 void FormBehaviour::editWeightChange() { btnCalculateClick(); }
 
 void FormBehaviour::radioMaleClick() {
     bMale = true;
+    ShowChoices();
     btnCalculateClick();
 }
 
 void FormBehaviour::radioFemaleClick() {
     bMale = false;
+    ShowChoices();
     btnCalculateClick();
 }
 
@@ -162,8 +236,8 @@ void FormBehaviour::ChartActionChosen(ChartAction action) {
 
 std::string FormBehaviour::CurrentResultText() const {
     const CalculatorInput input = Input();
-    const DecimalSymbol symbol = view.DecimalSeparator();
-    return ResultText(input, Recalculate(input, calculator, symbol), chart, symbol.written);
+    return ResultText(input, Recalculate(input, calculator, facts.symbol), chart,
+                      facts.symbol.written);
 }
 
 void FormBehaviour::ShowClipboardHeld() {
@@ -193,36 +267,37 @@ void FormBehaviour::SwitchUnits(bool metric) {
     if (bMetric != metric) {
         const CalculatorInput before = Input();
         bMetric = metric;
+        ShowChoices();
         const UnitLabels labels = UnitLabelsFor(metric);
-        view.SetVisible(ControlId::editInches, labels.inchesVisible);
-        view.SetVisible(ControlId::lblInches, labels.inchesVisible);
-        ShowCaption(ControlId::lblWeight, labels.weight);
-        ShowCaption(ControlId::lblHeight, labels.height);
-        ShowCaption(ControlId::lblIdealWeight, labels.idealWeight);
+        state[ControlId::editInches].visible = labels.inchesVisible;
+        state[ControlId::lblInches].visible = labels.inchesVisible;
+        ShowTranslated(ControlId::lblWeight, labels.weight);
+        ShowTranslated(ControlId::lblHeight, labels.height);
+        ShowTranslated(ControlId::lblIdealWeight, labels.idealWeight);
 
-        const DecimalSymbol symbol = view.DecimalSeparator();
-        const auto rewrites =
-            metric ? RewritesToMetric(before, symbol) : RewritesToImperial(before, symbol);
-        const unsigned recalculationsBefore = recalculations;
-        // Each rewrite that changes a text recalculates through the entry's change event.
-        for (const EntryRewrite& rewrite : rewrites) {
-            view.SetText(EditOf(rewrite.field), rewrite.text);
-        }
+        const auto rewrites = metric ? RewritesToMetric(before, facts.symbol)
+                                     : RewritesToImperial(before, facts.symbol);
+        const unsigned fillsBefore = state.chartFills;
+        // Each rewrite that changes a text recalculates through the entry's change event, the
+        // later entries still in the old units: only the state after the last one leaves the form.
+        for (const EntryRewrite& rewrite : rewrites) SetText(EditOf(rewrite.field), rewrite.text);
         // When no text changed, nothing recalculated: the results would still be in the old units
         // under the new labels.
-        if (recalculations == recalculationsBefore) btnCalculateClick();
+        if (state.chartFills == fillsBefore) btnCalculateClick();
     }
     bMetric = metric;
 }
 
-void FormBehaviour::ShowCaption(ControlId label, std::string_view english) {
-    std::string caption = Translate(english);
-    view.SetCaption(label, caption);
-    std::optional<std::string>& shown = shownCaptions[SlotOf(label)];
-    if (shown == caption) return;
-    shown = std::move(caption);
-    for (const ControlDesign& control : HalvaneControls()) {
-        if (control.valueLabel == label) view.DescriptionChanged(control.id);
+void FormBehaviour::ShowTranslated(ControlId label, std::string_view english) {
+    PutCaption(label, Translate(english));
+}
+
+void FormBehaviour::PutCaption(ControlId control, std::string caption) {
+    if (state[control].text == caption) return;
+    state[control].text = std::move(caption);
+    MeasureCaption(control);
+    for (const ControlDesign& field : HalvaneControls()) {
+        if (field.valueLabel == control) state[field.id].description = state[control].text;
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "BmiChart.h"
 #include "ChartMenu.h"
 #include "ControlEvents.h"
+#include "ControlLayout.h"
+#include "DecimalSymbol.h"
+#include "FormState.h"
 #include "FormView.h"
 #include "Recalculation.h"
 #include "RegistryStore.h"
@@ -16,23 +18,72 @@
 
 namespace halvane {
 
-// The main window's behaviour, toolkit-free: the handlers the design binds, over a FormView.
-// A window forwards every control's events to Handle and does nothing else.
+// What a window reports the user did to one control: a click, or an entry's new text, as its
+// toolkit reports it (`text` is read for TextChanged only).
+struct ControlReport {
+    ControlId control;
+    ControlEvent event;
+    std::string text;
+};
+
+// What a window knows of itself and the form does not ask it again: given as the window opens,
+// and again when one of them changes (the dpi as Win32 moves to another monitor, the decimal
+// symbol as the regional settings change).
+struct WindowFacts {
+    int dpi = 96;
+    DecimalSymbol symbol;
+    // The window's own text measure: what a caption needs on a control, with the control's font
+    // (the width of its ink, and a radio button's indicator). The form calls it when it lays a
+    // caption out, once per new caption.
+    CaptionTextMeasure measure;
+};
+
+// The main window's behaviour, toolkit-free. The form keeps the whole window's state (FormState):
+// every control's text, caption, visibility, check, focus, description and place, and the chart's
+// data. The design's handlers run on that state with its own change events: a handler that
+// rewrites an entry's text runs the entry's change handler there and then, as the design binds it.
+// A window reports what the user did (Handle) and applies the changes it gets back; nothing else
+// goes between them, and nothing of the window is asked while a handler runs.
 class FormBehaviour {
 public:
     // `writeFile` is what the chart's files are written through; tests make it fail part-way.
     FormBehaviour(FormView& view, RegistryStoreFactory makeStore,
                   FileWriter writeFile = WriteWhole);
 
-    // Runs the handler the design binds to `event` from `control` (HandlerOf), if any. A click on
-    // the radio button of the choice already made changes nothing, as the system's own radio
-    // buttons report such a click anyway.
-    void Handle(ControlId control, ControlEvent event);
+    // The window's facts, as it opens, before FormCreate: every caption the design sizes is
+    // measured once with `facts.measure`.
+    void Open(WindowFacts facts);
+    // The window's sizes for the current language's captions (FittedClientSizes), from the facts.
+    [[nodiscard]] ClientSizes FittedSizes() const;
+    // The window's client area is now `width` x `height`: every control's place.
+    [[nodiscard]] FormChanges ClientResized(int width, int height);
+    // The window is now at `dpi`, its fonts made for it: every caption measured again, every place.
+    [[nodiscard]] FormChanges DpiChanged(int dpi);
+    // The regional settings give another symbol: numbers are written with it from the next
+    // recalculation on, and what is shown stays as it was written.
+    void DecimalSymbolChanged(DecimalSymbol symbol);
 
-    // The window's own events.
-    void FormCreate();
+    // What the user did to a control, which the window already shows: an entry holds the text
+    // reported, a radio button is checked. Runs the handler the design binds to the event
+    // (HandlerOf), if any, and returns what else changed. An entry's text reported unchanged (the
+    // system reports every WM_SETTEXT) and a click on the radio button of the choice already made
+    // change nothing.
+    //   {editWeight, TextChanged, "78"} -> editBMI "25.5", lblYouAre "You are: Overweight" and its
+    //                                      place, editBMI's description, the chart
+    //   {radioKgCm, Clicked} while metric -> Empty()
+    [[nodiscard]] FormChanges Handle(const ControlReport& report);
+
+    // The window's own events. FormCreate reads the options, shows the first results and, on a
+    // first run, the first-run message and page (through the FormView); it returns the results.
+    [[nodiscard]] FormChanges FormCreate();
     void FormClose();
 
+    // Shows `caption` on a label, the link or a radio button as the handlers show theirs: measured,
+    // laid out, and described on the field it completes. A caption from another language, or one a
+    // test makes, needs nothing more of the window than applying it.
+    [[nodiscard]] FormChanges ShowCaption(ControlId control, std::string caption);
+
+    // The design's handlers, over the state. Each runs the others as the design says.
     // Reads the entries, shows the results and rebuilds the chart.
     void btnCalculateClick();
     // Shared by editWeight, editHeight and editInches.
@@ -53,16 +104,19 @@ public:
     //                  cancelled dialog does nothing and says nothing.
     void ChartActionChosen(ChartAction action);
 
+    [[nodiscard]] const FormState& State() const { return state; }
     [[nodiscard]] const BmiChart& Chart() const { return chart; }
+    [[nodiscard]] const DecimalSymbol& Symbol() const { return facts.symbol; }
 
-    // What a screen reader says of a control after its name, built when a window asks for it:
-    // after a change the form only tells the view which description changed (DescriptionChanged).
+    // What a screen reader says of a control after its name, as the state holds it:
     //   editWeight, editHeight, editInches, editIdealWeight -> the unit beside it: "kg", "feet"
     //   editBMI  -> the class under it: "You are: Normal"
     //   chartBMI -> the chart in words of the last recalculation (DescribeChart); the chart's
     //               tooltip shows it wherever the mouse is not over a column
     //   lblLink  -> its hint;   any other control -> ""
-    [[nodiscard]] std::string DescriptionOf(ControlId id) const;
+    [[nodiscard]] const std::string& DescriptionOf(ControlId id) const {
+        return state[id].description;
+    }
     [[nodiscard]] CalculatorInput Input() const;
 
     // The state the design names, read-only outside: only the handlers change it.
@@ -75,13 +129,25 @@ public:
     [[nodiscard]] const SOptions& Options() const { return options; }
 
 private:
+    // Sets an entry's text in the state; a text that differs raises the entry's change event, as
+    // the design says a rewrite does, and a text that does not raises nothing.
+    void SetText(ControlId id, std::string text);
     void SwitchUnits(bool metric);
+    // Shows a label's English caption in the current language.
+    void ShowTranslated(ControlId label, std::string_view english);
+    // Puts a caption on a control: measured where the caption sizes it, and the description of the
+    // field it completes follows it.
+    void PutCaption(ControlId control, std::string caption);
+    // The radio buttons' checks and tab stops as bMetric and bMale say.
+    void ShowChoices();
+    void MeasureCaption(ControlId control);
+    // Every control's place for the window's size, dpi and captions.
+    void LayOut();
+    // The changes since `before`, the places laid out anew first where a caption's size changed.
+    [[nodiscard]] FormChanges Finish(const FormState& before);
     [[nodiscard]] std::string CurrentResultText() const;
     void SaveChart();
     void ShowClipboardHeld();
-    // Shows a label's English caption in the current language; when that changes the caption, the
-    // description of the field it completes changes with it.
-    void ShowCaption(ControlId label, std::string_view english);
 
     bool bMetric = true;
     bool bMale = true;
@@ -89,19 +155,14 @@ private:
     SOptions options;
     FormView& view;
     BmiChart chart;
-    unsigned recalculations = 0;
     FileWriter writeFile;
-    // The captions ShowCaption has put on labels, by slot; none where the design's caption stands.
-    std::array<std::optional<std::string>, kControlSlots> shownCaptions;
-    // What the chart in words says besides the chart, as of the last recalculation.
-    struct ChartWordsFacts {
-        bool metric = true;
-        WeightClass you = WeightClass::Normal;
-        char separator = '.';
-    } chartWordsFacts;
-    // The chart in words once asked for, until the next recalculation: a screen reader asks for
-    // several facts of one control at a time, and Win32's tooltip asks on every mouse move.
-    mutable std::optional<std::string> chartWords;
+    FormState state = DesignState();
+    WindowFacts facts;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    // What each control's current caption needs, as the window's measure said.
+    std::array<CaptionSize, kControlSlots> captionSizes{};
+    bool placesStale = false;
 };
 
 }  // namespace halvane

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ChartDescription.h"
+#include "ChartMenu.h"
 #include "Translation.h"
 
 namespace halvane {
@@ -40,14 +41,18 @@ constexpr ResultSentences kImperialResults{
 };
 
 constexpr std::string_view kChartFileName =
-    // TRANSLATORS: the file name the save dialog offers for the chart's picture. A file name: no
-    // slash, backslash, colon or quotation mark, and keep ".png" at its end.
-    Translatable("BMI chart.png");
+    // TRANSLATORS: the file name the save dialog offers for the chart's picture, without an
+    // extension: the dialog adds the one of the kind the user picks. A file name: no slash,
+    // backslash, colon or quotation mark.
+    Translatable("BMI chart");
 
 bool PlainFileName(std::string_view name) {
     constexpr std::string_view kRefused = "/\\:*?\"<>|";
-    constexpr std::string_view kExtension = ".png";
-    if (name.size() <= kExtension.size() || !name.ends_with(kExtension)) return false;
+    // A name of a kind of its own would be written as that kind whatever the user picks.
+    if (name.empty() || name.ends_with(ExtensionOf(ChartFileFormat::Png)) ||
+        name.ends_with(ExtensionOf(ChartFileFormat::Svg))) {
+        return false;
+    }
     for (const char c : name) {
         if (static_cast<unsigned char>(c) < 0x20 || kRefused.find(c) != std::string_view::npos) {
             return false;

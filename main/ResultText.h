@@ -25,9 +25,10 @@ namespace halvane {
 [[nodiscard]] std::string ResultText(const CalculatorInput& input, const CalculatorResults& results,
                                      const BmiChart& chart, char decimalSeparator);
 
-// The name the save dialog offers for the chart, in the current language: "BMI chart.png"; under
-// "de" "BMI-Diagramm.png". A translation that is no plain file name (a folder separator, a
-// character Windows refuses, no ".png" at its end) gives the English name.
+// The name the save dialog offers for the chart, in the current language, without an extension, so
+// that the kind the user picks in the dialog decides the file: "BMI chart"; under "de"
+// "BMI-Diagramm". A translation that is no plain file name (a folder separator, a character
+// Windows refuses, ".png" or ".svg" at its end) gives the English name.
 [[nodiscard]] std::string DefaultChartFileName();
 
 }  // namespace halvane

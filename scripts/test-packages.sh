@@ -6,8 +6,9 @@
 #                the uninstall entry; the installed program shows its window; msiexec /x removes
 #                it all but the user's RunFirst value; a rebuild or a later version replaces it,
 #                an earlier one refuses
-#   the x86 MSI  its tables and files, then installed under wine64 too, where it lands in
-#                Program Files (x86) as on 64-bit Windows, and removed again
+#   the x86 MSI  its tables and files; under 32-bit Wine in a 32-bit prefix, as the x64 one: installed,
+#                started and removed; then under wine64 too, where it lands in Program Files (x86)
+#                as on 64-bit Windows, and removed again
 #   the zip      its listing, and the i686 program inside with its version record
 # Installs the .deb on this machine and removes it again. Every Wine and X call has a time limit.
 set -uo pipefail
@@ -224,7 +225,8 @@ msiField() {
 }
 # A Unix path as Wine's Z: drive sees it.
 WinPath() { local p=${1//\//\\}; echo "Z:$p"; }
-Wine() { timeout 120 "$wine64" "$@" </dev/null; }
+# Under the Wine that use_wine picked.
+Wine() { timeout 120 "$wine" "$@" </dev/null; }
 # Prints the data of value $2 under registry key $1, or nothing.
 RegValue() {
     Wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
@@ -379,23 +381,31 @@ CheckRemoved() {
     [[ $(RegValue "$optionsKey" RunFirst) == 0x0 ]] || fail "$name /x took the user's RunFirst value"
 }
 
-# The x64 package: install, start, remove.
-if Msiexec /i "$(WinPath "$msi64")"; then
-    CheckInstalled "$msi64" "Program Files" "$uninstallKey"
-    cmp -s "$driveC/Program Files/Brevalo/Halvane/Halvane.exe" build/win64/main/win32/Halvane.exe ||
-        fail "the installed Halvane.exe is not the x64 build's"
-    Wine 'C:\Program Files\Brevalo\Halvane\Halvane.exe' >/dev/null 2>&1 &
+# Installs MSI $1, checks it is in $2 under drive C with its entry under $3, starts the installed
+# program, which must be the build's Halvane.exe $4, and removes it all again.
+InstallStartRemove() {
+    local msi=$1 folder=$2 key=$3 built=$4 name
+    name=$(basename "$msi")
+    if ! Msiexec /i "$(WinPath "$msi")"; then
+        fail "msiexec /i of $name failed"
+        return
+    fi
+    CheckInstalled "$msi" "$folder" "$key"
+    cmp -s "$driveC/$folder/Brevalo/Halvane/Halvane.exe" "$built" ||
+        fail "the Halvane.exe $name installed is not $built"
+    Wine "C:\\$folder\\Brevalo\\Halvane\\Halvane.exe" >/dev/null 2>&1 &
     programPid=$!
-    [[ -n $(DISPLAY=$display wait_for_window "$(exact_name "$title")" 30) ]] || fail "the installed Halvane.exe showed no window within 30 s"
+    [[ -n $(DISPLAY=$display wait_for_window "$(exact_name "$title")" 30) ]] ||
+        fail "the Halvane.exe $name installed showed no window within 30 s"
     timeout 30 "$wineserver" -k >/dev/null 2>&1
     wait "$programPid" 2>/dev/null
     programPid=
     timeout 30 "$wineserver" -w
-    Msiexec /x "$(WinPath "$msi64")" || fail "msiexec /x of the x64 MSI failed"
-    CheckRemoved "$msi64" "Program Files" "$uninstallKey"
-else
-    fail "msiexec /i of the x64 MSI failed"
-fi
+    Msiexec /x "$(WinPath "$msi")" || fail "msiexec /x of $name failed"
+    CheckRemoved "$msi" "$folder" "$key"
+}
+
+InstallStartRemove "$msi64" "Program Files" "$uninstallKey" build/win64/main/win32/Halvane.exe
 
 # Upgrades, found by the fixed upgrade code: a rebuild of this version (a product code of its own)
 # and a later version each replace what is installed; an earlier version refuses to go in over it.
@@ -437,13 +447,26 @@ fi
 
 # The x86 package installs on 64-bit Windows as a 32-bit program: Program Files (x86), and its
 # entry in the 32-bit view of the registry.
+wow64Key='HKLM\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall'
 if Msiexec /i "$(WinPath "$msi32")"; then
-    CheckInstalled "$msi32" "Program Files (x86)" 'HKLM\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall'
+    CheckInstalled "$msi32" "Program Files (x86)" "$wow64Key"
     Msiexec /x "$(WinPath "$msi32")" || fail "msiexec /x of the x86 MSI failed"
-    CheckRemoved "$msi32" "Program Files (x86)" 'HKLM\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall'
+    CheckRemoved "$msi32" "Program Files (x86)" "$wow64Key"
 else
     fail "msiexec /i of the x86 MSI failed"
 fi
+timeout 30 "$wineserver" -k >/dev/null 2>&1
+timeout 30 "$wineserver" -w
+
+# ---- the x86 package on 32-bit Windows: under 32-bit Wine in a 32-bit prefix
+echo "--- the x86 MSI under 32-bit Wine (at ${SECONDS} s)"
+use_wine win32
+prepare_wine_prefix
+start_wine_session
+driveC=$WINEPREFIX/drive_c
+Wine reg add "$optionsKey" /v RunFirst /t REG_DWORD /d 0 /f >/dev/null 2>&1
+InstallStartRemove "$msi32" "Program Files" "$uninstallKey" build/win32/main/win32/Halvane.exe
+timeout 30 "$wineserver" -k >/dev/null 2>&1
 
 if ((failures)); then
     echo "test-packages: $failures failed" >&2

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Win32 window: builds every Windows test twice and runs them on a virtual display, the i686
-# product under 32-bit Wine in a 32-bit prefix and its x86-64 twin under wine64; saves a screenshot
-# of the window and runs the keystroke benchmark there; then checks the product's header, its
-# imports and its resources. Never waits forever: every Wine and X call has a time limit.
+# product under 32-bit Wine in a 32-bit prefix and its x86-64 twin under wine64; reads back on Linux
+# the PNGs they wrote; saves a screenshot of each build's window, which must match, and runs the
+# keystroke benchmark; then checks the product's header, its imports and its resources. Never waits forever: every Wine and X call has a time limit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -69,6 +69,16 @@ save_win32_screenshot build/win64 build/screenshot-windows-x64.png
 run_win32_keystroke_benchmark build/win64
 stop_wine_session
 
+# The PNGs each build's tests wrote with GDI+, read back on Linux with libpng: Debian has no libpng
+# for mingw.
+cmake --preset core >/dev/null
+cmake --build --preset core -j "$jobs" --target png_readback_tests
+for build in win32 win64; do
+    echo "--- the $build build's PNGs read back"
+    HALVANE_PNG_READBACK_FOLDER=build/$build/png-readback build/core/tests/calc/png_readback_tests ||
+        testsFailed+=("$build PNGs")
+done
+
 # Both builds paint the same window: a difference is a fault of one build (a structure's layout, a
 # pointer's size), not of Wine.
 if [[ -f build/screenshot-windows.png && -f build/screenshot-windows-x64.png ]]; then
@@ -97,6 +107,59 @@ systemDlls='^(kernel32|user32|gdi32|advapi32|shell32|comctl32|comdlg32|msimg32|o
 while read -r dll; do
     grep -Eqi "$systemDlls" <<<"$dll" || fail "imports $dll, which Windows does not ship"
 done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+
+# Fails when the program from build folder $1 imports an ANSI function that has a Unicode twin and
+# that our own code calls: every text goes through the W functions. The C runtime's and winpthread's
+# own imports (GetStartupInfoA, CreateEventA and the like) are theirs, and GetProcAddress takes
+# only ASCII names. The twins are looked up in the exports of Wine's DLLs for the program's
+# processor; our calls in the objects of our libraries and of WinMain.
+check_ansi_imports() {
+    local build=$1 triple=$2 wineDlls=$3
+    python3 - "$build/main/win32/Halvane.exe" "$triple" "$wineDlls" \
+        "$build/main/win32/CMakeFiles/Halvane.dir/WinMain.cpp.obj" \
+        $(find "$build/calc" "$build/main" -maxdepth 2 -name 'libhalvane_*.a') <<'PY'
+import re, subprocess, sys
+exe, triple, wine_dlls, *ours = sys.argv[1:]
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+def name(symbol):
+    # __imp__MessageBoxA@16 (i686), __imp_MessageBoxA (x86-64) -> MessageBoxA
+    symbol = re.sub(r"^__imp_", "", symbol)
+    if triple.startswith("i686"):
+        symbol = re.sub(r"^_", "", symbol)
+    return re.sub(r"@\d+$", "", symbol)
+imports, dll = [], None
+for line in run(f"{triple}-objdump", "-p", exe).splitlines():
+    found = re.match(r"\s*DLL Name: (\S+)", line)
+    if found:
+        dll = found.group(1).lower()
+    elif dll and re.match(r"\s*[0-9a-f]+\s+\d+\s+\S+$", line):
+        imports.append((dll, line.split()[-1]))
+exports = {}
+def exported(dll):
+    if dll not in exports:
+        try:
+            table = run(f"{triple}-objdump", "-p", f"{wine_dlls}/{dll}")
+        except (subprocess.CalledProcessError, FileNotFoundError):
+            table = ""
+        exports[dll] = set(re.findall(r"^\s*\[\s*\d+\]\s+(\w+)$", table.split("[Ordinal/Name Pointer] Table")[-1], re.M) if "[Ordinal/Name Pointer] Table" in table else [])
+    return exports[dll]
+called = {name(line.split()[-1]) for line in run(f"{triple}-nm", "-u", *ours).splitlines() if line.strip()}
+ansi = [(dll, function) for dll, function in imports
+        if function.endswith("A") and function[:-1] + "W" in exported(dll)]
+ourAnsi = [f"{function} ({dll})" for dll, function in ansi
+           if function in called and function != "GetProcAddress"]
+print("ANSI imports with a W twin:", ", ".join(f for _, f in ansi) or "none",
+      "- of them ours:", ", ".join(ourAnsi) or "none")
+if not exported("kernel32.dll"):
+    print(f"no exports read from {wine_dlls}/kernel32.dll", file=sys.stderr)
+    sys.exit(1)
+sys.exit(1 if ourAnsi else 0)
+PY
+}
+# Debian's libwine:i386 holds Wine's 32-bit DLLs.
+check_ansi_imports build/win32 i686-w64-mingw32 /usr/lib/i386-linux-gnu/wine/i386-windows ||
+    fail "calls an ANSI function where its W twin exists"
 
 # Resource types at the top of the directory: 3 icon, 14 icon group, 16 version, 24 manifest.
 resources=$(sed -n '/The .rsrc Resource Directory section/,/^$/p' <<<"$headers")

@@ -40,8 +40,9 @@ EntryEdit::EntryEdit(int maxTypedLength, QWidget* parent)
 
 void EntryEdit::SetProgramText(const QString& text) {
     if (text == this->text()) return;
-    // The program's own text may be longer than typing may make it (154.32): it goes in with the
-    // limit off for this one call, and the limit then counts from it.
+    // The program's own text may be longer than typing may make it (154.32), and setText runs the
+    // validator too, which would cut it as it cuts a paste: it goes in with the limit off for this
+    // one call, and the limit then counts from it.
     const QValidator* limit = validator();
     setValidator(nullptr);
     setText(text);

@@ -18,6 +18,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,6 +44,7 @@
 #include "Guarded.h"
 #include "LinkLabel.h"
 #include "QtText.h"
+#include "SaveDialogFolder.h"
 #include "TextWrap.h"
 
 namespace halvane {
@@ -63,16 +65,21 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
     BindCloseKeys();
     SetTabOrder();
 
+    // The facts the form lays the window out with, given once: the captions measured as each
+    // control's size hint would measure them.
+    behaviour.Open({dpi, DecimalSeparatorOf(QLocale()),
+                    [this](const ControlDesign& design, std::string_view caption) {
+                        return CaptionSizeOf(design, ToQString(caption));
+                    }});
     // The design's sizes, widened where the language's captions need more room than English.
-    const CaptionTextMeasure measureText = [this](const ControlDesign& design,
-                                                  std::string_view caption) {
-        return CaptionSizeOf(design, ToQString(caption));
-    };
-    const ClientSizes sizes = FittedClientSizes(dpi, measureText);
+    const ClientSizes sizes = behaviour.FittedSizes();
     const DesignRect minimum = MinimumWindowSize(dpi, sizes).client;
     setMinimumSize(minimum.width, minimum.height);
     resize(sizes.design.width, sizes.design.height);
-    PlaceControls();
+    // A hidden window gets its resize event as it is shown: the places are the form's now.
+    Apply(behaviour.ClientResized(width(), height()));
+    // What the design's controls do not show of the state: the fields' descriptions.
+    Apply(Everything());
 }
 
 THalvaneForm::~THalvaneForm() = default;
@@ -163,35 +170,36 @@ void THalvaneForm::BuildControls() {
 }
 
 void THalvaneForm::ForwardEvents() {
-    // Each kind of control reports through its own signal; every handler runs through Guarded:
-    // an exception is shown and the window goes on.
+    // Each kind of control reports through its own signal.
     for (const ControlDesign& design : HalvaneControls()) {
         const ControlId id = design.id;
-        const auto forward = [this, id](ControlEvent event) {
-            Guarded([this, id, event] { behaviour.Handle(id, event); });
-        };
         switch (design.kind) {
             case ControlKind::Edit:
                 connect(EntryEditOf(id), &QLineEdit::textChanged, this,
-                        [forward] { forward(ControlEvent::TextChanged); });
+                        [this, id](const QString& text) {
+                            Report({id, ControlEvent::TextChanged, ToStdString(text)});
+                        });
                 break;
             case ControlKind::RadioButton:
                 // toggled(true) is Qt's report of a new check: a click on the checked button
                 // toggles nothing, and a screen reader's or the arrow keys' check counts as much
                 // as a click. toggled(false) is the other button's choice, reported by that one.
                 connect(static_cast<QRadioButton*>(Control(id)), &QRadioButton::toggled, this,
-                        [this, forward](bool checked) {
-                            SetRadioTabStops();
-                            if (checked) forward(ControlEvent::Clicked);
+                        [this, id](bool checked) {
+                            if (checked) Report({id, ControlEvent::Clicked, {}});
                         });
                 break;
             case ControlKind::Button:
                 connect(static_cast<QPushButton*>(Control(id)), &QPushButton::clicked, this,
-                        [forward] { forward(ControlEvent::Clicked); });
+                        [this, id] {
+                            Report({id, ControlEvent::Clicked, {}});
+                        });
                 break;
             case ControlKind::Link:
                 connect(static_cast<LinkLabel*>(Control(id)), &LinkLabel::clicked, this,
-                        [forward] { forward(ControlEvent::Clicked); });
+                        [this, id] {
+                            Report({id, ControlEvent::Clicked, {}});
+                        });
                 break;
             case ControlKind::GroupBox:
             case ControlKind::Label:
@@ -199,6 +207,13 @@ void THalvaneForm::ForwardEvents() {
                 break;
         }
     }
+}
+
+void THalvaneForm::Report(const ControlReport& report) {
+    // What the window itself shows of the form's state is no news to the form.
+    if (applying) return;
+    // An exception is shown and the window goes on.
+    Guarded([this, &report] { Apply(behaviour.Handle(report)); });
 }
 
 void THalvaneForm::BindCloseKeys() {
@@ -222,34 +237,6 @@ void THalvaneForm::FocusOpeningEntry() {
     const OpeningFocus focus = InitialFocus();
     Control(focus.control)->setFocus();
     if (focus.textSelected) EntryEditOf(focus.control)->selectAll();
-}
-
-void THalvaneForm::SetRadioTabStops() {
-    // A button that is no tab stop still takes focus from a click and from the arrow keys, which
-    // move between the auto-exclusive buttons of a group whatever their tab policy.
-    for (const ControlDesign& design : HalvaneControls()) {
-        if (design.kind != ControlKind::RadioButton) continue;
-        auto* radio = static_cast<QRadioButton*>(Control(design.id));
-        radio->setFocusPolicy(IsTabStop(design, radio->isChecked()) ? Qt::StrongFocus
-                                                                    : Qt::ClickFocus);
-    }
-}
-
-void THalvaneForm::PlaceControls() {
-    const auto places = LayOutControls(width(), height(), dpi, [this](const ControlDesign& design) {
-        return CaptionSizeOf(design);
-    });
-    for (const ControlDesign& design : HalvaneControls()) {
-        const DesignRect& place = places[SlotOf(design.id)].inParent;
-        Control(design.id)->setGeometry(place.left, place.top, place.width, place.height);
-    }
-}
-
-CaptionSize THalvaneForm::CaptionSizeOf(const ControlDesign& design) const {
-    // A label's and a radio button's size hint is its caption with the font it shows, its frame
-    // and, for a radio button, the indicator.
-    const QSize hint = Control(design.id)->sizeHint();
-    return {hint.width(), hint.height()};
 }
 
 namespace {
@@ -294,7 +281,7 @@ EntryEdit* THalvaneForm::EntryEditOf(ControlId id) const {
 
 const ChartWidget& THalvaneForm::Chart() const { return *chartBMI; }
 
-void THalvaneForm::FormCreate() { behaviour.FormCreate(); }
+void THalvaneForm::FormCreate() { Apply(behaviour.FormCreate()); }
 
 std::string THalvaneForm::Text(ControlId id) const { return ToStdString(EntryEditOf(id)->text()); }
 
@@ -302,53 +289,91 @@ void THalvaneForm::SetText(ControlId id, const std::string& text) {
     EntryEditOf(id)->SetProgramText(ToQString(text));
 }
 
-void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
-    auto* label = static_cast<QLabel*>(Control(id));
-    const QString text = ToQString(caption);
-    if (label->text() == text) return;
-    label->setText(text);
-    // Only what the new caption moves: a new class is most often the class label's own width.
-    const ControlDesign& design = DesignOf(id);
-    const QRect place = label->geometry();
-    // A label's size hint lays its text out anew after every change of text, which costs more
-    // than the rest of the keystroke; a label shows a few captions (PossibleCaptions), each
-    // measured once in the font it keeps.
-    auto [measured, isNew] = measuredCaptions.try_emplace({id, text});
-    if (isNew) measured->second = CaptionSizeOf(design);
-    const CaptionRelayout relayout =
-        LayoutForCaption(design, {place.x(), place.y(), place.width(), place.height()},
-                         measured->second, label->parentWidget()->width(), dpi);
-    switch (relayout.layout) {
-        case CaptionLayout::Unchanged:
+namespace {
+
+// Mutes a window's own controls while it applies the form's state, on every way out.
+class Applying {
+public:
+    explicit Applying(bool& flag) : flag(flag), was(std::exchange(flag, true)) {}
+    ~Applying() { flag = was; }
+    Applying(const Applying&) = delete;
+    Applying& operator=(const Applying&) = delete;
+
+private:
+    bool& flag;
+    bool was;
+};
+
+}  // namespace
+
+void THalvaneForm::Apply(const FormChanges& changes) {
+    const FormState& state = behaviour.State();
+    {
+        const Applying muted(applying);
+        for (const ControlChange& change : changes.controls) {
+            ApplyControl(change, state[change.id]);
+        }
+    }
+    if (changes.chart) chartBMI->ShowChart();
+}
+
+void THalvaneForm::ApplyControl(const ControlChange& change, const ControlState& now) {
+    QWidget* control = Control(change.id);
+    const ControlKind kind = DesignOf(change.id).kind;
+    if (change.Has(StatePart::Text)) ShowText(change.id, ToQString(now.text));
+    if (change.Has(StatePart::Checked) && kind == ControlKind::RadioButton) {
+        static_cast<QRadioButton*>(control)->setChecked(now.checked);
+    }
+    if (change.Has(StatePart::ReadOnly) && kind == ControlKind::Edit) {
+        EntryEditOf(change.id)->setReadOnly(now.readOnly);
+    }
+    if (change.Has(StatePart::Focus)) control->setFocusPolicy(FocusPolicyOf(now.focus));
+    if (change.Has(StatePart::Description)) ShowDescription(change.id, ToQString(now.description));
+    if (change.Has(StatePart::Place)) {
+        const DesignRect& place = now.place.inParent;
+        control->setGeometry(place.left, place.top, place.width, place.height);
+    }
+    if (change.Has(StatePart::Visible)) control->setVisible(now.visible);
+}
+
+void THalvaneForm::ShowText(ControlId id, const QString& text) {
+    QWidget* control = Control(id);
+    switch (DesignOf(id).kind) {
+        case ControlKind::Edit:
+            EntryEditOf(id)->SetProgramText(text);
             break;
-        case CaptionLayout::ControlOnly:
-            label->resize(relayout.width, relayout.height);
+        case ControlKind::Label:
+        case ControlKind::Link:
+            static_cast<QLabel*>(control)->setText(text);
             break;
-        case CaptionLayout::Window:
-            PlaceControls();
+        case ControlKind::RadioButton:
+        case ControlKind::Button:
+            static_cast<QAbstractButton*>(control)->setText(text);
+            break;
+        case ControlKind::GroupBox:
+            static_cast<QGroupBox*>(control)->setTitle(text);
+            break;
+        case ControlKind::Chart:
             break;
     }
 }
 
-void THalvaneForm::SetVisible(ControlId id, bool visible) { Control(id)->setVisible(visible); }
-
-void THalvaneForm::ChartChanged() { chartBMI->ShowChart(); }
-
-void THalvaneForm::DescriptionChanged(ControlId id) {
+void THalvaneForm::ShowDescription(ControlId id, const QString& description) {
     QWidget* control = Control(id);
     if (control == chartBMI) {
-        // The chart's accessible object asks for the words when it is asked (DescriptionOf): with
-        // no assistive technology active they are not built at all.
+        // The chart's accessible object reads its words from the form when it is asked: with no
+        // assistive technology active nothing asks.
         if (QAccessible::isActive()) {
             QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&changed);
         }
         return;
     }
-    // A field's unit or class changes with a switch or a new class only: put on the control, where
-    // Qt's own accessible object reads it and Qt tells assistive technology of the change.
-    const QString text = ToQString(behaviour.DescriptionOf(id));
-    if (control->accessibleDescription() != text) control->setAccessibleDescription(text);
+    // Put on the control, where Qt's own accessible object reads it and Qt tells assistive
+    // technology of the change.
+    if (control->accessibleDescription() != description) {
+        control->setAccessibleDescription(description);
+    }
 }
 
 QString THalvaneForm::DescriptionOf(const QWidget& control) const {
@@ -383,7 +408,7 @@ void THalvaneForm::ShowChartTooltip(const QHelpEvent& help) {
     const PointF at{double(help.pos().x()), double(help.pos().y())};
     const std::string words =
         ChartTooltip(behaviour.Chart(), PlotGeometryOf(chartBMI->Scene()), at, behaviour.IsMetric(),
-                     DecimalSeparator().written, behaviour.DescriptionOf(ControlId::chartBMI));
+                     behaviour.Symbol().written, behaviour.DescriptionOf(ControlId::chartBMI));
     // Qt's tooltip does not wrap plain text: the core breaks it at the design's width, the width
     // at which Win32's tooltip wraps its own.
     const QFontMetricsF metrics(QToolTip::font());
@@ -454,14 +479,11 @@ bool THalvaneForm::CopyChartPicture(const std::string& text) {
 
 namespace {
 
-// The folder a first save offers: the user's pictures, else documents, else home.
-QString FirstSaveFolder() {
-    for (const auto location :
-         {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}) {
-        const QString folder = QStandardPaths::writableLocation(location);
-        if (!folder.isEmpty() && QDir(folder).exists()) return folder;
-    }
-    return QDir::homePath();
+// The user's Pictures, Documents and home folders as Qt names them.
+UserFolders QtUserFolders() {
+    return {ToStdString(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)),
+            ToStdString(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+            ToStdString(QDir::homePath())};
 }
 
 }  // namespace
@@ -489,10 +511,9 @@ std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defau
                 dialog.setDefaultSuffix(suffixOf(
                     filters.indexOf(filter) == 1 ? ChartFileFormat::Svg : ChartFileFormat::Png));
             });
-    const QString folder = lastSaveFolder.isEmpty() || !QDir(lastSaveFolder).exists()
-                               ? FirstSaveFolder()
-                               : lastSaveFolder;
-    dialog.setDirectory(folder);
+    dialog.setDirectory(ToQString(FirstSaveFolder(
+        ToStdString(lastSaveFolder), QtUserFolders(),
+        [](const std::string& folder) { return QDir(ToQString(folder)).exists(); })));
     dialog.selectFile(ToQString(defaultName));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
@@ -544,11 +565,16 @@ void THalvaneForm::OpenUrl(const std::string& url) {
     }
 }
 
-DecimalSymbol THalvaneForm::DecimalSeparator() const { return DecimalSeparatorOf(QLocale()); }
-
 void THalvaneForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    PlaceControls();
+    Apply(behaviour.ClientResized(width(), height()));
+}
+
+void THalvaneForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        behaviour.DecimalSymbolChanged(DecimalSeparatorOf(QLocale()));
+    }
 }
 
 void THalvaneForm::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,8 +22,10 @@ namespace halvane {
 class ChartWidget;
 class EntryEdit;
 
-// The one window. It builds every control of the design under the design's name, forwards each
-// control's event to the toolkit-free FormBehaviour, and gives that form what it needs of a window.
+// The one window. It builds every control of the design under the design's name, reports what the
+// user did to each to the toolkit-free FormBehaviour, and applies the changes of the form's state
+// it gets back, its own controls' reports muted while it applies; it does for the form what the
+// FormView asks (messages, the browser, the clipboard, the save dialog).
 //
 // Qt sizes a window by its client area: the design's client size is the initial size and
 // MinimumWindowSize's client size the minimum, both widened where the current language's captions
@@ -59,16 +60,15 @@ public:
     // chart's accessible object asks for its words only when it is asked for them.
     [[nodiscard]] QString DescriptionOf(const QWidget& control) const;
 
+    // An entry's text as it shows it.
+    [[nodiscard]] std::string Text(ControlId id) const;
+    // Puts `text` into an entry whatever its typing limit, and the entry reports it as it reports
+    // typing: a test brings a window to a state this way.
+    void SetText(ControlId id, const std::string& text);
+
     // FormView
-    [[nodiscard]] std::string Text(ControlId id) const override;
-    void SetText(ControlId id, const std::string& text) override;
-    void SetCaption(ControlId id, const std::string& caption) override;
-    void SetVisible(ControlId id, bool visible) override;
-    void ChartChanged() override;
-    void DescriptionChanged(ControlId id) override;
     void ShowFirstRunMessage(const std::string& text, const std::string& caption) override;
     void OpenUrl(const std::string& url) override;
-    [[nodiscard]] DecimalSymbol DecimalSeparator() const override;
     [[nodiscard]] bool CopyText(const std::string& text) override;
     [[nodiscard]] bool CopyChartPicture(const std::string& text) override;
     [[nodiscard]] std::optional<SaveChoice> AskSaveFileName(
@@ -79,6 +79,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The regional settings' decimal symbol, as the system tells a change of them.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The chart's tooltip, and its context menu by mouse and by keys.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,16 +89,17 @@ private:
     // Ctrl+Q and Ctrl+W close the window as its close button does.
     void BindCloseKeys();
     void BuildControls();
-    // Hands every control's event to FormBehaviour::Handle.
+    // Reports every control's event to FormBehaviour::Handle and applies what it returns.
     void ForwardEvents();
+    void Report(const ControlReport& report);
     void SetTabOrder();
     // The window opens ready for typing over the example weight.
     void FocusOpeningEntry();
-    // Tab enters a radio group on its checked button, after every change of check.
-    void SetRadioTabStops();
-    // Places every control where the design's layout rule puts it for the current size.
-    void PlaceControls();
-    [[nodiscard]] CaptionSize CaptionSizeOf(const ControlDesign& design) const;
+    // Shows what changed in the form's state, the controls' own reports muted meanwhile.
+    void Apply(const FormChanges& changes);
+    void ApplyControl(const ControlChange& change, const ControlState& now);
+    void ShowText(ControlId id, const QString& text);
+    void ShowDescription(ControlId id, const QString& description);
     [[nodiscard]] EntryEdit* EntryEditOf(ControlId id) const;
     // ChartTooltip with the mouse where the help event says.
     void ShowChartTooltip(const QHelpEvent& help);
@@ -113,8 +116,8 @@ private:
     QString lastSaveFolder;
 
     int dpi = 96;
-    // What each caption SetCaption has set needs, by control and text.
-    std::map<std::pair<ControlId, QString>, CaptionSize> measuredCaptions;
+    // While the window applies the form's changes: what its controls report then is the form's.
+    bool applying = false;
     std::array<QWidget*, kControlSlots> controls{};
     ChartWidget* chartBMI = nullptr;
     FormBehaviour behaviour;

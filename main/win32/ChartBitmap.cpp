@@ -2,13 +2,117 @@
 
 #include <cstring>
 
+// GDI+'s header needs the COM types that WIN32_LEAN_AND_MEAN leaves out of windows.h.
+#include <ole2.h>
+
+#include <gdiplus.h>
+
 #include "GdiObjects.h"
-#include "PngImage.h"
 
 namespace halvane {
 namespace {
 
-std::size_t RowBytes(int width) { return (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3}; }
+std::size_t RowBytes(int width) {
+    return (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
+}
+
+// The few GDI+ calls a PNG needs, found in gdiplus.dll when the first PNG is written: linked to the
+// program, the library and its start-up would cost every start, for a file few users save.
+class GdiPlus {
+public:
+    static const GdiPlus& Loaded() {
+        static const GdiPlus loaded;
+        return loaded;
+    }
+
+    [[nodiscard]] bool Ready() const { return ready; }
+
+    [[nodiscard]] std::string Png(const ChartBitmap& bitmap) const {
+        Gdiplus::GpBitmap* image = nullptr;
+        // GDI+ reads the bits through a non-const pointer but does not write them.
+        auto* bits = const_cast<std::uint8_t*>(bitmap.bits.data());
+        if (createFromDib(reinterpret_cast<const BITMAPINFO*>(&bitmap.header), bits, &image) !=
+                Gdiplus::Ok ||
+            image == nullptr) {
+            return {};
+        }
+        std::string bytes;
+        IStream* stream = nullptr;
+        if (createStream(nullptr, TRUE, &stream) == S_OK && stream != nullptr) {
+            if (save(image, stream, &pngEncoder, nullptr) == Gdiplus::Ok) bytes = ReadAll(*stream);
+            stream->Release();
+        }
+        dispose(image);
+        return bytes;
+    }
+
+private:
+    GdiPlus() {
+        const HMODULE gdiplus = LoadLibraryW(L"gdiplus.dll");
+        const HMODULE ole32 = LoadLibraryW(L"ole32.dll");
+        if (gdiplus == nullptr || ole32 == nullptr) return;
+        const auto startup = Find<decltype(&Gdiplus::GdiplusStartup)>(gdiplus, "GdiplusStartup");
+        const auto encodersSize = Find<decltype(&Gdiplus::DllExports::GdipGetImageEncodersSize)>(
+            gdiplus, "GdipGetImageEncodersSize");
+        const auto encoders = Find<decltype(&Gdiplus::DllExports::GdipGetImageEncoders)>(
+            gdiplus, "GdipGetImageEncoders");
+        createFromDib = Find<decltype(createFromDib)>(gdiplus, "GdipCreateBitmapFromGdiDib");
+        save = Find<decltype(save)>(gdiplus, "GdipSaveImageToStream");
+        dispose = Find<decltype(dispose)>(gdiplus, "GdipDisposeImage");
+        createStream = Find<decltype(createStream)>(ole32, "CreateStreamOnHGlobal");
+        if (!startup || !encodersSize || !encoders || !createFromDib || !save || !dispose ||
+            !createStream) {
+            return;
+        }
+        // Started once for the process and never shut down: the library stays until the process
+        // ends, as a save may come at any time.
+        Gdiplus::GdiplusStartupInput input{};
+        input.GdiplusVersion = 1;
+        ULONG_PTR token = 0;
+        if (startup(&token, &input, nullptr) != Gdiplus::Ok) return;
+        // The encoder is found by its MIME type, as the system lists it.
+        UINT count = 0;
+        UINT size = 0;
+        if (encodersSize(&count, &size) != Gdiplus::Ok || count == 0 || size == 0) return;
+        std::vector<std::uint8_t> list(size);
+        auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(list.data());
+        if (encoders(count, size, codecs) != Gdiplus::Ok) return;
+        for (UINT i = 0; i < count; ++i) {
+            if (codecs[i].MimeType != nullptr && lstrcmpiW(codecs[i].MimeType, L"image/png") == 0) {
+                pngEncoder = codecs[i].Clsid;
+                ready = true;
+                return;
+            }
+        }
+    }
+
+    template <typename Function>
+    static Function Find(HMODULE module, const char* name) {
+        // GetProcAddress returns every function as one type; the declaration names the real one.
+        return reinterpret_cast<Function>(
+            reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+    }
+
+    static std::string ReadAll(IStream& stream) {
+        ULARGE_INTEGER end{};
+        if (stream.Seek(LARGE_INTEGER{}, STREAM_SEEK_CUR, &end) != S_OK) return {};
+        if (stream.Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr) != S_OK) return {};
+        std::string bytes(static_cast<std::size_t>(end.QuadPart), '\0');
+        ULONG read = 0;
+        if (stream.Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read) != S_OK ||
+            read != bytes.size()) {
+            return {};
+        }
+        return bytes;
+    }
+
+    bool ready = false;
+    CLSID pngEncoder{};
+    decltype(&Gdiplus::DllExports::GdipCreateBitmapFromGdiDib) createFromDib = nullptr;
+    decltype(&Gdiplus::DllExports::GdipSaveImageToStream) save = nullptr;
+    decltype(&Gdiplus::DllExports::GdipDisposeImage) dispose = nullptr;
+    decltype(&CreateStreamOnHGlobal) createStream = nullptr;
+};
 
 }  // namespace
 
@@ -50,19 +154,10 @@ std::optional<ChartBitmap> PaintChartBitmap(const ChartScene& scene, const Chart
 std::string ChartBitmapPng(const ChartBitmap& bitmap) {
     const int width = bitmap.header.biWidth;
     const int height = bitmap.header.biHeight;
-    if (width <= 0 || height <= 0) return {};
-    const std::size_t rowBytes = RowBytes(width);
-    if (bitmap.bits.size() < rowBytes * static_cast<std::size_t>(height)) return {};
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(static_cast<std::size_t>(width) * 3 * static_cast<std::size_t>(height));
-    // PNG's rows go from the top, with red first.
-    for (int row = height - 1; row >= 0; --row) {
-        const std::uint8_t* pixel = bitmap.bits.data() + static_cast<std::size_t>(row) * rowBytes;
-        for (int x = 0; x < width; ++x, pixel += 3) {
-            rgb.insert(rgb.end(), {pixel[2], pixel[1], pixel[0]});
-        }
-    }
-    return EncodePng(width, height, PngPixels::Rgb, rgb);
+    if (width <= 0 || height <= 0 || bitmap.header.biBitCount != 24) return {};
+    if (bitmap.bits.size() < RowBytes(width) * static_cast<std::size_t>(height)) return {};
+    const GdiPlus& gdiplus = GdiPlus::Loaded();
+    return gdiplus.Ready() ? gdiplus.Png(bitmap) : std::string();
 }
 
 }  // namespace halvane

@@ -24,7 +24,9 @@ struct ChartBitmap {
 [[nodiscard]] std::optional<ChartBitmap> PaintChartBitmap(const ChartScene& scene,
                                                           const ChartFonts& fonts);
 
-// The bitmap as a PNG file's bytes (calc/PngImage), "" when it cannot be one.
+// The bitmap as a PNG file's bytes, from the PNG encoder of GDI+, which every Windows since XP has.
+// GDI+ is loaded on the first call, never at start-up, and stays loaded. "" when the bitmap cannot
+// be a PNG or the system has no encoder.
 [[nodiscard]] std::string ChartBitmapPng(const ChartBitmap& bitmap);
 
 }  // namespace halvane

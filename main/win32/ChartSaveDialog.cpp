@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <shlobj.h>
+
 #include "ChartMenu.h"
 #include "Utf16.h"
 
@@ -11,7 +13,23 @@ namespace {
 // Room for any path the dialog gives on Windows XP and later, the long ones included.
 constexpr std::size_t kNameRoom = 4096;
 
+std::string ShellFolder(int csidl) {
+    wchar_t path[MAX_PATH] = {};
+    // S_FALSE: the system names the folder but it is not there; FirstSaveFolder asks again.
+    if (FAILED(SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
+    return Utf8(path);
+}
+
+bool FolderExists(const std::string& folder) {
+    const DWORD attributes = GetFileAttributesW(Utf16(folder).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 }  // namespace
+
+UserFolders WindowsUserFolders() {
+    return {ShellFolder(CSIDL_MYPICTURES), ShellFolder(CSIDL_PERSONAL), ShellFolder(CSIDL_PROFILE)};
+}
 
 std::wstring SaveDialogFilters() {
     std::wstring filters;
@@ -26,8 +44,10 @@ std::wstring SaveDialogFilters() {
 }
 
 std::optional<SaveChoice> AskChartFileName(HWND owner, const std::string& defaultName,
-                                           const SaveFileDialog& dialog) {
+                                           const SaveFileDialog& dialog, std::string& lastFolder) {
     const std::wstring filters = SaveDialogFilters();
+    const std::wstring firstFolder =
+        Utf16(FirstSaveFolder(lastFolder, WindowsUserFolders(), FolderExists));
     std::vector<wchar_t> name(kNameRoom, L'\0');
     const std::wstring offered = Utf16(defaultName);
     if (offered.size() < kNameRoom) offered.copy(name.data(), offered.size());
@@ -40,11 +60,13 @@ std::optional<SaveChoice> AskChartFileName(HWND owner, const std::string& defaul
     request.nFilterIndex = 1;
     request.lpstrFile = name.data();
     request.nMaxFile = static_cast<DWORD>(name.size());
+    // Without it the dialog opens in the working folder: after an install, Program Files.
+    request.lpstrInitialDir = firstFolder.empty() ? nullptr : firstFolder.c_str();
     // The chosen filter's extension is added to a bare name, so the dialog asks about replacing
     // the file that will be written.
     request.lpstrDefExt = L"png";
-    request.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER |
-                    OFN_HIDEREADONLY;
+    request.Flags =
+        OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER | OFN_HIDEREADONLY;
     if (!dialog(request)) return std::nullopt;
 
     name.back() = L'\0';
@@ -52,6 +74,7 @@ std::optional<SaveChoice> AskChartFileName(HWND owner, const std::string& defaul
     if (chosen.empty()) return std::nullopt;
     SaveChoice choice;
     choice.path = Utf8(chosen);
+    lastFolder = FolderOfFile(choice.path);
     choice.filter = request.nFilterIndex == 2 ? ChartFileFormat::Svg : ChartFileFormat::Png;
     return choice;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>
@@ -80,6 +81,28 @@ ScreenRect WorkArea() {
     return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 
+// The decimal symbol of the user's regional settings.
+DecimalSymbol UserDecimalSymbol() {
+    wchar_t separator[8] = {};
+    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+    if (length <= 1) return DecimalSymbolFrom(u"");
+    const std::u16string text(separator, separator + length - 1);
+    return DecimalSymbolFrom(text);
+}
+
+// Mutes the window's own controls while it applies the form's state, on every way out.
+class Applying {
+public:
+    explicit Applying(bool& flag) : flag(flag), was(flag) { flag = true; }
+    ~Applying() { flag = was; }
+    Applying(const Applying&) = delete;
+    Applying& operator=(const Applying&) = delete;
+
+private:
+    bool& flag;
+    bool was;
+};
+
 }  // namespace
 
 THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, FileWriter writeFile)
@@ -105,6 +128,11 @@ void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
     dpi = atDpi;
     // Made before the window, which is sized for the captions these fonts show.
     MakeFonts();
+    // The facts the form lays the window out with, given once.
+    behaviour.Open(
+        {dpi, UserDecimalSymbol(), [this](const ControlDesign& control, std::string_view caption) {
+             return FitCaptionText(control, caption).size;
+         }});
 
     const WindowDesign& design = HalvaneWindowDesign();
     const DesignRect client = FitSizes().design;
@@ -121,7 +149,7 @@ void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
     }
     // The design is read; from here on the controls' events reach the handlers.
     handlersBound = true;
-    behaviour.FormCreate();
+    Apply(behaviour.FormCreate());
 }
 
 void THalvaneForm::MakeFonts() {
@@ -130,11 +158,7 @@ void THalvaneForm::MakeFonts() {
 }
 
 ClientSizes THalvaneForm::FitSizes() {
-    const CaptionTextMeasure measureText = [this](const ControlDesign& control,
-                                                  std::string_view caption) {
-        return FitCaptionText(control, caption).size;
-    };
-    const ClientSizes sizes = FittedClientSizes(dpi, measureText);
+    const ClientSizes sizes = behaviour.FittedSizes();
     minimumOuter = MinimumWindowSize(dpi, sizes).outer;
     return sizes;
 }
@@ -166,6 +190,9 @@ LRESULT THalvaneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_COMMAND:
             OnCommand(LOWORD(wParam), HIWORD(wParam));
             return 0;
+        case WM_SETTINGCHANGE:
+            OnSettingChange(reinterpret_cast<const wchar_t*>(lParam));
+            break;
         case kGetAccessibleFacts:
             if (AccessibleFacts* facts = PendingFactsRequest()) {
                 return OnGetAccessibleFacts(reinterpret_cast<HWND>(wParam), *facts);
@@ -257,21 +284,17 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
     MakeAccessible(window);
     if (made.kind == ControlKind::GroupBox) EraseGroupBoxInside(window);
     if (made.kind == ControlKind::Link) MakeKeyboardLink(window);
-    if (made.kind == ControlKind::Edit) {
-        entryTexts[SlotOf(made.id)] = made.caption;
-        if (made.maxTypedLength > 0) {
-            SendMessageW(window, EM_LIMITTEXT, static_cast<WPARAM>(made.maxTypedLength), 0);
-        }
+    if (made.kind == ControlKind::Edit && made.maxTypedLength > 0) {
+        SendMessageW(window, EM_LIMITTEXT, static_cast<WPARAM>(made.maxTypedLength), 0);
     }
     if (made.kind == ControlKind::RadioButton && made.checked) {
         SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
-        radioChecked[SlotOf(made.id)] = true;
     }
     if (made.kind == ControlKind::Chart) {
         // A custom control's window text is the name accessibility tools read out.
         SetWindowTextW(window, Utf16(made.accessibleName).c_str());
     }
-    MeasureCaption(control);
+    AlignCaption(control);
 }
 
 HGDIOBJ THalvaneForm::FontOf(ControlKind kind) const {
@@ -346,7 +369,7 @@ std::string THalvaneForm::ChartHint() const {
     const std::optional<PointF> pointer = chart.Pointer();
     if (!pointer) return wholeChart;
     return ChartTooltip(behaviour.Chart(), PlotGeometryOf(chart.Scene()), *pointer,
-                        behaviour.IsMetric(), DecimalSeparator().written, wholeChart);
+                        behaviour.IsMetric(), behaviour.Symbol().written, wholeChart);
 }
 
 void THalvaneForm::OnChartPointerMoved() {
@@ -391,12 +414,10 @@ bool THalvaneForm::OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) co
     return true;
 }
 
-void THalvaneForm::MeasureCaption(const ControlDesign& control) {
+void THalvaneForm::AlignCaption(const ControlDesign& control) {
     const HWND window = Control(control.id);
-    if (window == nullptr) return;
+    if (window == nullptr || control.kind != ControlKind::Label) return;
     const FittedCaption fitted = FitCaptionText(control, WindowText(window));
-    captionSizes[SlotOf(control.id)] = fitted.size;
-    if (control.kind != ControlKind::Label) return;
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     const LONG_PTR wanted =
         (style & ~LONG_PTR{SS_TYPEMASK}) | (fitted.centred ? SS_CENTER : SS_LEFT);
@@ -441,23 +462,7 @@ THalvaneForm::FittedCaption THalvaneForm::FitCaptionText(const ControlDesign& co
 void THalvaneForm::OnSize() {
     RECT client;
     GetClientRect(hwnd, &client);
-    const auto places = LayOutControls(
-        client.right, client.bottom, dpi,
-        [this](const ControlDesign& control) { return captionSizes[SlotOf(control.id)]; });
-    HDWP positions = BeginDeferWindowPos(static_cast<int>(kControlSlots));
-    for (const ControlDesign& control : HalvaneControls()) {
-        const HWND window = Control(control.id);
-        if (window == nullptr) continue;
-        const DesignRect& place = places[SlotOf(control.id)].inClient;
-        const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-        if (positions != nullptr) {
-            positions = DeferWindowPos(positions, window, nullptr, place.left, place.top,
-                                       place.width, place.height, flags);
-        } else {
-            SetWindowPos(window, nullptr, place.left, place.top, place.width, place.height, flags);
-        }
-    }
-    if (positions != nullptr) EndDeferWindowPos(positions);
+    Apply(behaviour.ClientResized(client.right, client.bottom));
 }
 
 void THalvaneForm::OnDpiChanged(int newDpi, const RECT& suggested) {
@@ -472,8 +477,9 @@ void THalvaneForm::OnDpiChanged(int newDpi, const RECT& suggested) {
         const HWND window = Control(control.id);
         if (window == nullptr) continue;
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.kind)), TRUE);
-        MeasureCaption(control);
+        AlignCaption(control);
     }
+    Apply(behaviour.DpiChanged(dpi));
     // Before the move, which the system holds to the minimum: the old one would keep a window
     // going to a lower dpi too large.
     FitSizes();
@@ -491,37 +497,106 @@ void THalvaneForm::OnGetMinMaxInfo(MINMAXINFO& info) const {
 }
 
 void THalvaneForm::OnCommand(int controlId, int notification) {
-    if (!handlersBound) return;
+    if (!handlersBound || applying) return;
     const std::optional<ControlId> id = ControlOf(controlId);
     if (!id) return;
     const ControlKind kind = DesignOf(*id).kind;
     const std::optional<ControlEvent> event = EventOf(kind, notification);
     if (!event) return;
-    if (kind == ControlKind::Edit && !EntryTextChanged(*id)) return;
-    if (kind == ControlKind::RadioButton && !RadioCheckedByClick(*id)) return;
-    behaviour.Handle(*id, *event);
+    // A radio button reports a click that leaves it unchecked too.
+    if (kind == ControlKind::RadioButton &&
+        SendMessageW(Control(*id), BM_GETCHECK, 0, 0) != BST_CHECKED) {
+        return;
+    }
+    Report({*id, *event, kind == ControlKind::Edit ? WindowText(Control(*id)) : std::string()});
 }
 
-bool THalvaneForm::EntryTextChanged(ControlId id) {
-    // The system reports a change for every WM_SETTEXT, the same text included.
-    std::string text = WindowText(Control(id));
-    if (text == entryTexts[SlotOf(id)]) return false;
-    entryTexts[SlotOf(id)] = std::move(text);
-    return true;
+void THalvaneForm::OnSettingChange(const wchar_t* area) {
+    if (area != nullptr && std::wstring_view(area) == L"intl") {
+        behaviour.DecimalSymbolChanged(UserDecimalSymbol());
+    }
 }
 
-bool THalvaneForm::RadioCheckedByClick(ControlId id) {
-    for (const ControlId radio : RadioGroupOf(id)) {
-        const HWND window = Control(radio);
-        const bool checked = SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
-        radioChecked[SlotOf(radio)] = checked;
-        // Tab enters the group on its checked button.
+void THalvaneForm::Report(const ControlReport& report) { Apply(behaviour.Handle(report)); }
+
+namespace {
+
+// A control's place in the window's client area.
+RECT PlaceOf(HWND window, HWND control) {
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+}  // namespace
+
+void THalvaneForm::Apply(const FormChanges& changes) {
+    const FormState& state = behaviour.State();
+    {
+        const Applying muted(applying);
+        // A caption's old text may reach past its new place, and a static control repaints only
+        // what it is told to: the window repaints the old and the new place whole.
+        std::vector<std::pair<HWND, RECT>> recaptioned;
+        HDWP positions = BeginDeferWindowPos(static_cast<int>(changes.controls.size()));
+        for (const ControlChange& change : changes.controls) {
+            const HWND window = Control(change.id);
+            if (window == nullptr) continue;
+            if (change.Has(StatePart::Text) && DesignOf(change.id).kind != ControlKind::Edit) {
+                recaptioned.emplace_back(window, PlaceOf(hwnd, window));
+            }
+            ApplyControl(change, state[change.id], positions);
+        }
+        if (positions != nullptr) EndDeferWindowPos(positions);
+        for (const auto& [window, before] : recaptioned) {
+            const RECT after = PlaceOf(hwnd, window);
+            RECT both;
+            UnionRect(&both, &before, &after);
+            RedrawWindow(hwnd, &both, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        }
+    }
+    if (changes.chart) chart.ShowChart();
+}
+
+void THalvaneForm::ApplyControl(const ControlChange& change, const ControlState& now,
+                                HDWP& positions) {
+    const HWND window = Control(change.id);
+    const ControlDesign& design = DesignOf(change.id);
+    if (change.Has(StatePart::Text) && design.kind != ControlKind::Chart) {
+        SetWindowTextW(window, Utf16(now.text).c_str());
+        AlignCaption(design);
+    }
+    if (change.Has(StatePart::Checked) && design.kind == ControlKind::RadioButton) {
+        SendMessageW(window, BM_SETCHECK, now.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    if (change.Has(StatePart::ReadOnly) && design.kind == ControlKind::Edit) {
+        SendMessageW(window, EM_SETREADONLY, now.readOnly ? TRUE : FALSE, 0);
+    }
+    if (change.Has(StatePart::Focus)) {
+        // Tab enters a radio group on its checked button.
         const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-        const LONG_PTR wanted = IsTabStop(DesignOf(radio), checked) ? style | WS_TABSTOP
-                                                                    : style & ~LONG_PTR{WS_TABSTOP};
+        const LONG_PTR wanted = now.focus == FocusTaking::TabAndClick
+                                    ? style | WS_TABSTOP
+                                    : style & ~LONG_PTR{WS_TABSTOP};
         if (wanted != style) SetWindowLongPtrW(window, GWL_STYLE, wanted);
     }
-    return radioChecked[SlotOf(id)];
+    if (change.Has(StatePart::Description)) {
+        // A screen reader that shows the control asks again (OnGetAccessibleFacts); with no one
+        // listening, the system drops the event.
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+    }
+    if (change.Has(StatePart::Place)) {
+        // Every control is the window's child.
+        const DesignRect& place = now.place.inClient;
+        const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+        if (positions != nullptr) {
+            positions = DeferWindowPos(positions, window, nullptr, place.left, place.top,
+                                       place.width, place.height, flags);
+        } else {
+            SetWindowPos(window, nullptr, place.left, place.top, place.width, place.height, flags);
+        }
+    }
+    if (change.Has(StatePart::Visible)) ShowWindow(window, now.visible ? SW_SHOW : SW_HIDE);
 }
 
 LRESULT THalvaneForm::OnCtlColorStatic(HDC dc, HWND control) {
@@ -561,68 +636,11 @@ void THalvaneForm::OnDestroy() {
 std::string THalvaneForm::Text(ControlId id) const { return WindowText(Control(id)); }
 
 void THalvaneForm::SetText(ControlId id, const std::string& text) {
-    const HWND window = Control(id);
-    if (window == nullptr || WindowText(window) == text) return;
-    SetWindowTextW(window, Utf16(text).c_str());
+    if (const HWND window = Control(id)) SetWindowTextW(window, Utf16(text).c_str());
 }
 
-void THalvaneForm::SetCaption(ControlId id, const std::string& caption) {
-    const HWND window = Control(id);
-    if (window == nullptr || WindowText(window) == caption) return;
-    RECT before;
-    GetWindowRect(window, &before);
-    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&before), 2);
-    SetWindowTextW(window, Utf16(caption).c_str());
-    const ControlDesign& design = DesignOf(id);
-    MeasureCaption(design);
-    // Only what the new caption moves: a new class is most often the class label's own width.
-    // Every control is the window's child; the rule reads places in the parent's coordinates.
-    RECT parent;
-    if (const HWND box = Control(design.parent); box != nullptr) {
-        GetWindowRect(box, &parent);
-        MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&parent), 2);
-    } else {
-        GetClientRect(hwnd, &parent);
-    }
-    const CaptionRelayout relayout =
-        LayoutForCaption(design,
-                         {before.left - parent.left, before.top - parent.top,
-                          before.right - before.left, before.bottom - before.top},
-                         captionSizes[SlotOf(id)], parent.right - parent.left, dpi);
-    switch (relayout.layout) {
-        case CaptionLayout::Unchanged:
-            break;
-        case CaptionLayout::ControlOnly:
-            SetWindowPos(window, nullptr, 0, 0, relayout.width, relayout.height,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            break;
-        case CaptionLayout::Window:
-            OnSize();
-            break;
-    }
-    // The label's old text may reach past its new place, and a static control repaints only what
-    // it is told to: the window repaints the old and the new place whole, labels and boxes alike.
-    RECT after;
-    GetWindowRect(window, &after);
-    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&after), 2);
-    RECT both;
-    UnionRect(&both, &before, &after);
-    RedrawWindow(hwnd, &both, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
-void THalvaneForm::SetVisible(ControlId id, bool visible) {
-    const HWND window = Control(id);
-    if (window != nullptr) ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
-}
-
-void THalvaneForm::ChartChanged() { chart.ShowChart(); }
-
-void THalvaneForm::DescriptionChanged(ControlId id) {
-    // A screen reader that shows the control asks again; with no one listening, the system drops
-    // the event.
-    if (const HWND window = Control(id)) {
-        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
-    }
+void THalvaneForm::ShowCaption(ControlId id, const std::string& caption) {
+    Apply(behaviour.ShowCaption(id, caption));
 }
 
 void THalvaneForm::ShowFirstRunMessage(const std::string& text, const std::string& caption) {
@@ -631,16 +649,7 @@ void THalvaneForm::ShowFirstRunMessage(const std::string& text, const std::strin
 }
 
 void THalvaneForm::OpenUrl(const std::string& url) {
-    // The pages' addresses are plain ASCII: the A call passes them unchanged.
-    ShellExecuteA(hwnd, "open", url.c_str(), "", "", SW_SHOWNORMAL);
-}
-
-DecimalSymbol THalvaneForm::DecimalSeparator() const {
-    wchar_t separator[8] = {};
-    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
-    if (length <= 1) return DecimalSymbolFrom(u"");
-    const std::u16string text(separator, separator + length - 1);
-    return DecimalSymbolFrom(text);
+    ShellExecuteW(hwnd, L"open", Utf16(url).c_str(), L"", L"", SW_SHOWNORMAL);
 }
 
 bool THalvaneForm::CopyText(const std::string& text) {
@@ -653,7 +662,7 @@ bool THalvaneForm::CopyChartPicture(const std::string& text) {
 }
 
 std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defaultName) {
-    return AskChartFileName(hwnd, defaultName, saveDialog);
+    return AskChartFileName(hwnd, defaultName, saveDialog, lastSaveFolder);
 }
 
 ChartPicture THalvaneForm::ChartShown() const {

@@ -23,7 +23,9 @@ namespace halvane {
 
 // The main window in plain Win32: creates every control of the design as a direct child (group
 // boxes are drawn under the controls they hold, so their radio buttons report to this window),
-// forwards the controls' events to FormBehaviour and implements the FormView it needs.
+// reports what the user did to each to FormBehaviour and applies the changes of the form's state
+// it gets back, its own controls' notifications muted while it applies; it does for the form what
+// the FormView asks (messages, the browser, the clipboard, the save dialog).
 //
 // Each control's id is ControlIdOf(its ControlId), so an outside client finds it with GetDlgItem.
 class THalvaneForm : public BaseWindow<THalvaneForm>, public FormView {
@@ -59,16 +61,18 @@ public:
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // A control's text as it shows it.
+    [[nodiscard]] std::string Text(ControlId id) const;
+    // Puts `text` into an entry with WM_SETTEXT, and the entry reports it as it reports typing: a
+    // test brings a window to a state this way.
+    void SetText(ControlId id, const std::string& text);
+    // Shows `caption` on a label, the link or a radio button as the form shows its own
+    // (FormBehaviour::ShowCaption): a test's caption, another language's.
+    void ShowCaption(ControlId id, const std::string& caption);
+
     // FormView
-    [[nodiscard]] std::string Text(ControlId id) const override;
-    void SetText(ControlId id, const std::string& text) override;
-    void SetCaption(ControlId id, const std::string& caption) override;
-    void SetVisible(ControlId id, bool visible) override;
-    void ChartChanged() override;
-    void DescriptionChanged(ControlId id) override;
     void ShowFirstRunMessage(const std::string& text, const std::string& caption) override;
     void OpenUrl(const std::string& url) override;
-    [[nodiscard]] DecimalSymbol DecimalSeparator() const override;
     [[nodiscard]] bool CopyText(const std::string& text) override;
     [[nodiscard]] bool CopyChartPicture(const std::string& text) override;
     [[nodiscard]] std::optional<SaveChoice> AskSaveFileName(
@@ -85,6 +89,12 @@ private:
     void OnDpiChanged(int newDpi, const RECT& suggested);
     void OnGetMinMaxInfo(MINMAXINFO& info) const;
     void OnCommand(int controlId, int notification);
+    // The regional settings changed: the decimal symbol may have.
+    void OnSettingChange(const wchar_t* area);
+    void Report(const ControlReport& report);
+    // Shows what changed in the form's state, the controls' own notifications muted meanwhile.
+    void Apply(const FormChanges& changes);
+    void ApplyControl(const ControlChange& change, const ControlState& now, HDWP& positions);
     LRESULT OnCtlColorStatic(HDC dc, HWND control);
     // A control asks what a screen reader should hear of it (AccessibleControl).
     bool OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) const;
@@ -110,13 +120,8 @@ private:
     void OnChartPointerMoved();
     // Shows the chart's context menu at `screen` and does what the chosen item says.
     void ShowChartMenu(POINT screen);
-    // Whether an entry's reported change changed its text.
-    [[nodiscard]] bool EntryTextChanged(ControlId id);
-    // Keeps the group's checks and tab stops as the click left them; whether it left `id` checked.
-    [[nodiscard]] bool RadioCheckedByClick(ControlId id);
-    // Measures what a label's, the link's or a radio button's current caption needs, and aligns a
-    // label as its ink needs.
-    void MeasureCaption(const ControlDesign& control);
+    // Aligns a label as the ink of its caption needs: centred where it hangs left of its pen.
+    void AlignCaption(const ControlDesign& control);
     // What `caption` would need on the control, with its own font ({0, 0} for a control whose
     // caption does not size it), and whether the control shows it centred.
     struct FittedCaption {
@@ -137,11 +142,8 @@ private:
     // The design's chart, whose description its tooltip shows away from the columns.
     ControlId chartId = ControlId::Window;
     std::array<HWND, kControlSlots> controls{};
-    // The last text each entry reported, so that a message that sets the same text again does
-    // not recalculate.
-    std::array<std::string, kControlSlots> entryTexts;
-    std::array<bool, kControlSlots> radioChecked{};
-    std::array<CaptionSize, kControlSlots> captionSizes{};
+    // While the window applies the form's changes: what its controls report then is the form's.
+    bool applying = false;
     UniqueGdiObject font;
     UniqueGdiObject linkFont;
     // The link's hint and the chart's words, one tooltip control for both.
@@ -155,6 +157,8 @@ private:
     DesignRect minimumOuter;
     bool handlersBound = false;
     SaveFileDialog saveDialog = [](OPENFILENAMEW& request) { return GetSaveFileNameW(&request); };
+    // The folder the last chart went to, for as long as the window is open (FirstSaveFolder).
+    std::string lastSaveFolder;
 };
 
 }  // namespace halvane

@@ -4,14 +4,15 @@
 
 #include "LanguageChoice.h"
 #include "Translation.h"
+#include "Utf16.h"
 
 namespace halvane {
 namespace {
 
 std::string LocaleText(LCID locale, LCTYPE type) {
-    char text[16] = {};
-    if (GetLocaleInfoA(locale, type, text, sizeof text) <= 0) return {};
-    return text;
+    wchar_t text[16] = {};
+    if (GetLocaleInfoW(locale, type, text, 16) <= 0) return {};
+    return Utf8(text);
 }
 
 }  // namespace

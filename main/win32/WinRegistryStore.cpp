@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Utf16.h"
+
 namespace halvane {
 
 void UniqueHKey::Reset(HKEY other) {
@@ -21,9 +23,9 @@ bool WinRegistryStore::OpenKey(const std::string& key, bool canCreate) {
     current.Reset();
     HKEY opened = nullptr;
     const LSTATUS status =
-        canCreate ? RegCreateKeyExA(root, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+        canCreate ? RegCreateKeyExW(root, Utf16(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                     KEY_ALL_ACCESS, nullptr, &opened, nullptr)
-                  : RegOpenKeyExA(root, key.c_str(), 0, KEY_ALL_ACCESS, &opened);
+                  : RegOpenKeyExW(root, Utf16(key).c_str(), 0, KEY_ALL_ACCESS, &opened);
     if (status != ERROR_SUCCESS) return false;
     current.Reset(opened);
     return true;
@@ -35,7 +37,7 @@ bool WinRegistryStore::ReadBool(const std::string& name) {
     DWORD data = 0;
     DWORD size = sizeof data;
     // A longer value fails here with ERROR_MORE_DATA rather than overrunning `data`.
-    const LSTATUS status = RegQueryValueExA(current.Get(), name.c_str(), nullptr, &type,
+    const LSTATUS status = RegQueryValueExW(current.Get(), Utf16(name).c_str(), nullptr, &type,
                                             reinterpret_cast<BYTE*>(&data), &size);
     if (status != ERROR_SUCCESS) throw StoreError("cannot read the registry value " + name);
     if (type != REG_DWORD || size != sizeof data) {
@@ -47,7 +49,7 @@ bool WinRegistryStore::ReadBool(const std::string& name) {
 void WinRegistryStore::WriteBool(const std::string& name, bool value) {
     if (!current) throw StoreError("no registry key is open");
     const DWORD data = value ? 1 : 0;
-    const LSTATUS status = RegSetValueExA(current.Get(), name.c_str(), 0, REG_DWORD,
+    const LSTATUS status = RegSetValueExW(current.Get(), Utf16(name).c_str(), 0, REG_DWORD,
                                           reinterpret_cast<const BYTE*>(&data), sizeof data);
     if (status != ERROR_SUCCESS) throw StoreError("cannot write the registry value " + name);
 }

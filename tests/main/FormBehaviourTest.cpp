@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -51,45 +52,60 @@ constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 using testing::MemoryRegistry;
 using testing::StoredValue;
 
-// A window in memory: controls start as the design has them, and setting an entry's text raises
-// its change event only when the text differs, as the toolkits do.
+// Captions as wide as a fixed pitch font makes them, 13 high.
+CaptionSize FixedCaptionMeasure(const ControlDesign&, std::string_view caption) {
+    return {6 * static_cast<int>(caption.size()), 13};
+}
+
+// A window in memory: it shows what the form's changes tell it, and records what each control
+// was told, as a screen reader that follows the fields would hear it.
 class FakeView final : public FormView {
 public:
-    FakeView() {
+    // Opens `opened` at the design's size, with this view's facts, as a window does.
+    void Open(FormBehaviour& opened) {
+        form = &opened;
+        shown.clear();
         for (const ControlDesign& control : HalvaneControls()) {
-            shown[control.id] = std::string(control.text);
-            visible[control.id] = control.visible;
+            shown[control.id] = opened.State()[control.id].text;
+            visible[control.id] = opened.State()[control.id].visible;
         }
+        opened.Open({96, DecimalSymbolFrom(localeSymbol), FixedCaptionMeasure});
+        Apply(opened.ClientResized(405, 495));
+        Apply(opened.FormCreate());
     }
 
-    [[nodiscard]] std::string Text(ControlId id) const override { return shown.at(id); }
+    // The regional settings give another symbol while the window is open.
+    void ChangeLocaleSymbol(std::u16string symbol) {
+        localeSymbol = std::move(symbol);
+        form->DecimalSymbolChanged(DecimalSymbolFrom(localeSymbol));
+    }
 
-    void SetText(ControlId id, const std::string& text) override {
-        if (shown[id] == text) return;
-        shown[id] = text;
-        log.push_back("SetText " + std::string(DesignOf(id).name) + " " + text);
-        if (form != nullptr) form->Handle(id, ControlEvent::TextChanged);
+    // Applies the form's changes as a window does, each changed part once.
+    void Apply(const FormChanges& changes) {
+        const FormState& state = form->State();
+        for (const ControlChange& change : changes.controls) {
+            const ControlState& now = state[change.id];
+            const std::string name(DesignOf(change.id).name);
+            if (change.Has(StatePart::Text)) {
+                shown[change.id] = now.text;
+                told[change.id].push_back(now.text);
+                log.push_back("Text " + name + " " + now.text);
+            }
+            if (change.Has(StatePart::Visible)) {
+                visible[change.id] = now.visible;
+                log.push_back("Visible " + name + (now.visible ? " true" : " false"));
+            }
+            if (change.Has(StatePart::Description)) ++descriptionChanges[change.id];
+        }
+        if (changes.chart) ++chartRebuilds;
     }
-    void SetCaption(ControlId id, const std::string& caption) override {
-        shown[id] = caption;
-        log.push_back("SetCaption " + std::string(DesignOf(id).name) + " " + caption);
-    }
-    void SetVisible(ControlId id, bool isVisible) override {
-        visible[id] = isVisible;
-        log.push_back("SetVisible " + std::string(DesignOf(id).name) +
-                      (isVisible ? " true" : " false"));
-    }
-    void ChartChanged() override { ++chartRebuilds; }
-    void DescriptionChanged(ControlId id) override { ++descriptionChanges[id]; }
+
     void ShowFirstRunMessage(const std::string& text, const std::string& caption) override {
         messages.push_back(text);
+        bmiAtMessage = form->State()[ControlId::editBMI].text;
         log.push_back("Message " + caption);
     }
     void OpenUrl(const std::string& url) override { log.push_back("OpenUrl " + url); }
-    // Through the one rule, as both windows take the symbol their toolkit gives.
-    [[nodiscard]] DecimalSymbol DecimalSeparator() const override {
-        return DecimalSymbolFrom(localeSymbol);
-    }
 
     bool CopyText(const std::string& text) override {
         if (!clipboardHeld) copiedText = text;
@@ -117,23 +133,26 @@ public:
     }
 
     // What the user does: type a whole new text into an entry.
-    void Type(ControlId id, const std::string& text) { SetText(id, text); }
+    void Type(ControlId id, const std::string& text) {
+        shown[id] = text;
+        Apply(form->Handle({id, ControlEvent::TextChanged, text}));
+    }
 
     // Deletes an entry's text key by key from the end, then types `text` key by key.
     void TypeKeyByKey(ControlId id, const std::string& text) {
         std::string now = shown[id];
         while (!now.empty()) {
             now.pop_back();
-            SetText(id, now);
+            Type(id, now);
         }
         for (const char key : text) {
             now.push_back(key);
-            SetText(id, now);
+            Type(id, now);
         }
     }
 
     // A click on any control, as a window hands it to the form.
-    void Click(ControlId id) { form->Handle(id, ControlEvent::Clicked); }
+    void Click(ControlId id) { Apply(form->Handle({id, ControlEvent::Clicked, {}})); }
 
     // The radio buttons show the form's choices, as a window's do after a click.
     [[nodiscard]] bool Checked(ControlId id) const { return form->IsChosen(id); }
@@ -169,6 +188,9 @@ public:
     std::map<ControlId, bool> visible;
     // How often each control's description was told changed.
     std::map<ControlId, int> descriptionChanges;
+    // Every text each control was told, in order.
+    std::map<ControlId, std::vector<std::string>> told;
+    std::string bmiAtMessage;
     std::vector<std::string> log;
     std::vector<std::string> messages;
     int chartRebuilds = 0;
@@ -187,8 +209,7 @@ class FormBehaviourTest : public ::testing::Test {
 protected:
     void Create() {
         form = std::make_unique<FormBehaviour>(view, registry.Factory());
-        view.form = form.get();
-        form->FormCreate();
+        view.Open(*form);
     }
     void ExpectResults(const char* bmi, const char* idealWeight, const char* youAre) {
         EXPECT_EQ(view.shown[ControlId::editBMI], bmi);
@@ -221,6 +242,7 @@ TEST_F(FormBehaviourTest, EachControlsEventReachesItsHandlerAndNoOther) {
         const char* name;
         ControlId control;
         ControlEvent event;
+        const char* text;  // an entry's text as reported
         std::optional<ControlId> clickedFirst;
         bool recalculates;
         bool male;
@@ -229,27 +251,29 @@ TEST_F(FormBehaviourTest, EachControlsEventReachesItsHandlerAndNoOther) {
     };
     // clang-format off
     const Case cases[] = {
-        {"typing a weight",                    editWeight,      TextChanged, {},          true,  true,  true,  false},
-        {"typing a height",                    editHeight,      TextChanged, {},          true,  true,  true,  false},
-        {"typing inches",                      editInches,      TextChanged, {},          true,  true,  true,  false},
-        {"Calculate",                          btnCalculate,    Clicked,     {},          true,  true,  true,  false},
-        {"the link",                           lblLink,         Clicked,     {},          false, true,  true,  true},
-        {"choosing female",                    radioFemale,     Clicked,     {},          true,  false, true,  false},
-        {"choosing lbs/feet/inches",           radioFeetInches, Clicked,     {},          true,  true,  false, false},
-        {"choosing male again after female",   radioMale,       Clicked,     radioFemale, true,  true,  true,  false},
+        {"typing a weight",                    editWeight,      TextChanged, "71",  {},          true,  true,  true,  false},
+        {"typing a height",                    editHeight,      TextChanged, "176", {},          true,  true,  true,  false},
+        {"typing inches",                      editInches,      TextChanged, "1",   {},          true,  true,  true,  false},
+        {"Calculate",                          btnCalculate,    Clicked,     "",    {},          true,  true,  true,  false},
+        {"the link",                           lblLink,         Clicked,     "",    {},          false, true,  true,  true},
+        {"choosing female",                    radioFemale,     Clicked,     "",    {},          true,  false, true,  false},
+        {"choosing lbs/feet/inches",           radioFeetInches, Clicked,     "",    {},          true,  true,  false, false},
+        {"choosing male again after female",   radioMale,       Clicked,     "",    radioFemale, true,  true,  true,  false},
         // A click on the checked button is no choice: the system reports it all the same.
-        {"the checked male clicked again",     radioMale,       Clicked,     {},          false, true,  true,  false},
-        {"the checked kg/cm clicked again",    radioKgCm,       Clicked,     {},          false, true,  true,  false},
-        {"female clicked again once chosen",   radioFemale,     Clicked,     radioFemale, false, false, true,  false},
+        {"the checked male clicked again",     radioMale,       Clicked,     "",    {},          false, true,  true,  false},
+        {"the checked kg/cm clicked again",    radioKgCm,       Clicked,     "",    {},          false, true,  true,  false},
+        {"female clicked again once chosen",   radioFemale,     Clicked,     "",    radioFemale, false, false, true,  false},
+        // The system reports every WM_SETTEXT, the same text too: no change, nothing to hear.
+        {"a weight reported unchanged",        editWeight,      TextChanged, "70",  {},          false, true,  true,  false},
         // The results are written by the program: hearing them would recalculate forever.
-        {"the BMI's text set",                 editBMI,         TextChanged, {},          false, true,  true,  false},
-        {"the ideal weight's text set",        editIdealWeight, TextChanged, {},          false, true,  true,  false},
-        {"a label clicked",                    Label1,          Clicked,     {},          false, true,  true,  false},
-        {"the link's caption clicked",         Label6,          Clicked,     {},          false, true,  true,  false},
-        {"a group box clicked",                groupSex,        Clicked,     {},          false, true,  true,  false},
-        {"the chart clicked",                  chartBMI,        Clicked,     {},          false, true,  true,  false},
-        {"an entry clicked",                   editWeight,      Clicked,     {},          false, true,  true,  false},
-        {"a text change from a button",        btnCalculate,    TextChanged, {},          false, true,  true,  false},
+        {"the BMI's text set",                 editBMI,         TextChanged, "1.0", {},          false, true,  true,  false},
+        {"the ideal weight's text set",        editIdealWeight, TextChanged, "1.0", {},          false, true,  true,  false},
+        {"a label clicked",                    Label1,          Clicked,     "",    {},          false, true,  true,  false},
+        {"the link's caption clicked",         Label6,          Clicked,     "",    {},          false, true,  true,  false},
+        {"a group box clicked",                groupSex,        Clicked,     "",    {},          false, true,  true,  false},
+        {"the chart clicked",                  chartBMI,        Clicked,     "",    {},          false, true,  true,  false},
+        {"an entry clicked",                   editWeight,      Clicked,     "",    {},          false, true,  true,  false},
+        {"a text change from a button",        btnCalculate,    TextChanged, "x",   {},          false, true,  true,  false},
     };
     // clang-format on
     registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
@@ -257,12 +281,11 @@ TEST_F(FormBehaviourTest, EachControlsEventReachesItsHandlerAndNoOther) {
         SCOPED_TRACE(c.name);
         FakeView caseView;
         FormBehaviour caseForm(caseView, registry.Factory());
-        caseView.form = &caseForm;
-        caseForm.FormCreate();
+        caseView.Open(caseForm);
         if (c.clickedFirst) caseView.Click(*c.clickedFirst);
         const int rebuildsBefore = caseView.chartRebuilds;
         const std::size_t logBefore = caseView.log.size();
-        caseForm.Handle(c.control, c.event);
+        caseView.Apply(caseForm.Handle({c.control, c.event, c.text}));
         EXPECT_EQ(caseView.chartRebuilds > rebuildsBefore, c.recalculates);
         EXPECT_EQ(caseForm.IsMale(), c.male);
         EXPECT_EQ(caseForm.IsMetric(), c.metric);
@@ -306,10 +329,14 @@ TEST_F(FormBehaviourTest, FirstRunShowsTheMessageThenOpensTheFirstRunPage) {
         "Please connect to Internet and click OK to continue.";
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], message);
-    // The results are in place before the message, and the page opens after it is dismissed.
-    ASSERT_GE(view.log.size(), 2u);
-    EXPECT_EQ(view.log[view.log.size() - 2], "Message Halvane");
-    EXPECT_EQ(view.log.back(), "OpenUrl http://" + kHost + "/bmilinkfirst.html");
+    // The results are in the state before the message, and the page opens after it is dismissed.
+    EXPECT_EQ(view.bmiAtMessage, "22.9");
+    const std::string firstRunPage = "OpenUrl http://" + kHost + "/bmilinkfirst.html";
+    const auto shown = std::find(view.log.begin(), view.log.end(), "Message Halvane");
+    const auto opened = std::find(view.log.begin(), view.log.end(), firstRunPage);
+    ASSERT_NE(shown, view.log.end());
+    ASSERT_NE(opened, view.log.end());
+    EXPECT_LT(shown, opened);
     ExpectResults("22.9", "70.5", "You are: Normal");
 }
 
@@ -322,8 +349,7 @@ TEST_F(FormBehaviourTest, CloseRecordsTheFirstRunAndTheNextStartIsQuiet) {
 
     FakeView secondView;
     FormBehaviour second(secondView, registry.Factory());
-    secondView.form = &second;
-    second.FormCreate();
+    secondView.Open(second);
     EXPECT_TRUE(secondView.messages.empty());
     EXPECT_TRUE(secondView.LogOf("OpenUrl").empty());
 
@@ -335,7 +361,7 @@ TEST_F(FormBehaviourTest, WithoutACloseTheFirstRunComesAgain) {
     Create();
     FakeView secondView;
     FormBehaviour second(secondView, registry.Factory());
-    second.FormCreate();
+    secondView.Open(second);
     EXPECT_EQ(secondView.messages.size(), 1u);
 }
 
@@ -344,8 +370,8 @@ TEST_F(FormBehaviourTest, LinkOpensTheMainPageAndChangesNoOption) {
     Create();
     view.log.clear();
     const auto callsBefore = registry.calls.size();
-    form->lblLinkClick();
-    form->lblLinkClick();
+    view.Click(ControlId::lblLink);
+    view.Click(ControlId::lblLink);
     const std::string open = "OpenUrl http://" + kHost + "/bmilinkmain.html";
     EXPECT_EQ(view.log, (std::vector<std::string>{open, open}));
     EXPECT_EQ(registry.calls.size(), callsBefore) << "the store is not touched";
@@ -357,13 +383,12 @@ TEST_F(FormBehaviourTest, WindowCases) {
         SCOPED_TRACE(c.name);
         FakeView caseView;
         FormBehaviour caseForm(caseView, registry.Factory());
-        caseView.form = &caseForm;
-        caseForm.FormCreate();
-        if (!c.metric) caseForm.radioFeetInchesClick();
+        caseView.Open(caseForm);
+        if (!c.metric) caseView.Click(ControlId::radioFeetInches);
         caseView.Type(ControlId::editWeight, c.weight);
         caseView.Type(ControlId::editHeight, c.height);
         if (!c.metric) caseView.Type(ControlId::editInches, c.inches);
-        if (!c.male) caseForm.radioFemaleClick();
+        if (!c.male) caseView.Click(ControlId::radioFemale);
         EXPECT_EQ(caseView.shown[ControlId::editBMI], c.bmi);
         EXPECT_EQ(caseView.shown[ControlId::editIdealWeight], c.idealWeight);
         EXPECT_EQ(caseView.shown[ControlId::lblYouAre], c.youAre);
@@ -376,8 +401,7 @@ TEST_F(FormBehaviourTest, OpeningTypingCases) {
         SCOPED_TRACE(c.name);
         FakeView caseView;
         FormBehaviour caseForm(caseView, registry.Factory());
-        caseView.form = &caseForm;
-        caseForm.FormCreate();
+        caseView.Open(caseForm);
         const OpeningFocus focus = InitialFocus();
         ASSERT_EQ(focus.control, ControlId::editWeight);
         // The entry as the window opens it: its text selected, or else the caret after it.
@@ -401,16 +425,15 @@ TEST_F(FormBehaviourTest, DecimalSymbolCases) {
         FakeView caseView;
         caseView.localeSymbol = c.localeSymbol;
         FormBehaviour caseForm(caseView, registry.Factory());
-        caseView.form = &caseForm;
-        caseForm.FormCreate();
+        caseView.Open(caseForm);
         caseView.Type(ControlId::editWeight, c.weight);
         EXPECT_EQ(caseView.shown[ControlId::editBMI], c.bmi);
-        caseForm.radioFeetInchesClick();
+        caseView.Click(ControlId::radioFeetInches);
         EXPECT_EQ(caseView.shown[ControlId::editWeight], c.pounds);
         EXPECT_EQ(caseView.shown[ControlId::editHeight], "5");
         EXPECT_EQ(caseView.shown[ControlId::editInches], c.inches);
         EXPECT_EQ(caseView.shown[ControlId::editBMI], c.imperialBmi);
-        caseForm.radioKgCmClick();
+        caseView.Click(ControlId::radioKgCm);
         EXPECT_EQ(caseView.shown[ControlId::editWeight], c.kilograms);
         EXPECT_EQ(caseView.shown[ControlId::editHeight], c.centimetres);
         EXPECT_EQ(caseView.shown[ControlId::editBMI], c.bmiBack);
@@ -423,9 +446,8 @@ TEST_F(FormBehaviourTest, CommaLocaleCases) {
         FakeView caseView;
         if (!c.setWhileOpen) caseView.localeSymbol = u",";
         FormBehaviour caseForm(caseView, registry.Factory());
-        caseView.form = &caseForm;
-        caseForm.FormCreate();
-        if (c.setWhileOpen) caseView.localeSymbol = u",";
+        caseView.Open(caseForm);
+        if (c.setWhileOpen) caseView.ChangeLocaleSymbol(u",");
         if (c.typed != nullptr) caseView.Type(ControlId::editWeight, c.typed);
         if (c.switches >= 1) caseView.Click(ControlId::radioFeetInches);
         if (c.switches >= 2) caseView.Click(ControlId::radioKgCm);
@@ -441,8 +463,7 @@ TEST_F(FormBehaviourTest, UnitSwitchCases) {
         SCOPED_TRACE(c.name);
         FakeView caseView;
         FormBehaviour caseForm(caseView, registry.Factory());
-        caseView.form = &caseForm;
-        caseForm.FormCreate();
+        caseView.Open(caseForm);
         caseView.Click(ControlId::radioFeetInches);
         if (c.switches >= 2) caseView.Click(ControlId::radioKgCm);
         EXPECT_EQ(caseView.Checked(ControlId::radioKgCm), c.switches == 2);
@@ -462,8 +483,7 @@ TEST_F(FormBehaviourTest, TabOrderCases) {
         SCOPED_TRACE(c.name);
         FakeView caseView;
         FormBehaviour caseForm(caseView, registry.Factory());
-        caseView.form = &caseForm;
-        caseForm.FormCreate();
+        caseView.Open(caseForm);
         if (!c.metric) caseView.Click(ControlId::radioFeetInches);
         if (!c.male) caseView.Click(ControlId::radioFemale);
         std::optional<ControlId> at = ControlId::editWeight;
@@ -479,8 +499,7 @@ TEST_F(FormBehaviourTest, RadioGroupTabCases) {
         SCOPED_TRACE(c.name);
         FakeView caseView;
         FormBehaviour caseForm(caseView, registry.Factory());
-        caseView.form = &caseForm;
-        caseForm.FormCreate();
+        caseView.Open(caseForm);
         caseView.Click(c.choice);
         EXPECT_EQ(NameOf(caseView.NextTabStop(c.from, c.backwards)), NameOf(c.expected));
     }
@@ -492,8 +511,7 @@ TEST_F(FormBehaviourTest, UsersPathCases) {
         SCOPED_TRACE(c.name);
         FakeView caseView;
         FormBehaviour caseForm(caseView, registry.Factory());
-        caseView.form = &caseForm;
-        caseForm.FormCreate();
+        caseView.Open(caseForm);
         for (const char* weight : c.typedWeights)
             caseView.TypeKeyByKey(ControlId::editWeight, weight);
         for (const ControlId choice : c.clicks) caseView.Click(choice);
@@ -511,49 +529,61 @@ TEST_F(FormBehaviourTest, EveryKeystrokeAndSexClickRecalculates) {
     ExpectResults("2.3", "70.5", "You are: Underweight");
     view.Type(ControlId::editWeight, "78");
     ExpectResults("25.5", "70.5", "You are: Overweight");
-    form->radioFemaleClick();
+    view.Click(ControlId::radioFemale);
     EXPECT_FALSE(form->IsMale());
     ExpectResults("25.5", "64.1", "You are: Overweight");
-    form->radioMaleClick();
+    view.Click(ControlId::radioMale);
     EXPECT_TRUE(form->IsMale());
     ExpectResults("25.5", "70.5", "You are: Overweight");
     EXPECT_EQ(view.chartRebuilds, 5);
 }
 
-// The texts each switch leaves are the shared UnitSwitchCases; here, the order the form changes
-// them in and how often it recalculates.
-TEST_F(FormBehaviourTest, SwitchingToImperialAndBack) {
+TEST_F(FormBehaviourTest, FieldTellingCases) {
+    registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
+    for (const testing::FieldTellingCase& c : testing::kFieldTellingCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.Open(caseForm);
+        caseView.told.clear();
+        for (const ControlId click : c.clicks) caseView.Click(click);
+        EXPECT_EQ(caseView.told[c.field], std::vector<std::string>(c.told.begin(), c.told.end()));
+    }
+}
+
+// A switch recalculates three times inside the form; the window gets the last state only: the
+// chart repainted once, the inches entry and its label shown once, nothing else but the fields.
+TEST_F(FormBehaviourTest, ASwitchLeavesTheFormAsOneState) {
     Create();
     view.log.clear();
-    form->radioFeetInchesClick();
+    view.chartRebuilds = 0;
+    view.Click(ControlId::radioFeetInches);
     EXPECT_FALSE(form->IsMetric());
-
-    // The inches entry shows and the labels change before the first rewrite; then weight, height,
-    // inches, each recalculating.
-    const std::vector<std::string> order{
-        "SetVisible editInches true", "SetVisible lblInches true",     "SetCaption lblWeight lbs",
-        "SetCaption lblHeight feet",  "SetCaption lblIdealWeight lbs", "SetText editWeight 154.32",
-    };
-    ASSERT_GE(view.log.size(), order.size());
-    EXPECT_EQ(std::vector<std::string>(view.log.begin(), view.log.begin() + order.size()), order);
-    EXPECT_EQ(view.LogOf("SetText editInches").size(), 1u);
-    EXPECT_EQ(view.chartRebuilds, 1 + 3) << "three rewrites, each recalculating";
-
-    form->radioKgCmClick();
-    EXPECT_TRUE(form->IsMetric());
+    EXPECT_EQ(view.chartRebuilds, 1);
+    EXPECT_EQ(view.LogOf("Visible"),
+              (std::vector<std::string>{"Visible editInches true", "Visible lblInches true"}));
+    EXPECT_EQ(
+        view.LogOf("Text"),
+        (std::vector<std::string>{"Text editWeight 154.32", "Text lblWeight lbs",
+                                  "Text editHeight 5", "Text lblHeight feet", "Text editInches 8.9",
+                                  "Text editIdealWeight 155.4", "Text lblIdealWeight lbs"}));
 }
 
 TEST_F(FormBehaviourTest, ClickingTheCheckedUnitDoesNothing) {
     Create();
     view.log.clear();
-    form->radioKgCmClick();
+    view.Click(ControlId::radioKgCm);
     EXPECT_TRUE(form->IsMetric());
     EXPECT_TRUE(view.log.empty());
-    form->radioFeetInchesClick();
+    view.Click(ControlId::radioFeetInches);
     view.log.clear();
-    form->radioFeetInchesClick();
+    view.Click(ControlId::radioFeetInches);
     EXPECT_FALSE(form->IsMetric());
     EXPECT_TRUE(view.log.empty());
+    // The handler itself guards too, as the design's does: "154.32" would become "70.00".
+    const FormState before = form->State();
+    form->radioFeetInchesClick();
+    EXPECT_TRUE(ChangesBetween(before, form->State()).Empty());
 }
 
 TEST_F(FormBehaviourTest, SwitchEndsWithResultsInTheNewUnitsWhenNoTextChanges) {
@@ -580,9 +610,8 @@ TEST_F(FormBehaviourTest, SwitchEndsWithResultsInTheNewUnitsWhenNoTextChanges) {
         SCOPED_TRACE(name);
         FakeView caseView;
         FormBehaviour caseForm(caseView, registry.Factory());
-        caseView.form = &caseForm;
-        caseForm.FormCreate();
-        if (toMetric) caseForm.radioFeetInchesClick();
+        caseView.Open(caseForm);
+        if (toMetric) caseView.Click(ControlId::radioFeetInches);
         caseView.Type(ControlId::editWeight, weight);
         caseView.Type(ControlId::editHeight, height);
         caseView.Type(ControlId::editInches, inches);
@@ -590,9 +619,9 @@ TEST_F(FormBehaviourTest, SwitchEndsWithResultsInTheNewUnitsWhenNoTextChanges) {
 
         const int rebuildsBefore = caseView.chartRebuilds;
         if (toMetric) {
-            caseForm.radioKgCmClick();
+            caseView.Click(ControlId::radioKgCm);
         } else {
-            caseForm.radioFeetInchesClick();
+            caseView.Click(ControlId::radioFeetInches);
         }
         EXPECT_EQ(caseView.shown[ControlId::editIdealWeight], idealAfter);
         EXPECT_EQ(caseView.shown[ControlId::editBMI], "0.0");
@@ -626,7 +655,7 @@ TEST_F(FormBehaviourTest, FieldsAreDescribedByTheirUnitAndTheBmiByItsClass) {
     EXPECT_EQ(form->DescriptionOf(ControlId::lblLink), LinkHint());
     EXPECT_EQ(form->DescriptionOf(ControlId::btnCalculate), "");
 
-    form->radioFeetInchesClick();
+    view.Click(ControlId::radioFeetInches);
     ExpectFieldsDescribedByTheirLabels(*form, view, "imperial");
     EXPECT_EQ(form->DescriptionOf(ControlId::editHeight), "feet");
     EXPECT_EQ(form->DescriptionOf(ControlId::editInches), "inches");
@@ -640,7 +669,7 @@ TEST_F(FormBehaviourTest, FieldsAreDescribedByTheirUnitAndTheBmiByItsClass) {
     view.Type(ControlId::editWeight, "x");
     ExpectFieldsDescribedByTheirLabels(*form, view, "typed x");
 
-    form->radioKgCmClick();
+    view.Click(ControlId::radioKgCm);
     ExpectFieldsDescribedByTheirLabels(*form, view, "back to metric");
     EXPECT_EQ(form->DescriptionOf(ControlId::editWeight), "kg");
 }
@@ -660,18 +689,16 @@ TEST_F(FormBehaviourTest, EachChangeTellsWhichDescriptionsChanged) {
         {"a keystroke into another class",
          [](FormBehaviour&, FakeView& v) { v.Type(ControlId::editWeight, "150"); },
          {{ControlId::chartBMI, 1}, {ControlId::editBMI, 1}}},
-        {"a sex click",
-         [](FormBehaviour& f, FakeView&) { f.radioFemaleClick(); },
-         {{ControlId::chartBMI, 1}}},
-        // Three rewrites, each a recalculation: the chart is told each time, each unit once, and
-        // the class twice, as 330.69 lbs at a height of 175 feet, before the height is rewritten,
-        // is underweight.
+        // The chart in words names no sex: nothing to tell.
+        {"a sex click", [](FormBehaviour&, FakeView& v) { v.Click(ControlId::radioFemale); }, {}},
+        // Three rewrites, each a recalculation inside the form: the window is told the end, each
+        // unit once and the chart once. The class is the same at the end (330.69 lbs at a height
+        // of 175 feet, before the height is rewritten, is underweight on the way).
         {"a switch to imperial",
-         [](FormBehaviour& f, FakeView&) { f.radioFeetInchesClick(); },
-         {{ControlId::chartBMI, 3},
+         [](FormBehaviour&, FakeView& v) { v.Click(ControlId::radioFeetInches); },
+         {{ControlId::chartBMI, 1},
           {ControlId::editWeight, 1},
           {ControlId::editHeight, 1},
-          {ControlId::editBMI, 2},
           {ControlId::editIdealWeight, 1}}},
     };
     registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
@@ -695,7 +722,7 @@ TEST_F(FormBehaviourTest, TheChartIsDescribedAfterEveryRebuild) {
     EXPECT_TRUE(form->DescriptionOf(ControlId::chartBMI).ends_with("; you: 150,0 kg, obese."))
         << form->DescriptionOf(ControlId::chartBMI);
 
-    form->radioFemaleClick();
+    view.Click(ControlId::radioFemale);
     view.Type(ControlId::editHeight, "160");
     EXPECT_TRUE(form->DescriptionOf(ControlId::chartBMI)
                     .starts_with("At 160,0 cm: underweight below "
@@ -703,7 +730,7 @@ TEST_F(FormBehaviourTest, TheChartIsDescribedAfterEveryRebuild) {
         << form->DescriptionOf(ControlId::chartBMI);
 
     // A switch describes the chart in the new units even where the rewrite changes no text.
-    form->radioFeetInchesClick();
+    view.Click(ControlId::radioFeetInches);
     EXPECT_TRUE(form->DescriptionOf(ControlId::chartBMI).starts_with("At 63,0 inches: "))
         << form->DescriptionOf(ControlId::chartBMI);
     EXPECT_TRUE(form->DescriptionOf(ControlId::chartBMI).ends_with(" lbs, obese."))
@@ -737,8 +764,7 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     FormBehaviour form(view, registry.Factory(),
                        c.folder == testing::SaveFolder::FullDisk ? FileWriter(FullDiskWriter)
                                                                  : FileWriter(WriteWhole));
-    view.form = &form;
-    form.FormCreate();
+    view.Open(form);
     if (!c.metric) view.Click(ControlId::radioFeetInches);
     if (c.typedName != nullptr)
         view.saveAnswer = SaveChoice{testing::Utf8Path(folder / c.typedName), c.filter};
@@ -752,7 +778,7 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
                                   form.DescriptionOf(ControlId::chartBMI);
     EXPECT_EQ(view.copiedText, c.action == ChartAction::CopyResult ? copied : "");
     EXPECT_EQ(view.copiedPicture, c.action == ChartAction::CopyChart ? copied : "");
-    if (c.action == ChartAction::SaveChartAs) EXPECT_EQ(view.offeredName, "BMI chart.png");
+    if (c.action == ChartAction::SaveChartAs) EXPECT_EQ(view.offeredName, "BMI chart");
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
@@ -807,8 +833,7 @@ TEST(ChartMenuBehaviour, APictureTheWindowCannotMakeIsSaidAndNotWritten) {
     MemoryRegistry registry;
     FakeView view;
     FormBehaviour form(view, registry.Factory());
-    view.form = &form;
-    form.FormCreate();
+    view.Open(form);
     view.pngFails = true;
     view.saveAnswer = SaveChoice{testing::Utf8Path(folder.path / "chart"), ChartFileFormat::Png};
 
@@ -833,8 +858,7 @@ struct OpenedForm {
         : form(view, registry.Factory()) {
         registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
         view.localeSymbol = std::move(localeSymbol);
-        view.form = &form;
-        form.FormCreate();
+        view.Open(form);
     }
     FakeView view;
     FormBehaviour form;

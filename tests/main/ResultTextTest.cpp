@@ -74,10 +74,10 @@ TEST(DefaultChartFileName, InEachLanguage) {
         const char* expected;
     };
     const Case cases[] = {
-        {"", "BMI chart.png"},
-        {"de", "BMI-Diagramm.png"},
-        {"fr", "Graphique de l'IMC.png"},
-        {"pl", "Wykres BMI.png"},
+        {"", "BMI chart"},
+        {"de", "BMI-Diagramm"},
+        {"fr", "Graphique de l'IMC"},
+        {"pl", "Wykres BMI"},
     };
     for (const auto& [language, expected] : cases) {
         const Language speaking(language);

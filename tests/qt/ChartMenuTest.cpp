@@ -39,6 +39,8 @@
 #include "QSettingsStore.h"
 #include "QtText.h"
 #include "SafeFileWrite.h"
+#include "SaveFolderCases.h"
+#include "SaveFolderCases.h"
 #include "SpokenLanguage.h"
 #include "THalvaneForm.h"
 #include "Translation.h"
@@ -338,6 +340,8 @@ private slots:
     void aScreenReaderReadsTheItemsInTheUsersLanguage();
     void theSaveDialogOffersPngAndSvgAndTheName();
     void theSaveDialogOpensWhereTheLastFileWent();
+    void saveFolderCases_data();
+    void saveFolderCases();
     void theSaveDialogAsksBeforeReplacingTheFileOfTheChosenKind();
     void savedPngIsTheChartOnScreen();
     void savedSvgDrawsAsTheWindowPaints();
@@ -638,6 +642,7 @@ void ChartMenuTest::theSaveDialogOffersPngAndSvgAndTheName() {
     QVERIFY(dialog.saving);
     QCOMPARE(dialog.filters, Filters());
     QCOMPARE(dialog.selectedFilter, Filters().front());
+    // The offered "BMI chart" with the chosen filter's extension, as the dialog answers it.
     QCOMPARE(dialog.name, QStringLiteral("BMI chart.png"));
     QCOMPARE(dialog.folder, QDir(pictures).absolutePath());
     QCOMPARE(dialog.parent, window.get());
@@ -655,6 +660,61 @@ void ChartMenuTest::theSaveDialogOpensWhereTheLastFileWent() {
     QCOMPARE(responder.dialogs.size(), std::size_t{1});
     QCOMPARE(responder.dialogs.front().folder, QDir(scratch.path()).absolutePath());
     QCOMPARE(responder.dialogs.front().name, QStringLiteral("BMI chart.png"));
+}
+
+void ChartMenuTest::saveFolderCases_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < testing::kSaveFolderCases.size(); ++i) {
+        QTest::newRow(testing::kSaveFolderCases[i].name) << static_cast<int>(i);
+    }
+}
+
+// The shared rows, with Pictures and Documents moved where the user's user-dirs.dirs says, as a
+// desktop keeps them.
+void ChartMenuTest::saveFolderCases() {
+    using testing::DialogOpensIn;
+    using testing::SavedBefore;
+    QFETCH(int, row);
+    const testing::SaveFolderCase& c = testing::kSaveFolderCases[static_cast<std::size_t>(row)];
+    QTemporaryDir scratch;
+    const QString pictures = scratch.filePath(QStringLiteral("Bilder"));
+    const QString documents = scratch.filePath(QStringLiteral("Dokumente \u017C"));
+    const QString elsewhere = scratch.filePath(QStringLiteral("elsewhere"));
+    if (c.picturesExist) QVERIFY(QDir().mkpath(pictures));
+    if (c.documentsExist) QVERIFY(QDir().mkpath(documents));
+    QVERIFY(QDir().mkpath(elsewhere));
+    // Written after OpenWindow, which empties the config folder.
+    const auto nameTheFolders = [&] {
+        QFile dirs(user.ConfigHome() + QStringLiteral("/user-dirs.dirs"));
+        QVERIFY(dirs.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        dirs.write(QStringLiteral("XDG_PICTURES_DIR=\"%1\"\nXDG_DOCUMENTS_DIR=\"%2\"\n")
+                       .arg(pictures, documents)
+                       .toUtf8());
+    };
+    const QString saved = QStringLiteral("chart.png");
+    if (c.saved == SavedBefore::InAWindowClosedSince) {
+        const auto before = OpenWindow();
+        nameTheFolders();
+        QVERIFY(!SaveThroughTheMenu(*before, elsewhere, saved, 0).isEmpty());
+    }
+    const auto window = OpenWindow();
+    nameTheFolders();
+    if (c.saved == SavedBefore::InThisWindow || c.saved == SavedBefore::InThisWindowRemoved) {
+        QVERIFY(!SaveThroughTheMenu(*window, elsewhere, saved, 0).isEmpty());
+    }
+    if (c.saved == SavedBefore::InThisWindowRemoved) QVERIFY(QDir(elsewhere).removeRecursively());
+
+    Responder responder;
+    responder.choose = ChartAction::SaveChartAs;
+    OpenMenu(*window, Opening::MenuKey);
+    QVERIFY(!responder.gaveUp);
+    QCOMPARE(responder.dialogs.size(), std::size_t{1});
+    const QString expected = c.expected == DialogOpensIn::Pictures    ? pictures
+                             : c.expected == DialogOpensIn::Documents ? documents
+                             : c.expected == DialogOpensIn::Home      ? QDir::homePath()
+                                                                      : elsewhere;
+    QCOMPARE(responder.dialogs.front().folder, QDir(expected).absolutePath());
+    QFile::remove(user.ConfigHome() + QStringLiteral("/user-dirs.dirs"));
 }
 
 // "chart" typed under the SVG filter is chart.svg: the dialog asks about that file, not about a

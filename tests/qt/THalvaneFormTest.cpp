@@ -443,7 +443,12 @@ void THalvaneFormTest::commaLocaleCases() {
     const QLocale comma(QLocale::German, QLocale::Germany);
     if (!c.setWhileOpen) QLocale::setDefault(comma);
     const auto window = StartedWindow(user);
-    if (c.setWhileOpen) QLocale::setDefault(comma);
+    if (c.setWhileOpen) {
+        QLocale::setDefault(comma);
+        // As Qt tells every window when the system's regional settings change.
+        QEvent changed(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &changed);
+    }
     if (c.typed != nullptr) {
         TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.typed));
     }

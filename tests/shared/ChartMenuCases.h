@@ -72,9 +72,13 @@ inline constexpr std::array kChartMenuCases{
     ChartMenuCase{"copy chart while another program holds the clipboard", ChartAction::CopyChart,
                   true, u",", nullptr, ChartFileFormat::Png, SaveFolder::ClipboardHeld, "", "",
                   SavedKind::None, kClipboardHeldMessage},
-    ChartMenuCase{"save the offered name", ChartAction::SaveChartAs, true, u".", "BMI chart.png",
+    // The offered name has no extension: the kind picked in the dialog decides the file.
+    ChartMenuCase{"save the offered name", ChartAction::SaveChartAs, true, u".", "BMI chart",
                   ChartFileFormat::Png, SaveFolder::Writable, "", "BMI chart.png", SavedKind::Png,
                   ""},
+    ChartMenuCase{"save the offered name as SVG", ChartAction::SaveChartAs, true, u".",
+                  "BMI chart", ChartFileFormat::Svg, SaveFolder::Writable, "", "BMI chart.svg",
+                  SavedKind::Svg, ""},
     ChartMenuCase{"save as SVG, the extension added", ChartAction::SaveChartAs, true, u",", "chart",
                   ChartFileFormat::Svg, SaveFolder::Writable, "", "chart.svg", SavedKind::Svg, ""},
     // The name the user typed wins over the filter left at PNG.

@@ -236,10 +236,10 @@ TEST(LanguageTest, ACaptionThatHangsLeftOfItsPenShowsWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hanging);
-        form->SetCaption(c.id, c.hanging);
+        form->ShowCaption(c.id, c.hanging);
         ExpectEveryTextFits(window);
         ExpectControlsInsideTheirParentsAndApart(window);
-        form->SetCaption(c.id, c.english);
+        form->ShowCaption(c.id, c.english);
         if (DesignOf(c.id).kind == ControlKind::Label) {
             ExpectLabelShowsWholeText(Item(window, c.id), Utf16(c.english), false);
         }

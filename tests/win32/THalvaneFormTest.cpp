@@ -356,8 +356,8 @@ TEST_F(THalvaneFormTest, NonAsciiTextsReachTheControlsAsUtf16) {
     };
     const Path paths[] = {
         {"an entry's text", ControlId::editBMI, &THalvaneForm::SetText},
-        {"a label's caption", ControlId::lblYouAre, &THalvaneForm::SetCaption},
-        {"a unit's caption", ControlId::lblWeight, &THalvaneForm::SetCaption},
+        {"a label's caption", ControlId::lblYouAre, &THalvaneForm::ShowCaption},
+        {"a unit's caption", ControlId::lblWeight, &THalvaneForm::ShowCaption},
     };
     for (const Path& path : paths) {
         for (const testing::NonAsciiText& text : testing::kNonAsciiTexts) {
@@ -435,7 +435,7 @@ TEST_F(THalvaneFormTest, EveryCaptionLabelAndEntryShowsItsWholeText) {
     // A label sizes itself to letters beyond ASCII as to any other.
     for (const testing::NonAsciiText& text : testing::kNonAsciiTexts) {
         SCOPED_TRACE(text.name);
-        form->SetCaption(ControlId::lblYouAre, std::string(text.utf8));
+        form->ShowCaption(ControlId::lblYouAre, std::string(text.utf8));
         ExpectEveryTextFits(window);
     }
 }

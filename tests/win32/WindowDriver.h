@@ -55,12 +55,22 @@ public:
     explicit DecimalSeparatorScope(const char* separator) {
         GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, std::size(saved));
         SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, Utf16(separator).c_str());
+        TellWindows();
     }
-    ~DecimalSeparatorScope() { SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved); }
+    ~DecimalSeparatorScope() {
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+        TellWindows();
+    }
     DecimalSeparatorScope(const DecimalSeparatorScope&) = delete;
     DecimalSeparatorScope& operator=(const DecimalSeparatorScope&) = delete;
 
 private:
+    // As the regional settings tell every window of a change.
+    static void TellWindows() {
+        SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                            SMTO_ABORTIFHUNG, 1000, nullptr);
+    }
+
     wchar_t saved[8] = {};
 };
 
