@@ -535,9 +535,9 @@ ChartScene EmitItems(const BmiChart& chart, ChartLayout&& layout) {
 ChartSizes ChartSizesAt(int dpi) {
     if (dpi < 1) dpi = kDesignDpi;
     dpi = std::min(dpi, kMaxDpi);
-    // Half a pixel rounds up, as Windows' MulDiv does.
+    // The design's sizes are whole pixels, scaled by the one rule the windows' layout takes.
     auto scaled = [dpi](double designPixels) {
-        return std::floor(designPixels * dpi / kDesignDpi + 0.5);
+        return static_cast<double>(Scaled(static_cast<int>(designPixels), dpi));
     };
     auto line = [&](double designPixels) { return std::max(1.0, scaled(designPixels)); };
     const ChartSizes design;

@@ -10,12 +10,6 @@
 
 namespace halvane {
 
-int Scaled(int designPixels, int dpi) {
-    // Rounds half away from zero, as MulDiv does, without needing windows.h here.
-    const long long product = static_cast<long long>(designPixels) * dpi;
-    return static_cast<int>(product >= 0 ? (product + 48) / 96 : -((-product + 48) / 96));
-}
-
 namespace {
 
 bool IsCaptioned(const ControlDesign& control) { return CaptionFitOf(control).sized; }

@@ -6,13 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "DesignPixels.h"
 #include "FormDesign.h"
 
 namespace halvane {
-
-// The design's 96-dpi length at `dpi`, rounded half away from zero as MulDiv rounds:
-//   Scaled(11, 144) -> 17 (16.5);   Scaled(-11, 144) -> -17;   Scaled(2, 120) -> 3 (2.5)
-[[nodiscard]] int Scaled(int designPixels, int dpi);
 
 // What a caption needs to show whole, measured by the toolkit with the control's own font: the
 // text's ink for a label or link, the text and its indicator for a radio button.

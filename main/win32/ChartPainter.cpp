@@ -164,7 +164,7 @@ ChartFonts::ChartFonts(int dpi, HFONT windowFont) {
     std::wstring face = Utf16(design.face);
     if (!SystemHasFace(face)) face = FaceOf(windowFont);
     // Negative: the height of the characters, not of the cell, as the design gives it.
-    const int height = -MulDiv(design.height < 0 ? -design.height : design.height, dpi, 96);
+    const int height = -FontPixelSize(design, dpi);
     for (UniqueGdiObject& font : fonts) {
         font.Reset(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,

@@ -47,21 +47,6 @@ TEST(ControlLayout, PlacesControlsByDesignAnchorsAndDpi) {
     }
 }
 
-TEST(ControlLayout, ScaledRoundsHalfAwayFromZero) {
-    struct Case {
-        int designPixels;
-        int dpi;
-        int expected;
-    };
-    const Case cases[] = {
-        {11, 144, 17},          {-11, 144, -17},       {405, 96, 405},
-        {1, 120, 1} /* 1.25 */, {2, 120, 3} /* 2.5 */,
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Scaled(c.designPixels, c.dpi), c.expected) << c.designPixels << " at " << c.dpi;
-    }
-}
-
 // The one rule every window sizes its captions by.
 TEST(ControlLayout, FitCaption) {
     struct Case {
