@@ -1,8 +1,10 @@
 #include <memory>
 #include <utility>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +121,8 @@ private slots:
     void choiceCases();
     void unitSwitchCases_data() { AddRows(testing::kUnitSwitchCases); }
     void unitSwitchCases();
+    void fieldTellingCases_data() { AddRows(testing::kFieldTellingCases); }
+    void fieldTellingCases();
     void typingLimitCases_data() { AddRows(testing::kTypingLimitCases); }
     void typingLimitCases();
     void pasteCases_data() { AddRows(testing::kPasteCases); }
@@ -386,6 +390,80 @@ void THalvaneFormTest::unitSwitchCases() {
     QCOMPARE(Find(*window, "lblInches")->isVisible(), c.inchesShown);
     QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.bmi));
     QCOMPARE(TextOf(*window, "editIdealWeight"), QString::fromUtf8(c.idealWeight));
+}
+
+namespace {
+
+// What the window tells assistive technology, as Qt hands it to the AT-SPI bridge: an entry's new
+// text as one text update (the bridge sends it as a delete and an insert), a label's new caption
+// as a change of its name. Each is recorded with the text it tells, by the control it tells of,
+// for as long as the recorder lives; the bridge itself gets nothing meanwhile.
+class ToldTexts {
+public:
+    ToldTexts() {
+        told = &texts;
+        QAccessible::installUpdateHandler(&Record);
+    }
+    ~ToldTexts() {
+        QAccessible::installUpdateHandler(nullptr);
+        told = nullptr;
+    }
+    ToldTexts(const ToldTexts&) = delete;
+    ToldTexts& operator=(const ToldTexts&) = delete;
+
+    [[nodiscard]] QStringList Of(const QWidget* control) const { return texts.value(control); }
+
+private:
+    static void Record(QAccessibleEvent* event) {
+        const QObject* object = event->object();
+        switch (event->type()) {
+            case QAccessible::TextUpdated:
+                (*told)[object] << static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+                break;
+            case QAccessible::TextInserted:
+                (*told)[object] << static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+                break;
+            case QAccessible::TextRemoved:
+                (*told)[object] << QStringLiteral("(removed)");
+                break;
+            case QAccessible::NameChanged:
+                if (const auto* label = qobject_cast<const QLabel*>(object)) {
+                    (*told)[object] << label->text();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    static inline QHash<const QObject*, QStringList>* told = nullptr;
+    QHash<const QObject*, QStringList> texts;
+};
+
+}  // namespace
+
+// Qt tells assistive technology of changes only while its AT-SPI bridge is active, which it is on
+// X11 in a session whose accessibility bus is on (scripts/on-virtual-display.sh, the ctest
+// THalvaneFormTest_AtSpi, which sets HALVANE_EXPECT_ATSPI); the offscreen platform has no bridge.
+void THalvaneFormTest::fieldTellingCases() {
+    QFETCH(int, row);
+    const testing::FieldTellingCase& c = testing::kFieldTellingCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    // The bridge turns itself on once the session's accessibility bus answers.
+    if (!qEnvironmentVariableIsSet("HALVANE_EXPECT_ATSPI")) {
+        QSKIP("no AT-SPI bridge on this platform: THalvaneFormTest_AtSpi runs these rows");
+    }
+    QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000),
+             "the AT-SPI bridge is off");
+    QStringList told;
+    {
+        const ToldTexts recorder;
+        for (const ControlId click : c.clicks) Click(Control(*window, click));
+        told = recorder.Of(Control(*window, c.field));
+    }
+    QStringList expected;
+    for (const char* text : c.told) expected << QString::fromUtf8(text);
+    QCOMPARE(told, expected);
 }
 
 void THalvaneFormTest::typingLimitCases() {
