@@ -133,7 +133,10 @@ std::vector<LeftLabel> LeftLabels(const DataRange& range, double plotHeight, dou
                                   const Metrics& metrics, char decimalSeparator,
                                   const ChartSizes& sizes, double& step) {
     const double spacing = labelHeight + sizes.labelSpacing;
-    const int fit = std::max(1, static_cast<int>(plotHeight / spacing));
+    // A text of no height at a dpi that rounds the spacing to nothing would fit labels without
+    // end: at least one, and no more than 4,096.
+    const double fitting = spacing > 0 ? plotHeight / spacing : plotHeight;
+    const int fit = fitting >= 2 ? static_cast<int>(std::min(fitting, 4096.0)) : 1;
     step = RoundStep(std::max((range.yMax - range.yMin) / fit, kMinStep));
     const std::string_view pattern = LabelPatternFor(step);
 
@@ -167,8 +170,10 @@ std::vector<const std::string*> BottomLabels(const BmiChart& chart, int position
     return labels;
 }
 
-// The smallest of every 1st, 2nd, 5th, 10th, ... column whose labels keep apart; the first column's
-// label alone when none do.
+// The smallest of every 1st, 2nd, 5th, 10th, ... column whose labels keep apart by at least the
+// wider label's width, so that they read as separate numbers whatever a toolkit's font measures
+// ("155.0   160.0", never "155.0160.0"), and two windows whose fonts differ by a few pixels take
+// the same stride; the first column's label alone when none do.
 int BottomLabelStride(const std::vector<double>& widths, const Mapping& map,
                       const ChartSizes& sizes) {
     const int count = static_cast<int>(widths.size());
@@ -177,7 +182,8 @@ int BottomLabelStride(const std::vector<double>& widths, const Mapping& map,
         for (int i = stride; i < count && apart; i += stride) {
             const double previousRight = map.X(i - stride) + widths[i - stride] / 2;
             const double left = map.X(i) - widths[i] / 2;
-            apart = previousRight + sizes.labelSpacing <= left;
+            const double gap = std::max({sizes.labelSpacing, widths[i - stride], widths[i]});
+            apart = previousRight + gap <= left;
         }
         if (apart) return stride;
     }
@@ -386,9 +392,10 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
         }
     }
     // Whole pixels, so that its border is as wide as the scene says on every side; the measured
-    // texts round up, so that none reaches the border.
-    const double legendWidth =
-        std::ceil(2 * sizes.legendPadding + layout.swatch + sizes.swatchGap + titlesWidth);
+    // texts round up, so that none reaches the border. The whole padding lies between the longest
+    // title and the inside of the border, which is drawn within the legend's rectangle.
+    const double legendWidth = std::ceil(2 * sizes.legendPadding + sizes.line + layout.swatch +
+                                         sizes.swatchGap + titlesWidth);
     const double legendHeight = std::ceil(2 * sizes.legendPadding + rows * layout.rowHeight);
     const double legendX = std::round(chartWidth - sizes.margin - legendWidth);
     const double legendY = std::round(plotTop + std::max(0.0, (plotHeight - legendHeight) / 2));
