@@ -772,8 +772,17 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
         view.saveAnswer = SaveChoice{testing::Utf8Path(folder / c.typedName), c.filter};
     view.clipboardHeld = c.folder == testing::SaveFolder::ClipboardHeld;
     if (c.folder == testing::SaveFolder::NoChartArea) view.chartHeight = 0;
+    std::optional<testing::SaverAtOnce> other;
+    if (c.folder == testing::SaveFolder::SavedAtOnce) {
+        other.emplace(folder / c.savedName);
+        other->WaitForTheFirst();
+    }
 
     form.ChartActionChosen(c.action);
+    if (other) {
+        other->Stop();
+        EXPECT_EQ(other->failures, 0);
+    }
 
     const std::string copied =
         c.clipboard.empty() ? ""

@@ -1,6 +1,6 @@
 #include <cerrno>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,9 +41,9 @@
 #include "IsolatedUser.h"
 #include "QSettingsStore.h"
 #include "QtText.h"
-#include "SaveFolders.h"
 #include "SafeFileWrite.h"
 #include "SaveFolderCases.h"
+#include "SaveFolders.h"
 #include "SpokenLanguage.h"
 #include "THalvaneForm.h"
 #include "Translation.h"
@@ -448,8 +448,8 @@ void ChartMenuTest::chartMenuCases() {
     QFETCH(int, row);
     const testing::ChartMenuCase& c = testing::kChartMenuCases[static_cast<std::size_t>(row)];
     // A chart of no area has no point to click: the keys open its menu.
-    const auto opening = c.folder == SaveFolder::NoChartArea ? Opening::MenuKey
-                                                               : static_cast<Opening>(row % 3);
+    const auto opening =
+        c.folder == SaveFolder::NoChartArea ? Opening::MenuKey : static_cast<Opening>(row % 3);
 
     QTemporaryDir scratch;
     const QString folder = scratch.filePath(QStringLiteral("folder"));
@@ -481,7 +481,16 @@ void ChartMenuTest::chartMenuCases() {
     if (c.typedName != nullptr) {
         responder.save = SaveAnswer{folder, QString::fromUtf8(c.typedName), int(c.filter)};
     }
+    std::optional<testing::SaverAtOnce> other;
+    if (c.folder == SaveFolder::SavedAtOnce) {
+        other.emplace(folderPath / std::string(c.savedName));
+        other->WaitForTheFirst();
+    }
     OpenMenu(*window, opening);
+    if (other) {
+        other->Stop();
+        QCOMPARE(other->failures.load(), 0);
+    }
 
     QVERIFY(!responder.gaveUp);
     QCOMPARE(responder.menus.size(), std::size_t{1});
@@ -499,10 +508,10 @@ void ChartMenuTest::chartMenuCases() {
     const bool asked = c.action == ChartAction::SaveChartAs && c.folder != SaveFolder::NoChartArea;
     QCOMPARE(responder.dialogs.size(), std::size_t(asked ? 1 : 0));
     // The dialog asks before it replaces anything of the name, a link included.
-    const bool replaces = c.folder == SaveFolder::HoldingTheFile ||
-                          c.folder == SaveFolder::LinkToAFile ||
-                          c.folder == SaveFolder::ReadOnlyFile ||
-                          c.folder == SaveFolder::PrivateFile;
+    const bool replaces =
+        c.folder == SaveFolder::HoldingTheFile || c.folder == SaveFolder::LinkToAFile ||
+        c.folder == SaveFolder::ReadOnlyFile || c.folder == SaveFolder::PrivateFile ||
+        c.folder == SaveFolder::SavedAtOnce;
     QCOMPARE(responder.questions.size(), std::size_t(replaces ? 1 : 0));
     QCOMPARE(QString::fromStdString(testing::SaveFolderFault(c, folderPath)), QString());
     if (c.kind == SavedKind::Png || c.kind == SavedKind::Svg) {

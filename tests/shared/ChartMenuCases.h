@@ -23,6 +23,7 @@ enum class SaveFolder {
     PrivateFile,     // an older file of the expected name with mode 0600 (POSIX only)
     Leftover,        // ".halvane-old2days.tmp", a killed save's temporary file two days old
     NoChartArea,     // the chart is laid out with no height, as in a window made that small
+    SavedAtOnce,     // another save writes the expected name over and over meanwhile (SaverAtOnce)
 };
 
 // What a saved file must be; Older: the older file of that name stays as it was.
@@ -84,12 +85,12 @@ inline constexpr std::array kChartMenuCases{
     // The entries as the unit switch rewrote them.
     ChartMenuCase{"copy result, imperial", ChartAction::CopyResult, false, u".", nullptr,
                   ChartFileFormat::Png, SaveFolder::Writable,
-                  "BMI 22.9 (normal); ideal weight 155.4 lbs; 154.32 lbs, 5 ft 8.9 in, male",
-                  "", SavedKind::None, ""},
+                  "BMI 22.9 (normal); ideal weight 155.4 lbs; 154.32 lbs, 5 ft 8.9 in, male", "",
+                  SavedKind::None, ""},
     ChartMenuCase{"copy chart, imperial, comma", ChartAction::CopyChart, false, u",", nullptr,
                   ChartFileFormat::Png, SaveFolder::Writable,
-                  "BMI 22,9 (normal); ideal weight 155,4 lbs; 154,32 lbs, 5 ft 8,9 in, male",
-                  "", SavedKind::None, ""},
+                  "BMI 22,9 (normal); ideal weight 155,4 lbs; 154,32 lbs, 5 ft 8,9 in, male", "",
+                  SavedKind::None, ""},
     ChartMenuCase{"copy result while another program holds the clipboard", ChartAction::CopyResult,
                   true, u".", nullptr, ChartFileFormat::Png, SaveFolder::ClipboardHeld, "", "",
                   SavedKind::None, kClipboardHeldMessage},
@@ -100,9 +101,9 @@ inline constexpr std::array kChartMenuCases{
     ChartMenuCase{"save the offered name", ChartAction::SaveChartAs, true, u".", "BMI chart",
                   ChartFileFormat::Png, SaveFolder::Writable, "", "BMI chart.png", SavedKind::Png,
                   ""},
-    ChartMenuCase{"save the offered name as SVG", ChartAction::SaveChartAs, true, u".",
-                  "BMI chart", ChartFileFormat::Svg, SaveFolder::Writable, "", "BMI chart.svg",
-                  SavedKind::Svg, ""},
+    ChartMenuCase{"save the offered name as SVG", ChartAction::SaveChartAs, true, u".", "BMI chart",
+                  ChartFileFormat::Svg, SaveFolder::Writable, "", "BMI chart.svg", SavedKind::Svg,
+                  ""},
     ChartMenuCase{"save as SVG, the extension added", ChartAction::SaveChartAs, true, u",", "chart",
                   ChartFileFormat::Svg, SaveFolder::Writable, "", "chart.svg", SavedKind::Svg, ""},
     // The name the user typed wins over the filter left at PNG.
@@ -150,6 +151,10 @@ inline constexpr std::array kChartMenuCases{
     ChartMenuCase{"save beside a killed save's leftover", ChartAction::SaveChartAs, true, u".",
                   "chart.png", ChartFileFormat::Png, SaveFolder::Leftover, "", "chart.png",
                   SavedKind::Png, ""},
+    // Both saves succeed whole; the name holds whichever was put in its place last.
+    ChartMenuCase{"save while another save writes the same name", ChartAction::SaveChartAs, true,
+                  u".", "chart.png", ChartFileFormat::Png, SaveFolder::SavedAtOnce, "", "chart.png",
+                  SavedKind::None, ""},
     // Nothing is asked: a chart of no area has no picture, as PNG or SVG.
     ChartMenuCase{"save a chart of no area", ChartAction::SaveChartAs, true, u".", "chart.png",
                   ChartFileFormat::Png, SaveFolder::NoChartArea, "", "", SavedKind::None,

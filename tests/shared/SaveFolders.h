@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -7,8 +8,10 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "ChartMenuCases.h"
+#include "SafeFileWrite.h"
 #include "SaveFailureMessage.h"
 #include "Translation.h"
 
@@ -32,6 +35,39 @@ inline std::string Utf8Of(const std::filesystem::path& path) {
     return {text.begin(), text.end()};
 }
 
+inline constexpr std::string_view kOtherSaveBytes = "another save's bytes";
+
+// Another save of the row's name, over and over on a thread of its own while it lives, as a second
+// window of the program would: SavedAtOnce.
+class SaverAtOnce {
+public:
+    explicit SaverAtOnce(const std::filesystem::path& file)
+        : saver([this, path = Utf8Of(file)] {
+              while (!stop) {
+                  if (SafeFileWrite(path, kOtherSaveBytes) != WriteFailure::None) ++failures;
+                  ++saves;
+              }
+          }) {}
+    ~SaverAtOnce() { Stop(); }
+    // Returns once the other save has put its file in place once.
+    void WaitForTheFirst() const {
+        while (saves == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    SaverAtOnce(const SaverAtOnce&) = delete;
+    SaverAtOnce& operator=(const SaverAtOnce&) = delete;
+    void Stop() {
+        stop = true;
+        if (saver.joinable()) saver.join();
+    }
+
+    std::atomic<int> saves{0};
+    std::atomic<int> failures{0};
+
+private:
+    std::atomic<bool> stop{false};
+    std::thread saver;
+};
+
 // A folder that only the system outside Wine can make (a link, a folder no one may write to),
 // made by tests/main/save-fault-folders.sh before the tests; empty where none was made.
 inline std::filesystem::path PreparedSaveFolder(const char* name) {
@@ -41,8 +77,8 @@ inline std::filesystem::path PreparedSaveFolder(const char* name) {
 
 // Makes what the row's folder holds before the save, in `folder`, and returns the folder the
 // dialog's answer lies in: another where Wine cannot make the row's folder, the link's being
-// `linkFolder` of those prepared (one for each walker). Empty where it cannot be made here, which
-// fails the row.
+// `linkFolder` of those prepared (one for each walker). Empty where it cannot be made here,
+// which fails the row.
 inline std::filesystem::path PrepareSaveFolder(const ChartMenuCase& c,
                                                const std::filesystem::path& folder,
                                                const char* linkFolder = "menu-link") {
@@ -50,6 +86,7 @@ inline std::filesystem::path PrepareSaveFolder(const ChartMenuCase& c,
     const fs::path saved = folder / fs::u8path(std::string(c.savedName));
     switch (c.folder) {
         case SaveFolder::HoldingTheFile:
+        case SaveFolder::SavedAtOnce:
         case SaveFolder::ReadOnlyFile:
         case SaveFolder::PrivateFile:
             std::ofstream(saved, std::ios::binary) << "an older file";
@@ -91,7 +128,9 @@ inline std::filesystem::path PrepareSaveFolder(const ChartMenuCase& c,
 // The names the folder must hold after the row.
 inline std::set<std::string> ExpectedNames(const ChartMenuCase& c) {
     std::set<std::string> names;
-    if (c.kind != SavedKind::None) names.insert(std::string(c.savedName));
+    if (c.kind != SavedKind::None || c.folder == SaveFolder::SavedAtOnce) {
+        names.insert(std::string(c.savedName));
+    }
     if (c.folder == SaveFolder::LinkToAFile) names.insert("other.txt");
     return names;
 }
@@ -122,6 +161,11 @@ inline std::set<std::string> NamesInFolder(const std::filesystem::path& folder) 
         expect(FileText(saved) == "an older file", "the older file changed");
     if (c.folder == SaveFolder::LinkToAFile) {
         expect(FileText(folder / "other.txt") == "precious", "the linked file changed");
+    }
+    if (c.folder == SaveFolder::SavedAtOnce) {
+        const std::string bytes = FileText(saved);
+        expect(bytes == kOtherSaveBytes || bytes.starts_with("\x89PNG\r\n\x1a\n"),
+               "neither save whole");
     }
 #ifdef _WIN32
     if (c.folder == SaveFolder::ReadOnlyFile) {

@@ -481,7 +481,16 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     {
         std::optional<ClipboardHolder> holder;
         if (c.folder == testing::SaveFolder::ClipboardHeld) holder.emplace();
+        std::optional<testing::SaverAtOnce> other;
+        if (c.folder == testing::SaveFolder::SavedAtOnce) {
+            other.emplace(folder / c.savedName);
+            other->WaitForTheFirst();
+        }
         Watched(watch, window, [&] { OpenChartMenu(window, opening); });
+        if (other) {
+            other->Stop();
+            EXPECT_EQ(other->failures, 0);
+        }
     }
 
     EXPECT_EQ(watch.chartMenus, 1);
