@@ -363,7 +363,7 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
     const double plotHeight = plotBottom - plotTop;
 
     layout.leftLabels = LeftLabels(range, plotHeight, labelHeight, metrics,
-                                   chart.DecimalSeparator(), sizes, layout.step);
+                                   chart.LabelSeparator(), sizes, layout.step);
     double leftLabelWidth = 0;
     for (const LeftLabel& label : layout.leftLabels)
         leftLabelWidth = std::max(leftLabelWidth, label.width);

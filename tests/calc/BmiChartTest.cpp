@@ -125,7 +125,7 @@ TEST(FillChart, PersonCases) {
         EXPECT_NEAR(you->X1, row.x1, 1e-4);
         EXPECT_NEAR(you->Y0, row.y0, 1e-4);
         EXPECT_NEAR(you->Y1, row.y1, 1e-4);
-        EXPECT_EQ(chart.DecimalSeparator(), row.separator) << "kept for the left axis";
+        EXPECT_EQ(chart.LabelSeparator(), row.separator) << "kept for the left axis";
     }
 }
 
