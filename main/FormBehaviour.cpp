@@ -241,7 +241,7 @@ void FormBehaviour::SaveChart() {
     const ChartFileTarget target = ResolveChartFile(choice->path, choice->filter);
     std::string bytes;
     if (target.format == ChartFileFormat::Svg) {
-        const ChartPicture shown = view.ChartShown();
+        const ChartAsShown shown = view.ChartShown();
         bytes = ChartSvg(shown.scene, {shown.fontFamily, shown.fontPixelSize, shown.fontAscent});
     } else {
         bytes = view.ChartPng();

@@ -503,7 +503,7 @@ void THalvaneForm::ShowChartMenu(const QPoint& place) {
 bool THalvaneForm::CopyText(const std::string& text) { return PutTextOnClipboard(ToQString(text)); }
 
 bool THalvaneForm::CopyChartPicture(const std::string& text) {
-    return PutPictureOnClipboard(chartBMI->Picture(), ToQString(text));
+    return PutPictureOnClipboard(chartBMI->PaintedImage(), ToQString(text));
 }
 
 namespace {
@@ -553,7 +553,7 @@ std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defau
     return SaveChoice{ToStdString(files.front()), filter};
 }
 
-ChartPicture THalvaneForm::ChartShown() const {
+ChartAsShown THalvaneForm::ChartShown() const {
     const QFont font = chartBMI->FontFor(FontRole::Title);
     // The family the text is drawn in, which may be a fallback for the one asked for.
     return {chartBMI->Scene(), ToStdString(QFontInfo(font).family()),
@@ -561,7 +561,7 @@ ChartPicture THalvaneForm::ChartShown() const {
 }
 
 std::string THalvaneForm::ChartPng() const {
-    const QImage picture = chartBMI->Picture();
+    const QImage picture = chartBMI->PaintedImage();
     if (picture.isNull()) return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -694,8 +694,8 @@ std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defau
     return AskChartFileName(hwnd, defaultName, saveDialog, lastSaveFolder);
 }
 
-ChartPicture THalvaneForm::ChartShown() const {
-    ChartPicture shown;
+ChartAsShown THalvaneForm::ChartShown() const {
+    ChartAsShown shown;
     shown.scene = chart.Scene();
     // Every role has the same face and height; the title's stands for the SVG's one font.
     const HDC dc = CreateCompatibleDC(nullptr);

@@ -79,7 +79,7 @@ public:
     [[nodiscard]] bool CopyChartPicture(const std::string& text) override;
     [[nodiscard]] std::optional<SaveChoice> AskSaveFileName(
         const std::string& defaultName) override;
-    [[nodiscard]] ChartPicture ChartShown() const override;
+    [[nodiscard]] ChartAsShown ChartShown() const override;
     [[nodiscard]] std::string ChartPng() const override;
     void ShowError(const std::string& text, const std::string& caption) override;
 

@@ -121,7 +121,7 @@ public:
         offeredName = defaultName;
         return saveAnswer;
     }
-    [[nodiscard]] ChartPicture ChartShown() const override {
+    [[nodiscard]] ChartAsShown ChartShown() const override {
         return {BuildChartScene(form->Chart(), 390, chartHeight, FixedMeasure{}), "Arial", 11, 10};
     }
     // A stand-in for the window's painted picture: only its signature is a PNG's.
