@@ -40,7 +40,7 @@ ControlCreation CreationOf(const ControlDesign& control) {
         .focus = FocusOf(control, tabStop),
         .tabStop = tabStop,
         .startsGroup = StartsGroup(control),
-        .captionFit = CaptionFitOf(control),
+        .captionSizing = CaptionSizingOf(control),
         .look = LookOf(control),
     };
 }

@@ -43,7 +43,7 @@ struct ControlCreation {
     // buttons forms its own group; and every label, which ends the radio group before it, as in a
     // dialog template. Toolkits that group radio buttons by their parent need not ask.
     bool startsGroup;
-    CaptionFit captionFit;
+    CaptionSizing captionSizing;
     ControlLook look;  // LookOf: the result entries' colours, the link's look
 };
 

@@ -23,7 +23,7 @@ int TextScaledDpi(int screenDpi, double textSize, double usualTextSize) {
 
 namespace {
 
-bool IsCaptioned(const ControlDesign& control) { return CaptionFitOf(control).sized; }
+bool IsCaptioned(const ControlDesign& control) { return CaptionSizingOf(control).sized; }
 
 DesignRect ScaledPlace(const ControlDesign& control, int dpi) {
     return {Scaled(control.left, dpi), Scaled(control.top, dpi), Scaled(control.width, dpi),
@@ -32,7 +32,7 @@ DesignRect ScaledPlace(const ControlDesign& control, int dpi) {
 
 }  // namespace
 
-CaptionFit CaptionFitOf(const ControlDesign& control) {
+CaptionSizing CaptionSizingOf(const ControlDesign& control) {
     switch (control.kind) {
         case ControlKind::Label:
             return {true, control.autoSize, false};
@@ -48,7 +48,7 @@ CaptionFit CaptionFitOf(const ControlDesign& control) {
 
 DesignRect FitCaption(const ControlDesign& control, DesignRect place, CaptionSize needed,
                       int parentWidth, int margin) {
-    const CaptionFit fit = CaptionFitOf(control);
+    const CaptionSizing fit = CaptionSizingOf(control);
     if (!fit.sized) return place;
     if (fit.widthIsCaption) {
         place.width = needed.width;
@@ -83,7 +83,7 @@ public:
         places[SlotOf(ControlId::Window)] = {0, 0, clientWidth, clientHeight};
         Anchor();
         if (!measure) return;
-        FitCaptions(measure);
+        SizeCaptions(measure);
         for (const ControlId parent : ParentsInnermostFirst()) {
             PushFollowers(parent);
             if (parent != ControlId::Window && !StretchesAcross(DesignOf(parent))) {
@@ -142,7 +142,7 @@ private:
     }
 
     // Sizes only: where a caption ends up is decided once its neighbours have moved.
-    void FitCaptions(const CaptionMeasure& measure) {
+    void SizeCaptions(const CaptionMeasure& measure) {
         for (const ControlDesign& control : HalvaneControls()) {
             DesignRect& place = places[SlotOf(control.id)];
             place =
@@ -269,7 +269,7 @@ std::array<ControlPlace, kControlSlots> LayOutControls(int clientWidth, int clie
 CaptionRelayout LayoutForCaption(const ControlDesign& control, const DesignRect& place,
                                  CaptionSize needed, int parentWidth, int dpi) {
     const CaptionRelayout window{CaptionLayout::Window, place.width, place.height};
-    const CaptionFit fit = CaptionFitOf(control);
+    const CaptionSizing fit = CaptionSizingOf(control);
     if (!fit.sized) return {CaptionLayout::Unchanged, place.width, place.height};
     if (fit.centred || control.anchors != (AnchorLeft | AnchorTop)) return window;
     // Its size before the caption is fitted: the design's, as Anchor leaves a control that

@@ -27,14 +27,14 @@ struct CaptionSize {
 };
 
 // How the caption rule treats a control: which controls their caption sizes, and how.
-struct CaptionFit {
+struct CaptionSizing {
     bool sized = false;           // labels, the link and radio buttons; nothing else
     bool widthIsCaption = false;  // a label that sizes itself: exactly its caption's width
     bool centred = false;         // the caption is shown centred, and widens about its centre
 };
 //   Label1 -> {sized, widthIsCaption};   lblLink -> {sized, centred};   radioMale -> {sized}
 //   editWeight, groupSex, btnCalculate -> {}
-[[nodiscard]] CaptionFit CaptionFitOf(const ControlDesign& control);
+[[nodiscard]] CaptionSizing CaptionSizingOf(const ControlDesign& control);
 
 // The one label-sizing rule. A label that sizes itself takes the width its caption needs; any
 // other captioned control keeps its design width unless the caption needs more, and then widens,

@@ -116,7 +116,7 @@ void FormBehaviour::LayOut() {
 
 void FormBehaviour::MeasureCaption(ControlId control) {
     const ControlDesign& design = DesignOf(control);
-    if (!facts.measure || !CaptionFitOf(design).sized) return;
+    if (!facts.measure || !CaptionSizingOf(design).sized) return;
     const CaptionSize needed = facts.measure(design, state[control].text);
     CaptionSize& size = captionSizes[SlotOf(control)];
     if (needed.width == size.width && needed.height == size.height) return;

@@ -150,7 +150,7 @@ void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
     // The facts the form lays the window out with, given once.
     behaviour.Open(
         {dpi, UserDecimalSymbol(), [this](const ControlDesign& control, std::string_view caption) {
-             return FitCaptionText(control, caption).size;
+             return CaptionNeedOf(control, caption).size;
          }});
 
     const WindowDesign& design = HalvaneWindowDesign();
@@ -267,7 +267,7 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
             style |= SS_NOPREFIX | SS_LEFT;
             break;
         case ControlKind::Link:
-            style |= SS_NOPREFIX | SS_NOTIFY | (made.captionFit.centred ? SS_CENTER : SS_LEFT);
+            style |= SS_NOPREFIX | SS_NOTIFY | (made.captionSizing.centred ? SS_CENTER : SS_LEFT);
             break;
         case ControlKind::Edit:
             windowClass = L"EDIT";
@@ -435,46 +435,45 @@ bool THalvaneForm::OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) co
 void THalvaneForm::AlignCaption(const ControlDesign& control) {
     const HWND window = Control(control.id);
     if (window == nullptr || control.kind != ControlKind::Label) return;
-    const FittedCaption fitted = FitCaptionText(control, WindowText(window));
+    const CaptionNeed need = CaptionNeedOf(control, WindowText(window));
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-    const LONG_PTR wanted =
-        (style & ~LONG_PTR{SS_TYPEMASK}) | (fitted.centred ? SS_CENTER : SS_LEFT);
+    const LONG_PTR wanted = (style & ~LONG_PTR{SS_TYPEMASK}) | (need.centred ? SS_CENTER : SS_LEFT);
     if (wanted != style) SetWindowLongPtrW(window, GWL_STYLE, wanted);
 }
 
-THalvaneForm::FittedCaption THalvaneForm::FitCaptionText(const ControlDesign& control,
-                                                         std::string_view caption) const {
-    const CaptionFit fit = CaptionFitOf(control);
-    if (!fit.sized) return {};
+THalvaneForm::CaptionNeed THalvaneForm::CaptionNeedOf(const ControlDesign& control,
+                                                      std::string_view caption) const {
+    const CaptionSizing sizing = CaptionSizingOf(control);
+    if (!sizing.sized) return {};
     // The screen's context, which measures as the controls' own do: the window is sized before
     // any control exists.
     const HDC dc = GetDC(nullptr);
-    FittedCaption fitted;
+    CaptionNeed need;
     {
         const SelectedObject useFont(dc, FontOf(control.id));
         // Sized by the ink, not the extent alone, so neither end of it is clipped. A radio
         // button's caption has the gap after the check circle to hang into on its left, and a
         // label only as wide as its caption may change its alignment.
         const TextInk ink = MeasureTextInk(dc, caption);
-        if (fit.widthIsCaption) {
-            const InkFit inkFit = FitInk(ink, fit.centred);
-            fitted.size.width = inkFit.width;
-            fitted.centred = inkFit.centred;
+        if (sizing.widthIsCaption) {
+            const InkPlacement placement = FitInk(ink, sizing.centred);
+            need.size.width = placement.width;
+            need.centred = placement.centred;
         } else {
-            fitted.size.width = WidthToShow(ink, fit.centred);
-            fitted.centred = fit.centred;
+            need.size.width = WidthToShow(ink, sizing.centred);
+            need.centred = sizing.centred;
         }
         TEXTMETRICW metrics{};
-        if (GetTextMetricsW(dc, &metrics)) fitted.size.height = metrics.tmHeight;
+        if (GetTextMetricsW(dc, &metrics)) need.size.height = metrics.tmHeight;
         // A radio button's caption follows its check circle and a gap of half a character.
         if (control.kind == ControlKind::RadioButton) {
             // The system gives the circle at the dpi the program started with.
             const int circle = MulDiv(GetSystemMetrics(SM_CXMENUCHECK), dpi, systemDpi);
-            fitted.size.width += circle + metrics.tmAveCharWidth / 2 + 1;
+            need.size.width += circle + metrics.tmAveCharWidth / 2 + 1;
         }
     }
     ReleaseDC(nullptr, dc);
-    return fitted;
+    return need;
 }
 
 void THalvaneForm::OnSize() {

@@ -126,12 +126,12 @@ private:
     void AlignCaption(const ControlDesign& control);
     // What `caption` would need on the control, with its own font ({0, 0} for a control whose
     // caption does not size it), and whether the control shows it centred.
-    struct FittedCaption {
+    struct CaptionNeed {
         CaptionSize size;
         bool centred = false;
     };
-    [[nodiscard]] FittedCaption FitCaptionText(const ControlDesign& control,
-                                               std::string_view caption) const;
+    [[nodiscard]] CaptionNeed CaptionNeedOf(const ControlDesign& control,
+                                            std::string_view caption) const;
     // The font a control shows: the underlined one for a look that underlines (the link's).
     [[nodiscard]] HGDIOBJ FontOf(ControlId id) const;
     // The control a dialog id names; nothing for the window's own id or any other.

@@ -37,10 +37,10 @@ struct TextInk {
 //   left-aligned {60, 0, 62}  -> {62, left-aligned}
 //   left-aligned {50, -1, 50} -> {52, centred}: the pen at (52 - 50) / 2 = 1, the ink from 0 to 51
 //   centred {92, 0, 95}       -> {97, centred}
-struct InkFit {
+struct InkPlacement {
     int width = 0;
     bool centred = false;
 };
-[[nodiscard]] InkFit FitInk(const TextInk& ink, bool centred);
+[[nodiscard]] InkPlacement FitInk(const TextInk& ink, bool centred);
 
 }  // namespace halvane

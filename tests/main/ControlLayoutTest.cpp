@@ -240,7 +240,7 @@ TEST(ControlLayout, ANewCaptionLaysOutOnlyWhatMoves) {
         const auto measuring = [&row](CaptionSize size) {
             return [&row, size](const ControlDesign& control) -> CaptionSize {
                 if (control.id == row.id) return size;
-                if (!CaptionFitOf(control).sized) return {};
+                if (!CaptionSizingOf(control).sized) return {};
                 return {Scaled(control.width, row.dpi), Scaled(13, row.dpi)};
             };
         };

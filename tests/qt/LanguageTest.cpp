@@ -339,8 +339,9 @@ void LanguageTest::spokenInPolish() {
         QCOMPARE(face->text(QAccessible::Description), QString::fromUtf8(c.description));
     }
     QAccessibleInterface* link = testing::AccessibleOf(*window, ControlId::lblLink);
-    QCOMPARE(link->actionInterface()->localizedActionName(QAccessibleActionInterface::pressAction()),
-             QString::fromUtf8(testing::kPolishLinkAction));
+    QCOMPARE(
+        link->actionInterface()->localizedActionName(QAccessibleActionInterface::pressAction()),
+        QString::fromUtf8(testing::kPolishLinkAction));
 }
 
 void LanguageTest::measureOfACaptionIsItsSizeHint_data() {
@@ -357,7 +358,7 @@ void LanguageTest::measureOfACaptionIsItsSizeHint() {
     (void)UseLanguage(ToStdString(language));
     const auto window = StartedWindow(user);
     for (const ControlDesign& design : HalvaneControls()) {
-        if (!CaptionFitOf(design).sized) continue;
+        if (!CaptionSizingOf(design).sized) continue;
         QWidget* control = window->Control(design.id);
         auto* label = qobject_cast<QLabel*>(control);
         auto* button = qobject_cast<QAbstractButton*>(control);
