@@ -266,11 +266,11 @@ std::array<ControlPlace, kControlSlots> LayOutControls(int clientWidth, int clie
     return Layout(clientWidth, clientHeight, dpi, measure).Places();
 }
 
-CaptionRelayout LayoutForCaption(const ControlDesign& control, const DesignRect& place,
-                                 CaptionSize needed, int parentWidth, int dpi) {
-    const CaptionRelayout window{CaptionLayout::Window, place.width, place.height};
+CaptionRelayout CaptionMoves(const ControlDesign& control, const DesignRect& place,
+                             CaptionSize needed, int parentWidth, int dpi) {
+    const CaptionRelayout window{RelayoutScope::Window, place.width, place.height};
     const CaptionSizing fit = CaptionSizingOf(control);
-    if (!fit.sized) return {CaptionLayout::Unchanged, place.width, place.height};
+    if (!fit.sized) return {RelayoutScope::Unchanged, place.width, place.height};
     if (fit.centred || control.anchors != (AnchorLeft | AnchorTop)) return window;
     // Its size before the caption is fitted: the design's, as Anchor leaves a control that
     // stretches in neither direction.
@@ -279,7 +279,7 @@ CaptionRelayout LayoutForCaption(const ControlDesign& control, const DesignRect&
         FitCaption(control, {place.left, place.top, design.width, design.height}, needed,
                    std::numeric_limits<int>::max(), 0);
     if (fitted.width == place.width && fitted.height == place.height) {
-        return {CaptionLayout::Unchanged, place.width, place.height};
+        return {RelayoutScope::Unchanged, place.width, place.height};
     }
     // A caption at or past the inner edge has been, or would be, moved left to fit.
     const int innerRight = parentWidth - Scaled(8, dpi);
@@ -299,7 +299,7 @@ CaptionRelayout LayoutForCaption(const ControlDesign& control, const DesignRect&
             return window;
         }
     }
-    return {CaptionLayout::ControlOnly, fitted.width, fitted.height};
+    return {RelayoutScope::ControlOnly, fitted.width, fitted.height};
 }
 
 namespace {

@@ -51,13 +51,13 @@ struct CaptionSizing {
 // What a control's new caption asks of the layout, so that a window lays out only what moves: a
 // keystroke that changes the BMI's class sets a new class caption, and laying the whole window out
 // again asks every control for its size.
-enum class CaptionLayout {
+enum class RelayoutScope {
     Unchanged,    // the control keeps its place: the new caption fits the box it has
     ControlOnly,  // the control alone takes the new width and height at its place; nothing moves
     Window,       // the whole window is laid out again (LayOutControls)
 };
 struct CaptionRelayout {
-    CaptionLayout layout = CaptionLayout::Window;
+    RelayoutScope layout = RelayoutScope::Window;
     int width = 0;  // with ControlOnly: the control's new size, as LayOutControls would give it
     int height = 0;
 };
@@ -74,9 +74,8 @@ struct CaptionRelayout {
 //   lblHeight "cm" -> "feet"                      -> Window: it would push the inches' entry
 //   Label6, inside a box of fixed width           -> Window
 //   editWeight                                    -> Unchanged: no caption sizes it
-[[nodiscard]] CaptionRelayout LayoutForCaption(const ControlDesign& control,
-                                               const DesignRect& place, CaptionSize needed,
-                                               int parentWidth, int dpi);
+[[nodiscard]] CaptionRelayout CaptionMoves(const ControlDesign& control, const DesignRect& place,
+                                           CaptionSize needed, int parentWidth, int dpi);
 
 // The least room between a caption's ink and the next control in its row, in design pixels:
 // every caption keeps it, in every language, whatever the toolkit's font.

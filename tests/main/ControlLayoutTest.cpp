@@ -199,7 +199,7 @@ TEST(ControlLayout, LongerCaptionsPushWhatFollowsThem) {
     }
 }
 
-// A new caption laid out by LayoutForCaption alone must leave the window as laying the whole
+// A new caption laid out by CaptionMoves alone must leave the window as laying the whole
 // window out again would: each row lays the window out with the old caption, asks the rule about
 // the new one, and compares with the whole layout for the new caption.
 TEST(ControlLayout, ANewCaptionLaysOutOnlyWhatMoves) {
@@ -210,28 +210,28 @@ TEST(ControlLayout, ANewCaptionLaysOutOnlyWhatMoves) {
         CaptionSize after;
         int clientWidth;  // at 96 dpi; at 144 dpi 1.5 times the design's
         int dpi;
-        CaptionLayout expected;
+        RelayoutScope expected;
     };
     // The information box is 390 wide in a client 405 wide: its inner edge is at 382, and the
     // class label, at 160, reaches it 222 wide.
     // clang-format off
     const Row rows[] = {
-        {"a new class, wider",                  ControlId::lblYouAre, {40, 13},  {104, 13}, 405, 96,  CaptionLayout::ControlOnly},
-        {"a new class, narrower",               ControlId::lblYouAre, {104, 13}, {60, 13},  405, 96,  CaptionLayout::ControlOnly},
-        {"a new class as wide as the old",      ControlId::lblYouAre, {104, 13}, {104, 13}, 405, 96,  CaptionLayout::Unchanged},
-        {"a taller caption",                    ControlId::lblYouAre, {40, 13},  {104, 20}, 405, 96,  CaptionLayout::ControlOnly},
-        {"up to the box's inner edge",          ControlId::lblYouAre, {104, 13}, {222, 13}, 405, 96,  CaptionLayout::ControlOnly},
-        {"one pixel past it: it moves left",    ControlId::lblYouAre, {104, 13}, {223, 13}, 405, 96,  CaptionLayout::Window},
-        {"back from past it: it moves right",   ControlId::lblYouAre, {230, 13}, {104, 13}, 405, 96,  CaptionLayout::Window},
-        {"in the narrowest window",             ControlId::lblYouAre, {40, 13},  {104, 13}, 392, 96,  CaptionLayout::ControlOnly},
-        {"at 144 dpi",                          ControlId::lblYouAre, {60, 20},  {156, 20}, 608, 144, CaptionLayout::ControlOnly},
-        {"a unit with nothing after it",        ControlId::lblWeight, {12, 13},  {17, 13},  405, 96,  CaptionLayout::ControlOnly},
-        {"a unit before the inches' entry",     ControlId::lblHeight, {14, 13},  {40, 13},  405, 96,  CaptionLayout::Window},
+        {"a new class, wider",                  ControlId::lblYouAre, {40, 13},  {104, 13}, 405, 96,  RelayoutScope::ControlOnly},
+        {"a new class, narrower",               ControlId::lblYouAre, {104, 13}, {60, 13},  405, 96,  RelayoutScope::ControlOnly},
+        {"a new class as wide as the old",      ControlId::lblYouAre, {104, 13}, {104, 13}, 405, 96,  RelayoutScope::Unchanged},
+        {"a taller caption",                    ControlId::lblYouAre, {40, 13},  {104, 20}, 405, 96,  RelayoutScope::ControlOnly},
+        {"up to the box's inner edge",          ControlId::lblYouAre, {104, 13}, {222, 13}, 405, 96,  RelayoutScope::ControlOnly},
+        {"one pixel past it: it moves left",    ControlId::lblYouAre, {104, 13}, {223, 13}, 405, 96,  RelayoutScope::Window},
+        {"back from past it: it moves right",   ControlId::lblYouAre, {230, 13}, {104, 13}, 405, 96,  RelayoutScope::Window},
+        {"in the narrowest window",             ControlId::lblYouAre, {40, 13},  {104, 13}, 392, 96,  RelayoutScope::ControlOnly},
+        {"at 144 dpi",                          ControlId::lblYouAre, {60, 20},  {156, 20}, 608, 144, RelayoutScope::ControlOnly},
+        {"a unit with nothing after it",        ControlId::lblWeight, {12, 13},  {17, 13},  405, 96,  RelayoutScope::ControlOnly},
+        {"a unit before the inches' entry",     ControlId::lblHeight, {14, 13},  {40, 13},  405, 96,  RelayoutScope::Window},
         // Which might grow the box; a narrower caption would not, but the rule does not look.
-        {"a caption in a box of fixed width",   ControlId::Label6,    {103, 13}, {110, 13}, 405, 96,  CaptionLayout::Window},
-        {"a centred caption",                   ControlId::lblLink,   {97, 13},  {101, 13}, 405, 96,  CaptionLayout::Window},
-        {"a radio button before another",       ControlId::radioKgCm, {73, 13},  {90, 13},  405, 96,  CaptionLayout::Window},
-        {"an entry: no caption sizes it",       ControlId::editWeight, {0, 0},   {0, 0},    405, 96,  CaptionLayout::Unchanged},
+        {"a caption in a box of fixed width",   ControlId::Label6,    {103, 13}, {110, 13}, 405, 96,  RelayoutScope::Window},
+        {"a centred caption",                   ControlId::lblLink,   {97, 13},  {101, 13}, 405, 96,  RelayoutScope::Window},
+        {"a radio button before another",       ControlId::radioKgCm, {73, 13},  {90, 13},  405, 96,  RelayoutScope::Window},
+        {"an entry: no caption sizes it",       ControlId::editWeight, {0, 0},   {0, 0},    405, 96,  RelayoutScope::Unchanged},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -250,10 +250,10 @@ TEST(ControlLayout, ANewCaptionLaysOutOnlyWhatMoves) {
             LayOutControls(row.clientWidth, clientHeight, row.dpi, measuring(row.after));
         const ControlDesign& design = DesignOf(row.id);
         const DesignRect place = before[SlotOf(row.id)].inParent;
-        const CaptionRelayout relayout = LayoutForCaption(
+        const CaptionRelayout relayout = CaptionMoves(
             design, place, row.after, before[SlotOf(design.parent)].inParent.width, row.dpi);
         EXPECT_EQ(relayout.layout, row.expected);
-        if (relayout.layout == CaptionLayout::Window) continue;
+        if (relayout.layout == RelayoutScope::Window) continue;
         for (const ControlDesign& control : HalvaneControls()) {
             SCOPED_TRACE(control.name);
             DesignRect expected = before[SlotOf(control.id)].inParent;
