@@ -28,9 +28,9 @@ struct ControlCreation {
     std::string caption;         // CaptionOf
     std::string accessibleName;  // AccessibleNameOf; "" where the caption names it
     AccessibleRole role;
-    // The tooltip, which a screen reader also says after the control's name: the link's hint in
-    // the current language ("Click here to visit " and the host); "" for a control without one.
-    std::string hint;
+    // The tooltip, which a screen reader also says after the control's name: for the link, in the
+    // current language, "Click here to visit " and the host; "" for a control without one.
+    std::string tooltip;
     bool visible;
     bool checked;                    // radio buttons
     bool readOnly;                   // edits
@@ -52,7 +52,7 @@ struct ControlCreation {
 //                  ClickOnly and no tab stop
 //   radioMale   -> checked: TabAndClick and a tab stop, no group of its own
 //   Label3      -> Never, startsGroup;   editWeight -> label Label1, maxTypedLength 5
-//   lblLink     -> hint LinkHint(), look.link HalvaneLinkStyle()
+//   lblLink     -> tooltip LinkTooltip(), look.link HalvaneLinkStyle()
 //   editBMI     -> readOnly, look.windowColours
 [[nodiscard]] ControlCreation CreationOf(const ControlDesign& control);
 

@@ -31,7 +31,7 @@ FormBehaviour::FormBehaviour(FormView& view, RegistryStoreFactory makeStore, Fil
     for (const ControlDesign& control : HalvaneControls()) {
         if (control.valueLabel) state[control.id].description = state[*control.valueLabel].text;
     }
-    state[ControlId::lblLink].description = CreationOf(DesignOf(ControlId::lblLink)).hint;
+    state[ControlId::lblLink].description = CreationOf(DesignOf(ControlId::lblLink)).tooltip;
 }
 
 void FormBehaviour::Open(WindowFacts given) {

@@ -113,7 +113,7 @@ public:
     //   editBMI  -> the class under it: "You are: Normal"
     //   chartBMI -> the chart in words of the last recalculation (DescribeChart); the chart's
     //               tooltip shows it wherever the mouse is not over a column
-    //   lblLink  -> its hint;   any other control -> ""
+    //   lblLink  -> its tooltip;   any other control -> ""
     [[nodiscard]] const std::string& DescriptionOf(ControlId id) const {
         return state[id].description;
     }

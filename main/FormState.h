@@ -18,7 +18,7 @@ struct ControlState {
     bool readOnly = false;  // entries
     FocusTaking focus = FocusTaking::Never;
     // What a screen reader says of it after its name: a field's unit, the BMI's class, the chart
-    // in words, the link's hint; "" for any other control.
+    // in words, the link's tooltip; "" for any other control.
     std::string description;
     ControlPlace place;  // where LayOutControls puts it; all zero until the window gives its size
 };

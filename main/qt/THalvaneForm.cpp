@@ -159,9 +159,9 @@ void THalvaneForm::BuildControls() {
         if (!made.accessibleName.empty()) {
             control->setAccessibleName(ToQString(made.accessibleName));
         }
-        if (!made.hint.empty()) {
-            control->setToolTip(ToQString(made.hint));
-            control->setAccessibleDescription(ToQString(made.hint));
+        if (!made.tooltip.empty()) {
+            control->setToolTip(ToQString(made.tooltip));
+            control->setAccessibleDescription(ToQString(made.tooltip));
         }
         control->setFocusPolicy(FocusPolicyOf(made.focus));
         if (!made.visible) control->setVisible(false);

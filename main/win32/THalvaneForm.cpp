@@ -243,8 +243,8 @@ bool THalvaneForm::OnCreate() {
     for (const ControlDesign& control : HalvaneControls()) {
         if (controls[SlotOf(control.id)] == nullptr) return false;
     }
-    CreateHints();
-    CreateChartHint();
+    CreateTooltips();
+    CreateChartTooltip();
     MakeAccessible(hwnd, OBJID_WINDOW);
     OnSize();
     return true;
@@ -335,16 +335,16 @@ std::optional<ControlKind> THalvaneForm::KindOf(HWND control) const {
     return DesignOf(*id).kind;
 }
 
-void THalvaneForm::CreateHints() {
-    hints = CreateWindowExW(
+void THalvaneForm::CreateTooltips() {
+    tooltips = CreateWindowExW(
         WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE)), nullptr);
-    if (hints == nullptr) return;
+    if (tooltips == nullptr) return;
     for (const ControlDesign& design : HalvaneControls()) {
         const ControlCreation made = CreationOf(design);
-        if (made.hint.empty()) continue;
-        std::wstring text = Utf16(made.hint);
+        if (made.tooltip.empty()) continue;
+        std::wstring text = Utf16(made.tooltip);
         TOOLINFOW tool{};
         // The size of the first tool record every common-controls version accepts.
         tool.cbSize = TTTOOLINFOW_V1_SIZE;
@@ -353,15 +353,15 @@ void THalvaneForm::CreateHints() {
         tool.uId = reinterpret_cast<UINT_PTR>(Control(made.id));
         // The tooltip keeps its own copy.
         tool.lpszText = text.data();
-        SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(tooltips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 
-void THalvaneForm::CreateChartHint() {
+void THalvaneForm::CreateChartTooltip() {
     const HWND chartWindow = chart.Window();
     if (chartWindow == nullptr) return;
     chart.OnMenuAsked([this](POINT screen) { ShowChartMenu(screen); });
-    if (hints == nullptr) return;
+    if (tooltips == nullptr) return;
     TOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V1_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -369,48 +369,48 @@ void THalvaneForm::CreateChartHint() {
     tool.uId = reinterpret_cast<UINT_PTR>(chartWindow);
     // Asked for when shown (TTN_GETDISPINFO), so it is always the latest description.
     tool.lpszText = LPSTR_TEXTCALLBACKW;
-    SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tooltips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // Wrapped into lines rather than one line across the screen, and shown long enough to read.
-    SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
-    SendMessageW(hints, TTM_SETDELAYTIME, TTDT_AUTOPOP, kChartTooltipMilliseconds);
+    SendMessageW(tooltips, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
+    SendMessageW(tooltips, TTM_SETDELAYTIME, TTDT_AUTOPOP, kChartTooltipMilliseconds);
     chart.OnPointerMoved([this] { OnChartPointerMoved(); });
 }
 
 void THalvaneForm::ShowChartMenu(POINT screen) {
     if (!handlersBound) return;
     // The menu's own loop runs until the choice: the tooltip would stay over it.
-    if (hints != nullptr) SendMessageW(hints, TTM_POP, 0, 0);
+    if (tooltips != nullptr) SendMessageW(tooltips, TTM_POP, 0, 0);
     if (const std::optional<ChartAction> chosen = TrackChartMenu(hwnd, screen)) {
         behaviour.ChartActionChosen(*chosen);
     }
 }
 
-std::string THalvaneForm::ChartHint() const {
+std::string THalvaneForm::ChartTooltipText() const {
     // One line: the tooltip wraps it at the width it was given.
     return behaviour.ChartTooltipAt(chart.Scene(), chart.Pointer(), {});
 }
 
 void THalvaneForm::OnChartPointerMoved() {
-    if (hints == nullptr || Utf16(ChartHint()) == shownChartHint) return;
+    if (tooltips == nullptr || Utf16(ChartTooltipText()) == shownChartTooltip) return;
     TOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V1_SIZE;
     tool.hwnd = hwnd;
     tool.uId = reinterpret_cast<UINT_PTR>(chart.Window());
     // Still asked for: the tooltip sends TTN_GETDISPINFO again and shows the new words.
     tool.lpszText = LPSTR_TEXTCALLBACKW;
-    SendMessageW(hints, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tooltips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void THalvaneForm::OnNotify(NMHDR& header) {
     // A Unicode parent is asked in UTF-16 (WM_NOTIFYFORMAT).
-    if (header.hwndFrom != hints || header.code != TTN_GETDISPINFOW ||
+    if (header.hwndFrom != tooltips || header.code != TTN_GETDISPINFOW ||
         header.idFrom != reinterpret_cast<UINT_PTR>(chart.Window())) {
         return;
     }
     auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
     // Read by the tooltip after this returns: kept until it asks again.
-    shownChartHint = Utf16(ChartHint());
-    info.lpszText = shownChartHint.data();
+    shownChartTooltip = Utf16(ChartTooltipText());
+    info.lpszText = shownChartTooltip.data();
 }
 
 bool THalvaneForm::OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) const {
@@ -500,7 +500,7 @@ void THalvaneForm::OnDpiChanged(int newDpi, const RECT& suggested) {
     // Before the move, which the system holds to the minimum: the old one would keep a window
     // going to a lower dpi too large.
     FitSizes(WorkAreaAt(suggested));
-    if (hints != nullptr) SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
+    if (tooltips != nullptr) SendMessageW(tooltips, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
     SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     // Laid out again even where the suggested size is the one the window has.
@@ -655,8 +655,8 @@ void THalvaneForm::OnClose() {
 
 void THalvaneForm::OnDestroy() {
     handlersBound = false;
-    if (hints != nullptr) DestroyWindow(hints);
-    hints = nullptr;
+    if (tooltips != nullptr) DestroyWindow(tooltips);
+    tooltips = nullptr;
     controls.fill(nullptr);
     PostQuitMessage(0);
 }

@@ -107,8 +107,8 @@ TEST(ControlCreation, CarriesTheDesignsFactsAndTexts) {
     EXPECT_TRUE(CreationOf(DesignOf(ControlId::radioMale)).checked);
     EXPECT_TRUE(CreationOf(DesignOf(ControlId::editBMI)).readOnly);
     EXPECT_FALSE(CreationOf(DesignOf(ControlId::Label1)).label.has_value());
-    EXPECT_EQ(CreationOf(DesignOf(ControlId::lblLink)).hint, LinkHint());
-    EXPECT_EQ(weight.hint, "");
+    EXPECT_EQ(CreationOf(DesignOf(ControlId::lblLink)).tooltip, LinkTooltip());
+    EXPECT_EQ(weight.tooltip, "");
 }
 
 }  // namespace

@@ -654,7 +654,7 @@ TEST_F(FormBehaviourTest, FieldsAreDescribedByTheirUnitAndTheBmiByItsClass) {
     EXPECT_EQ(form->DescriptionOf(ControlId::editWeight), "kg");
     EXPECT_EQ(form->DescriptionOf(ControlId::editHeight), "cm");
     EXPECT_EQ(form->DescriptionOf(ControlId::editBMI), "You are: Normal");
-    EXPECT_EQ(form->DescriptionOf(ControlId::lblLink), LinkHint());
+    EXPECT_EQ(form->DescriptionOf(ControlId::lblLink), LinkTooltip());
     EXPECT_EQ(form->DescriptionOf(ControlId::btnCalculate), "");
 
     view.Click(ControlId::radioFeetInches);

@@ -227,7 +227,7 @@ void THalvaneFormTest::controlsFollowTheDesign() {
         }
     }
     auto* link = Find<QLabel>(*window, "lblLink");
-    QCOMPARE(link->toolTip(), ToQString(LinkHint()));
+    QCOMPARE(link->toolTip(), ToQString(LinkTooltip()));
     QVERIFY(link->font().underline());
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(link->alignment(), Qt::AlignCenter);

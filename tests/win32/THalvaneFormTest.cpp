@@ -385,7 +385,7 @@ TEST_F(THalvaneFormTest, OpensAtTheDesignsClientSize) {
 }
 
 // The link's look as the shared table has it, on a light window; its tooltip.
-TEST_F(THalvaneFormTest, LinkLabelLooksLikeALinkAndCarriesTheHint) {
+TEST_F(THalvaneFormTest, LinkLabelLooksLikeALinkAndCarriesItsTooltip) {
     const testing::LinkLookCase& look = testing::kLinkLook;
     const HWND link = Item(window, look.control);
     EXPECT_TRUE(GetWindowLongA(link, GWL_STYLE) & SS_NOTIFY);
@@ -420,7 +420,7 @@ TEST_F(THalvaneFormTest, LinkLabelLooksLikeALinkAndCarriesTheHint) {
     tool.uId = reinterpret_cast<UINT_PTR>(link);
     tool.lpszText = text;
     SendMessageA(tip, TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
-    EXPECT_EQ(std::string(text), LinkHint());
+    EXPECT_EQ(std::string(text), LinkTooltip());
 }
 
 TEST_F(THalvaneFormTest, NonAsciiTextsReachTheControlsAsUtf16) {
