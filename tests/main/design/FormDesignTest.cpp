@@ -9,7 +9,6 @@
 #include "ChartTooltipCases.h"
 #include "CloseKeyCases.h"
 #include "ControlLookCases.h"
-#include "FirstRunMessage.h"
 #include "FormDesign.h"
 #include "LanguageCases.h"
 #include "SpokenLanguage.h"
@@ -168,7 +167,6 @@ TEST(FormDesign, SharedLanguageCases) {
         EXPECT_EQ(CaptionOf(DesignOf(ControlId::radioMale)), c.maleCaption);
         EXPECT_EQ(CaptionOf(DesignOf(ControlId::groupSystem)), c.systemCaption);
         EXPECT_EQ(Translate(testing::kClassWeights.back().english), c.obeseClass);
-        EXPECT_TRUE(FirstRunMessage().starts_with(c.firstRunStart)) << FirstRunMessage();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "ChartScene.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
+#include "FirstRunMessage.h"
 #include "FormBehaviour.h"
 #include "FormDesign.h"
 #include "LanguageCases.h"
@@ -966,6 +967,14 @@ TEST_F(FormBehaviourTest, SharedSeparatorLanguageCases) {
         EXPECT_EQ(opened.view.shown.at(ControlId::lblYouAre), c.obese);
         opened.view.Type(ControlId::editWeight, c.otherSignTyped);
         EXPECT_EQ(opened.view.shown.at(ControlId::editBMI), c.otherSignBmi);
+    }
+}
+
+TEST_F(FormBehaviourTest, SharedLanguageCasesFirstRunMessage) {
+    for (const testing::LanguageCase& c : testing::kLanguageCases) {
+        SCOPED_TRACE(c.language);
+        const testing::SpokenLanguage speaking(c.language);
+        EXPECT_TRUE(FirstRunMessage().starts_with(c.firstRunStart)) << FirstRunMessage();
     }
 }
 
