@@ -68,7 +68,7 @@ FormChanges FormBehaviour::FormCreate() {
     options.Load();
     btnCalculateClick();
     if (options.IsRunFirst()) {
-        view.ShowFirstRunMessage(FirstRunMessage(), Translate(kFirstRunCaption));
+        view.ShowFirstRunMessage(FirstRunMessage(), Translate(kMessageBoxCaption));
         view.OpenUrl(FirstRunPageUrl());
     }
     return Finish(before);
@@ -227,13 +227,13 @@ std::string FormBehaviour::CurrentResultText() const {
 }
 
 void FormBehaviour::ShowClipboardHeld() {
-    view.ShowError(Translate(kClipboardHeld), Translate(kFirstRunCaption));
+    view.ShowError(Translate(kClipboardHeld), Translate(kMessageBoxCaption));
 }
 
 void FormBehaviour::SaveChart() {
     // A chart with no area would be a file of no picture, whichever the format: nothing is asked.
     if (const ChartScene shown = view.ChartShown().scene; shown.width < 1 || shown.height < 1) {
-        view.ShowError(ChartTooSmallMessage(), Translate(kFirstRunCaption));
+        view.ShowError(ChartTooSmallMessage(), Translate(kMessageBoxCaption));
         return;
     }
     const std::optional<SaveChoice> choice = view.AskSaveFileName(DefaultChartFileName());
@@ -250,7 +250,7 @@ void FormBehaviour::SaveChart() {
     const WriteFailure failure =
         bytes.empty() ? WriteFailure::Other : SafeFileWrite(target.path, bytes, writeFile);
     if (failure != WriteFailure::None) {
-        view.ShowError(SaveFailureMessage(failure, target.path), Translate(kFirstRunCaption));
+        view.ShowError(SaveFailureMessage(failure, target.path), Translate(kMessageBoxCaption));
     }
 }
 

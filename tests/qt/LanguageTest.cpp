@@ -279,7 +279,7 @@ void LanguageTest::textsComeFromTheCatalogue() {
         QVERIFY(accepter.Seen().text != englishMessage);
         QVERIFY2(accepter.Seen().text.startsWith(QString::fromUtf8(c.firstRunStart)),
                  qPrintable(accepter.Seen().text));
-        QCOMPARE(accepter.Seen().caption, Tr(kFirstRunCaption));
+        QCOMPARE(accepter.Seen().caption, Tr(kMessageBoxCaption));
     }
     QCOMPARE(window->windowTitle(), QStringLiteral("Brevalo Free Halvane 1.0"));
 

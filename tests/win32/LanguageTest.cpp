@@ -174,7 +174,7 @@ TEST(LanguageTest, FirstRunMessageIsTheCatalogues) {
         EXPECT_EQ(box.text, Utf16(FirstRunMessage()));
         EXPECT_NE(Utf8(box.text), english);
         EXPECT_EQ(Utf8(box.text).rfind(c.firstRunStart, 0), 0u) << Utf8(box.text);
-        EXPECT_EQ(box.caption, Utf16(Translate(kFirstRunCaption)));
+        EXPECT_EQ(box.caption, Utf16(Translate(kMessageBoxCaption)));
         std::unique_ptr<THalvaneForm> opened = std::move(form);
         testing::CloseWindow(opened);
     }
