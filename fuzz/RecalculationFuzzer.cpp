@@ -74,7 +74,8 @@ void CheckTheLabels(const BmiChart& chart, const ChartArguments& person, char se
     }
 }
 
-void Recalculate(const CalculatorInput& input, const DecimalSymbol& symbol, BmiChart& chart) {
+void RecalculateAndCheck(const CalculatorInput& input, const DecimalSymbol& symbol,
+                         BmiChart& chart) {
     const CalculatorResults results = Recalculate(input, SBmi{}, symbol);
     fuzz::Check(!results.bmi.empty() && !results.idealWeight.empty(), "results are shown",
                 [&input] { return Shown(input); });
@@ -155,11 +156,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One chart for the whole run, as the window keeps one for its life: each input refills the
     // chart the inputs before it left.
     static BmiChart chart;
-    Recalculate(input, symbol, chart);
+    RecalculateAndCheck(input, symbol, chart);
     const CalculatorInput once = Switched(input, symbol);
-    Recalculate(once, symbol, chart);
+    RecalculateAndCheck(once, symbol, chart);
     const CalculatorInput back = Switched(once, symbol);
-    Recalculate(back, symbol, chart);
+    RecalculateAndCheck(back, symbol, chart);
     CheckRoundTrip(input, back, symbol);
     CheckTheDefaults(symbol);
     return 0;
