@@ -100,7 +100,7 @@ FormChanges FormBehaviour::ShowCaption(ControlId control, std::string caption) {
 
 FormChanges FormBehaviour::Finish(const FormState& before) {
     if (placesStale) LayOut();
-    return ChangesBetween(before, state);
+    return FormChangesBetween(before, state);
 }
 
 void FormBehaviour::LayOut() {

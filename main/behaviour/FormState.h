@@ -70,7 +70,7 @@ struct FormState {
 // What changed from `before` to `after`, in the design's order of controls.
 //   editBMI "22.9" -> "25.5", all else the same -> {editBMI: Text}
 //   the same state twice                        -> Empty()
-[[nodiscard]] FormChanges ChangesBetween(const FormState& before, const FormState& after);
+[[nodiscard]] FormChanges FormChangesBetween(const FormState& before, const FormState& after);
 
 // Every part of every control and the chart: what a window applies once, as it opens.
 [[nodiscard]] FormChanges Everything();

@@ -586,7 +586,7 @@ TEST_F(FormBehaviourTest, ClickingTheCheckedUnitDoesNothing) {
     // The handler itself guards too, as the design's does: "154.32" would become "70.00".
     const FormState before = form->State();
     form->radioFeetInchesClick();
-    EXPECT_TRUE(ChangesBetween(before, form->State()).Empty());
+    EXPECT_TRUE(FormChangesBetween(before, form->State()).Empty());
 }
 
 TEST_F(FormBehaviourTest, SwitchEndsWithResultsInTheNewUnitsWhenNoTextChanges) {
