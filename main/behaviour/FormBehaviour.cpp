@@ -36,7 +36,7 @@ FormBehaviour::FormBehaviour(FormView& view, RegistryStoreFactory makeStore, Fil
 
 void FormBehaviour::Open(WindowFacts given) {
     facts = std::move(given);
-    for (const ControlDesign& control : HalvaneControls()) MeasureCaption(control.id);
+    for (const ControlDesign& control : HalvaneControls()) UpdateCaptionSize(control.id);
     placesStale = true;
 }
 
@@ -56,7 +56,7 @@ FormChanges FormBehaviour::ClientResized(int width, int height) {
 FormChanges FormBehaviour::DpiChanged(int dpi) {
     const FormState before = state;
     facts.dpi = dpi;
-    for (const ControlDesign& control : HalvaneControls()) MeasureCaption(control.id);
+    for (const ControlDesign& control : HalvaneControls()) UpdateCaptionSize(control.id);
     placesStale = true;
     return Finish(before);
 }
@@ -114,7 +114,7 @@ void FormBehaviour::LayOut() {
     }
 }
 
-void FormBehaviour::MeasureCaption(ControlId control) {
+void FormBehaviour::UpdateCaptionSize(ControlId control) {
     const ControlDesign& design = DesignOf(control);
     if (!facts.measure || !CaptionSizingOf(design).sized) return;
     const CaptionSize needed = facts.measure(design, state[control].text);
@@ -286,7 +286,7 @@ void FormBehaviour::ShowTranslated(ControlId label, std::string_view english) {
 void FormBehaviour::PutCaption(ControlId control, std::string caption) {
     if (state[control].text == caption) return;
     state[control].text = std::move(caption);
-    MeasureCaption(control);
+    UpdateCaptionSize(control);
     for (const ControlDesign& field : HalvaneControls()) {
         if (field.valueLabel == control) state[field.id].description = state[control].text;
     }

@@ -148,7 +148,7 @@ private:
     void PutCaption(ControlId control, std::string caption);
     // The radio buttons' checks and tab stops as bMetric and bMale say.
     void ShowChoices();
-    void MeasureCaption(ControlId control);
+    void UpdateCaptionSize(ControlId control);
     // Every control's place for the window's size, dpi and captions.
     void LayOut();
     // The changes since `before`, the places laid out anew first where a caption's size changed.
