@@ -57,7 +57,7 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
     setWindowTitle(ToQString(window.caption));
     InstallAccessibleControls();
     dpi = LayoutDpi(*this);
-    setFont(DesignFont(dpi));
+    setFont(ControlsFont(dpi));
 
     // Texts and checked states go in before any handler is bound, so nothing runs while the
     // design is read.
@@ -89,7 +89,7 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
 
 THalvaneForm::~THalvaneForm() = default;
 
-QFont THalvaneForm::DesignFont(int dpi) {
+QFont THalvaneForm::ControlsFont(int dpi) {
     const FontDesign design = WindowFontDesign();
     const QString family = ToQString(design.face);
     QFont font = QFontDatabase::hasFamily(family)
