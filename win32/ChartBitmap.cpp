@@ -136,7 +136,8 @@ private:
 
 }  // namespace
 
-std::optional<ChartBitmap> PaintChartBitmap(const ChartScene& scene, const ChartFonts& fonts) {
+std::optional<ChartBitmap> PaintChartBitmap(const ChartScene& scene,
+                                            const ChartFontHandles& fonts) {
     const int width = static_cast<int>(scene.width);
     const int height = static_cast<int>(scene.height);
     if (width <= 0 || height <= 0) return std::nullopt;

@@ -97,7 +97,7 @@ HWND ChartControl::Create(HWND parent, int controlId, DWORD style, int screenDpi
 void ChartControl::SetFonts(HFONT windowFont) {
     // The measure refers to the fonts: it goes first.
     measure.reset();
-    fonts = std::make_unique<ChartFonts>(dpi, windowFont);
+    fonts = std::make_unique<ChartFontHandles>(dpi, windowFont);
     measure = std::make_unique<GdiTextMeasure>(*fonts);
     backdropItems.clear();
 }

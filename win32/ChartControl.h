@@ -51,7 +51,7 @@ public:
     // the screen: the pointer for a click, where KeyMenuPlace says for a key.
     void OnMenuAsked(std::function<void(POINT)> asked) { menuAsked = std::move(asked); }
     // The fonts the chart is painted with.
-    [[nodiscard]] const ChartFonts& Fonts() const { return *fonts; }
+    [[nodiscard]] const ChartFontHandles& Fonts() const { return *fonts; }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -90,7 +90,7 @@ private:
 
     const BmiChart& chart;
     int dpi = 96;
-    std::unique_ptr<ChartFonts> fonts;
+    std::unique_ptr<ChartFontHandles> fonts;
     std::unique_ptr<GdiTextMeasure> measure;
     ChartScene scene;
     MemoryBitmap backdrop;
