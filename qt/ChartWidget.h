@@ -26,7 +26,7 @@ namespace halvane {
 // Two backdrops are kept: typing a weight's first digit and then its second flips between two
 // scales (7 kg is below the bands, 70 kg within them), and so does taking the digit back. A chart
 // larger than about 1000 x 1000 pixels keeps one, and paints a change of scale from the scene's
-// items where that one is the other scale's (MakesBackdrop).
+// items where that one is the other scale's (ShouldMakeBackdrop).
 class ChartWidget final : public QWidget, private TextMeasure {
 public:
     ChartWidget(const BmiChart& chart, QWidget* parent = nullptr);
