@@ -33,8 +33,7 @@ std::vector<std::size_t> ItemsReaching(const ChartScene& scene, const PixelRect&
 
 }  // namespace
 
-ComposePlan PlanCompose(const ChartScene& scene, const PixelRect& dirty,
-                        const TextMeasure& measure) {
+ComposePlan PlanPaint(const ChartScene& scene, const PixelRect& dirty, const TextMeasure& measure) {
     ComposePlan plan;
     plan.clip = CoveringPixels(ToRectF(dirty), scene.width, scene.height);
     if (plan.clip.Empty()) return plan;
@@ -75,7 +74,7 @@ bool ShouldMakeBackdrop(const ChartScene& scene, const PixelRect& part, std::siz
 
 void ComposeChart(const ChartScene& scene, const PixelRect& dirty, const TextMeasure& measure,
                   ChartCanvas& canvas) {
-    ComposePlan plan = PlanCompose(scene, dirty, measure);
+    ComposePlan plan = PlanPaint(scene, dirty, measure);
     if (plan.fromBackdrop && !canvas.HasBackdropOf(scene) &&
         !ShouldMakeBackdrop(scene, plan.clip, canvas.BackdropRoom())) {
         plan.fromBackdrop = false;
