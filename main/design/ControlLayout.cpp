@@ -66,7 +66,7 @@ DesignRect FitCaption(const ControlDesign& control, DesignRect place, CaptionSiz
 
 namespace {
 
-bool Overlaps(int top, int height, int otherTop, int otherHeight) {
+bool RowsOverlap(int top, int height, int otherTop, int otherHeight) {
     return top < otherTop + otherHeight && otherTop < top + height;
 }
 
@@ -173,7 +173,7 @@ private:
                 if (designFollower.left < designGrown.left + designGrown.width) continue;
                 const DesignRect& a = places[SlotOf(grown.id)];
                 const DesignRect& b = places[SlotOf(follower.id)];
-                if (!Overlaps(a.top, a.height, b.top, b.height)) continue;
+                if (!RowsOverlap(a.top, a.height, b.top, b.height)) continue;
                 // A caption that comes within the gap of its follower moves it to the gap after
                 // the caption: some fonts end the design's own captions a pixel before their
                 // entries.
@@ -200,7 +200,7 @@ private:
                 for (const ControlDesign& moved : HalvaneControls()) {
                     const DesignRect before = ScaledPlace(moved, dpi);
                     if (moves[SlotOf(moved.id)] && design.left >= before.left + before.width &&
-                        Overlaps(design.top, design.height, before.top, before.height)) {
+                        RowsOverlap(design.top, design.height, before.top, before.height)) {
                         moves[SlotOf(control.id)] = true;
                         grew = true;
                         break;
@@ -222,7 +222,7 @@ private:
             if (other.parent != control.parent || other.id == control.id) continue;
             const DesignRect& before = places[SlotOf(other.id)];
             if (before.left < place.left &&
-                Overlaps(place.top, place.height, before.top, before.height)) {
+                RowsOverlap(place.top, place.height, before.top, before.height)) {
                 leftmost = std::max(leftmost, before.left + before.width + gap);
             }
         }
