@@ -188,12 +188,15 @@ void AccessibilityTest::descriptionCases() {
                                                        {ControlId::editHeight, c.height},
                                                        {ControlId::editInches, c.inches}};
     for (const auto& [id, text] : typed) {
-        if (text != nullptr) TypeInto(static_cast<QLineEdit*>(testing::ControlOf(*window, id)), text);
+        if (text != nullptr) {
+            TypeInto(static_cast<QLineEdit*>(testing::ControlOf(*window, id)), text);
+        }
     }
     if (c.backToMetric) Click(Find(*window, QStringLiteral("radioKgCm")));
     QCOMPARE(described(ControlId::editWeight), QString::fromUtf8(c.weightUnit));
     QCOMPARE(described(ControlId::editHeight), QString::fromUtf8(c.heightUnit));
-    QCOMPARE(testing::ControlOf(*window, ControlId::editInches)->isVisible(), c.inchesUnit != nullptr);
+    QCOMPARE(testing::ControlOf(*window, ControlId::editInches)->isVisible(),
+             c.inchesUnit != nullptr);
     if (c.inchesUnit != nullptr) {
         QCOMPARE(described(ControlId::editInches), QString::fromUtf8(c.inchesUnit));
     }

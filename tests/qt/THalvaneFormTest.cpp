@@ -94,7 +94,9 @@ void TypeText(QLineEdit* entry, const QString& text) {
 }
 
 // A control by its design id.
-QWidget* Control(const THalvaneForm& window, ControlId id) { return testing::ControlOf(window, id); }
+QWidget* Control(const THalvaneForm& window, ControlId id) {
+    return testing::ControlOf(window, id);
+}
 
 using testing::AddRows;
 
@@ -239,8 +241,7 @@ void THalvaneFormTest::startCases() {
     const testing::StartCase& c = testing::kStartCases[static_cast<std::size_t>(row)];
     const auto window = StartedWindow(user);
     const QWidget* control = Control(*window, c.control);
-    QCOMPARE(testing::ShownText(*window, c.control),
-             ToQString(FillIn(c.text, {kWebHost})));
+    QCOMPARE(testing::ShownText(*window, c.control), ToQString(FillIn(c.text, {kWebHost})));
     QCOMPARE(control->isVisibleTo(window.get()), c.shown);
     if (const auto* radio = qobject_cast<const QRadioButton*>(control)) {
         QCOMPARE(radio->isChecked(), c.checked);

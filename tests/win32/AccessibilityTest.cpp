@@ -116,8 +116,9 @@ TEST(AccessibilityDescriptionTest, SharedDescriptionCases) {
         if (c.backToMetric) Click(window, ControlId::radioKgCm);
         EXPECT_EQ(weight.Description(), c.weightUnit);
         EXPECT_EQ(described(ControlId::editHeight), c.heightUnit);
-        EXPECT_EQ((GetWindowLongA(Item(window, ControlId::editInches), GWL_STYLE) & WS_VISIBLE) != 0,
-                  c.inchesUnit != nullptr);
+        EXPECT_EQ(
+            (GetWindowLongA(Item(window, ControlId::editInches), GWL_STYLE) & WS_VISIBLE) != 0,
+            c.inchesUnit != nullptr);
         if (c.inchesUnit != nullptr) EXPECT_EQ(described(ControlId::editInches), c.inchesUnit);
         EXPECT_EQ(described(ControlId::editIdealWeight), c.idealWeightUnit);
         EXPECT_EQ(described(ControlId::editBMI), c.weightClass);

@@ -348,8 +348,8 @@ TEST_F(THalvaneFormTest, SharedResizeCases) {
         const SIZE opened{client.right, client.bottom};
         MINMAXINFO limits{};
         SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-        SetWindowPos(window, nullptr, 0, 0, c.askedWidth + frameWidth,
-                     c.askedHeight + frameHeight, SWP_NOMOVE | SWP_NOZORDER);
+        SetWindowPos(window, nullptr, 0, 0, c.askedWidth + frameWidth, c.askedHeight + frameHeight,
+                     SWP_NOMOVE | SWP_NOZORDER);
 
         GetClientRect(window, &client);
         EXPECT_EQ(client.right, c.width == 0 ? limits.ptMinTrackSize.x - frameWidth : c.width);

@@ -14,8 +14,11 @@ TEST(DesignPixels, ScaledRoundsHalfAwayFromZero) {
         int expected;
     };
     const Case cases[] = {
-        {11, 144, 17},          {-11, 144, -17},       {405, 96, 405},
-        {1, 120, 1} /* 1.25 */, {2, 120, 3} /* 2.5 */,
+        {11, 144, 17},
+        {-11, 144, -17},
+        {405, 96, 405},
+        {1, 120, 1} /* 1.25 */,
+        {2, 120, 3} /* 2.5 */,
         // Away from zero below it too: -2.5 is -3, where rounding half up would give -2.
         {-2, 120, -3},
         {0, 192, 0},
