@@ -44,6 +44,18 @@ enum class ControlId {
     Label5,
     editIdealWeight,
     lblIdealWeight,
+    lblHealthyWeight,
+    lblFamilyBackground,
+    groupBackground,
+    radioNotGiven,
+    radioLowerThresholds,
+    lblBackgroundList,
+    radioOtherBackground,
+    lblYourWaist,
+    editWaist,
+    lblWaist,
+    lblWaistToHeight,
+    lblWaistNote,
     btnCalculate,
 };
 
@@ -77,6 +89,9 @@ struct ControlDesign {
     // for the BMI, its class ("You are: Normal"). A screen reader says that label's caption as the
     // field's description, and it follows the caption as the units switch.
     std::optional<ControlId> valueLabel;
+    // Labels: the caption breaks into lines at its spaces within the design's box, which holds
+    // them; such a label is not sized by its caption.
+    bool wordWrap = false;
 };
 
 struct WindowDesign {
@@ -120,7 +135,8 @@ struct DesignRect {
 //   {16, 16, 73, 17}, right only, grown 10 x 0     -> {26, 16, 73, 17}
 [[nodiscard]] DesignRect Anchored(DesignRect place, unsigned anchors, int grownX, int grownY);
 
-// The entry a measurement is typed into: MeasureField::Inches -> editInches.
+// The entry a measurement is typed into: MeasureField::Inches -> editInches,
+// MeasureField::Waist -> editWaist.
 [[nodiscard]] ControlId EditOf(MeasureField field);
 
 [[nodiscard]] const WindowDesign& HalvaneWindowDesign();

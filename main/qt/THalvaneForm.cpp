@@ -122,9 +122,12 @@ void THalvaneForm::BuildControls() {
             case ControlKind::GroupBox:
                 control = new GroupPanel(text, parent);
                 break;
-            case ControlKind::Label:
-                control = new QLabel(text, parent);
+            case ControlKind::Label: {
+                auto* label = new QLabel(text, parent);
+                label->setWordWrap(made.wordWrap);
+                control = label;
                 break;
+            }
             case ControlKind::Link:
                 control = new LinkLabel(text, parent);
                 break;

@@ -560,7 +560,9 @@ TEST_F(FormBehaviourTest, ASwitchLeavesTheFormAsOneState) {
         view.LogOf("Text"),
         (std::vector<std::string>{"Text editWeight 154.32", "Text lblWeight lbs",
                                   "Text editHeight 5", "Text lblHeight feet", "Text editInches 8.9",
-                                  "Text editIdealWeight 155.4", "Text lblIdealWeight lbs"}));
+                                  "Text editIdealWeight 155.4", "Text lblIdealWeight lbs",
+                                  "Text lblHealthyWeight Healthy weight: 124.9 to 168.8 lbs",
+                                  "Text lblWaist inches"}));
 }
 
 TEST_F(FormBehaviourTest, ClickingTheCheckedUnitDoesNothing) {
@@ -693,7 +695,8 @@ TEST_F(FormBehaviourTest, EachChangeTellsWhichDescriptionsChanged) {
          {{ControlId::chartBMI, 1},
           {ControlId::editWeight, 1},
           {ControlId::editHeight, 1},
-          {ControlId::editIdealWeight, 1}}},
+          {ControlId::editIdealWeight, 1},
+          {ControlId::editWaist, 1}}},
     };
     registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
     Create();

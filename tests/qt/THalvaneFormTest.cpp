@@ -151,7 +151,7 @@ private:
 void THalvaneFormTest::controlsFollowTheDesign() {
     const auto window = StartedWindow(user);
     QCOMPARE(window->windowTitle(), QStringLiteral("Brevalo Free Halvane 1.0"));
-    QCOMPARE(window->size(), QSize(window->Scaled(405), window->Scaled(495)));
+    QCOMPARE(window->size(), QSize(window->Scaled(405), window->Scaled(693)));
     for (const ControlDesign& design : HalvaneControls()) {
         const QString name = ToQString(design.name);
         QWidget* control = window->findChild<QWidget*>(name);
@@ -196,8 +196,10 @@ void THalvaneFormTest::controlsFollowTheDesign() {
                 break;
             case ControlKind::Link:
             case ControlKind::Label:
-                // lblYouAre shows the category from the start; its own text is its name.
-                if (design.id != ControlId::lblYouAre) {
+                // lblYouAre shows the category from the start; its own text is its name. The
+                // healthy weight shows from the start too: the adult rows' results have their own
+                // table.
+                if (design.id != ControlId::lblYouAre && design.id != ControlId::lblHealthyWeight) {
                     QCOMPARE(qobject_cast<QLabel*>(control)->text(), ToQString(design.text));
                 }
                 QVERIFY2(control->accessibleName().isEmpty(), qPrintable(name));
@@ -684,8 +686,8 @@ void THalvaneFormTest::resizingGrowsGroupAndChart() {
     QCOMPARE(window->Chart().Scene().legend.x > 0, true);
 
     window->resize(100, 100);
-    QCOMPARE(window->size(), QSize(window->Scaled(392), window->Scaled(483)));
-    QCOMPARE(window->minimumSize(), QSize(window->Scaled(392), window->Scaled(483)));
+    QCOMPARE(window->size(), QSize(window->Scaled(392), window->Scaled(681)));
+    QCOMPARE(window->minimumSize(), QSize(window->Scaled(392), window->Scaled(681)));
     QCOMPARE(Find(*window, "chartBMI")->geometry(), chart.adjusted(0, 0, -13, -12));
 }
 
