@@ -74,7 +74,7 @@ constexpr std::array kControls{
     // of these family backgrounds (ClassLimits).
     // TRANSLATORS: the family-background choice that keeps the usual BMI thresholds, where the
     // user gives none.
-    ControlDesign{radioNotGiven,   "radioNotGiven",   RadioButton, groupBackground, 8, 6,  150, 17,  Translatable("Not given"),              0,  true,   true,   false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{radioNotGiven,   "radioNotGiven",   RadioButton, groupBackground, 8, 6,  73,  17,  Translatable("Not given"),              0,  true,   true,   false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the family-background choice with lower BMI thresholds; the backgrounds it
     // stands for are listed right under it.
     ControlDesign{radioLowerThresholds, "radioLowerThresholds", RadioButton, groupBackground, 8, 22, 150, 17, Translatable("One of these backgrounds:"), 1, true, false, false, 0, kLeftTop,   "",                           true,    {},        {}},
@@ -83,7 +83,7 @@ constexpr std::array kControls{
     ControlDesign{lblBackgroundList, "lblBackgroundList", Label,   groupBackground, 26, 39, 316, 26,  Translatable("South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean"), -1, true, false, false, 0, kLeftTop, "", false, {}, {}, true},
     // TRANSLATORS: the family-background choice for any background not listed: the usual BMI
     // thresholds.
-    ControlDesign{radioOtherBackground, "radioOtherBackground", RadioButton, groupBackground, 8, 66, 150, 17, Translatable("Other"),           2,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{radioOtherBackground, "radioOtherBackground", RadioButton, groupBackground, 8, 66, 73, 17, Translatable("Other"),           2,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
 };
 // clang-format on
 

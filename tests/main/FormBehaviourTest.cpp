@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AdultCases.h"
 #include "ChartMenuCases.h"
 #include "ChartScene.h"
 #include "CommaLocaleCases.h"
@@ -469,6 +470,29 @@ TEST_F(FormBehaviourTest, UnitSwitchCases) {
         EXPECT_EQ(caseView.visible[ControlId::lblInches], c.inchesShown);
         EXPECT_EQ(caseView.shown[ControlId::editBMI], c.bmi);
         EXPECT_EQ(caseView.shown[ControlId::editIdealWeight], c.idealWeight);
+    }
+}
+
+TEST_F(FormBehaviourTest, AdultCases) {
+    for (const testing::AdultCase& c : testing::kAdultCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.Open(caseForm);
+        caseView.Click(c.background);
+        caseView.Type(ControlId::editWeight, c.weight);
+        caseView.Type(ControlId::editHeight, c.height);
+        caseView.Type(ControlId::editWaist, c.waist);
+        if (c.switches >= 1) caseView.Click(ControlId::radioFeetInches);
+        if (c.switches >= 2) caseView.Click(ControlId::radioKgCm);
+        EXPECT_TRUE(caseView.Checked(c.background));
+        EXPECT_EQ(caseView.shown[ControlId::lblYouAre], c.youAre);
+        EXPECT_EQ(caseView.shown[ControlId::lblHealthyWeight], c.healthyWeight);
+        EXPECT_EQ(caseView.shown[ControlId::lblWaistToHeight], c.waistToHeight);
+        EXPECT_EQ(caseView.shown[ControlId::lblWaistNote], c.note);
+        EXPECT_EQ(caseView.shown[ControlId::editHeight], c.heightShown);
+        EXPECT_EQ(caseView.shown[ControlId::editWaist], c.waistShown);
+        EXPECT_EQ(caseView.shown[ControlId::lblWaist], c.waistUnit);
     }
 }
 

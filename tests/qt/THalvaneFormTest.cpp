@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <private/qlocale_p.h>
 
+#include "AdultCases.h"
 #include "ChartWidget.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
@@ -120,6 +121,8 @@ private slots:
     void femaleChangesTheIdealWeight();
     void unitSwitchCases_data() { AddRows(testing::kUnitSwitchCases); }
     void unitSwitchCases();
+    void adultCases_data() { AddRows(testing::kAdultCases); }
+    void adultCases();
     void typingLimit_data();
     void typingLimit();
     void typingLimitAfterUnitSwitch();
@@ -371,6 +374,26 @@ void THalvaneFormTest::unitSwitchCases() {
     QCOMPARE(Find(*window, "lblInches")->isVisible(), c.inchesShown);
     QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.bmi));
     QCOMPARE(TextOf(*window, "editIdealWeight"), QString::fromUtf8(c.idealWeight));
+}
+
+void THalvaneFormTest::adultCases() {
+    QFETCH(int, row);
+    const testing::AdultCase& c = testing::kAdultCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    Click(Find(*window, DesignOf(c.background).name.data()));
+    TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.weight));
+    TypeInto(Find<QLineEdit>(*window, "editHeight"), QString::fromUtf8(c.height));
+    TypeInto(Find<QLineEdit>(*window, "editWaist"), QString::fromUtf8(c.waist));
+    if (c.switches >= 1) Click(Find(*window, "radioFeetInches"));
+    if (c.switches >= 2) Click(Find(*window, "radioKgCm"));
+    QVERIFY(Find<QRadioButton>(*window, DesignOf(c.background).name.data())->isChecked());
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.youAre));
+    QCOMPARE(CaptionOf(*window, "lblHealthyWeight"), QString::fromUtf8(c.healthyWeight));
+    QCOMPARE(CaptionOf(*window, "lblWaistToHeight"), QString::fromUtf8(c.waistToHeight));
+    QCOMPARE(CaptionOf(*window, "lblWaistNote"), QString::fromUtf8(c.note));
+    QCOMPARE(TextOf(*window, "editHeight"), QString::fromUtf8(c.heightShown));
+    QCOMPARE(TextOf(*window, "editWaist"), QString::fromUtf8(c.waistShown));
+    QCOMPARE(CaptionOf(*window, "lblWaist"), QString::fromUtf8(c.waistUnit));
 }
 
 void THalvaneFormTest::typingLimit_data() {

@@ -474,8 +474,13 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     }
 
     EXPECT_EQ(watch.chartMenus, 1);
-    const std::string copied =
+    // Every line ends in CRLF on the clipboard.
+    std::string copied =
         std::string(c.clipboard) + "\r\n" + form->Behaviour().DescriptionOf(ControlId::chartBMI);
+    for (std::size_t at = copied.find('\n'); at != std::string::npos;
+         at = copied.find('\n', at + 2)) {
+        if (at == 0 || copied[at - 1] != '\r') copied.insert(at, 1, '\r');
+    }
     if (c.action == ChartAction::SaveChartAs) EXPECT_EQ(offeredName, DefaultChartFileName());
     if (c.clipboard.empty()) {
         EXPECT_EQ(ClipboardText(), std::nullopt);

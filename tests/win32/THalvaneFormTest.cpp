@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include "AdultCases.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
 #include "NonAsciiTexts.h"
@@ -258,6 +259,28 @@ TEST_F(THalvaneFormTest, SharedWindowCases) {
     }
 }
 
+TEST_F(THalvaneFormTest, SharedAdultCases) {
+    for (const testing::AdultCase& c : testing::kAdultCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Click(window, c.background);
+        Type(window, ControlId::editWeight, c.weight);
+        Type(window, ControlId::editHeight, c.height);
+        Type(window, ControlId::editWaist, c.waist);
+        if (c.switches >= 1) Click(window, ControlId::radioFeetInches);
+        if (c.switches >= 2) Click(window, ControlId::radioKgCm);
+        EXPECT_EQ(SendMessageW(Item(window, c.background), BM_GETCHECK, 0, 0), BST_CHECKED);
+        EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
+        EXPECT_EQ(Text(ControlId::lblHealthyWeight), c.healthyWeight);
+        EXPECT_EQ(Text(ControlId::lblWaistToHeight), c.waistToHeight);
+        EXPECT_EQ(Text(ControlId::lblWaistNote), c.note);
+        EXPECT_EQ(Text(ControlId::editHeight), c.heightShown);
+        EXPECT_EQ(Text(ControlId::editWaist), c.waistShown);
+        EXPECT_EQ(Text(ControlId::lblWaist), c.waistUnit);
+    }
+}
+
 // The dialog manager's own walk, as Tab moves the focus.
 TEST_F(THalvaneFormTest, SharedTabOrderCases) {
     for (const testing::TabOrderCase& c : testing::kTabOrderCases) {
@@ -284,14 +307,15 @@ TEST_F(THalvaneFormTest, ResizingGrowsTheInformationBoxAndTheChart) {
 
     RECT outer;
     GetWindowRect(window, &outer);
+    // Within the tests' 1024 x 768 screen, which Wine keeps a window inside.
     SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + 100,
-                 outer.bottom - outer.top + 80, SWP_NOMOVE | SWP_NOZORDER);
+                 outer.bottom - outer.top + 40, SWP_NOMOVE | SWP_NOZORDER);
 
     const RECT chartAfter = PlaceInClient(window, ControlId::chartBMI);
     const RECT infoAfter = PlaceInClient(window, ControlId::groupInfo);
     const RECT weightAfter = PlaceInClient(window, ControlId::editWeight);
     EXPECT_EQ(chartAfter.right - chartBefore.right, 100);
-    EXPECT_EQ(chartAfter.bottom - chartBefore.bottom, 80);
+    EXPECT_EQ(chartAfter.bottom - chartBefore.bottom, 40);
     EXPECT_EQ(chartAfter.top, chartBefore.top);
     EXPECT_EQ(infoAfter.right - infoBefore.right, 100);
     EXPECT_EQ(infoAfter.bottom, infoBefore.bottom);
@@ -303,7 +327,7 @@ TEST_F(THalvaneFormTest, CannotBeMadeSmallerThanTheDesignsMinimum) {
     MINMAXINFO info{};
     SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     EXPECT_EQ(info.ptMinTrackSize.x, 400);
-    EXPECT_EQ(info.ptMinTrackSize.y, 517);
+    EXPECT_EQ(info.ptMinTrackSize.y, 715);
 }
 
 TEST_F(THalvaneFormTest, IsCentredOnTheDesktop) {
@@ -316,7 +340,7 @@ TEST_F(THalvaneFormTest, IsCentredOnTheDesktop) {
     RECT client;
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, 405);
-    EXPECT_EQ(client.bottom, 495);
+    EXPECT_EQ(client.bottom, 693);
 }
 
 TEST_F(THalvaneFormTest, LinkLabelLooksLikeALinkAndCarriesTheHint) {
