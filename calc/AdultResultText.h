@@ -24,8 +24,7 @@ namespace halvane {
 //                                background)"
 //   not given or other       -> as HealthyWeightText
 [[nodiscard]] std::string HealthyWeightWithThresholdsText(const CalculatorResults& results,
-                                                          bool metric,
-                                                          FamilyBackground background);
+                                                          bool metric, FamilyBackground background);
 
 // The ratio with its band; "" without a ratio. Below 0.40 there is no band to name.
 //   0.46 -> "Waist-to-height ratio: 0.46, no increased health risk"

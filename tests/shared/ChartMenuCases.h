@@ -58,8 +58,7 @@ inline constexpr std::array kChartMenuCases{
                   ChartFileFormat::Png, SaveFolder::Writable,
                   "BMI 22,9 (normal); ideal weight 70,5 kg; 70 kg, 175 cm, male\n"
                   "Healthy weight: 56,7 to 76,6 kg",
-                  "",
-                  SavedKind::None, ""},
+                  "", SavedKind::None, ""},
     // The entries as the unit switch rewrote them.
     ChartMenuCase{"copy result, imperial", ChartAction::CopyResult, false, u".", nullptr,
                   ChartFileFormat::Png, SaveFolder::Writable,
@@ -81,9 +80,9 @@ inline constexpr std::array kChartMenuCases{
     ChartMenuCase{"save the offered name", ChartAction::SaveChartAs, true, u".", "BMI chart",
                   ChartFileFormat::Png, SaveFolder::Writable, "", "BMI chart.png", SavedKind::Png,
                   ""},
-    ChartMenuCase{"save the offered name as SVG", ChartAction::SaveChartAs, true, u".",
-                  "BMI chart", ChartFileFormat::Svg, SaveFolder::Writable, "", "BMI chart.svg",
-                  SavedKind::Svg, ""},
+    ChartMenuCase{"save the offered name as SVG", ChartAction::SaveChartAs, true, u".", "BMI chart",
+                  ChartFileFormat::Svg, SaveFolder::Writable, "", "BMI chart.svg", SavedKind::Svg,
+                  ""},
     ChartMenuCase{"save as SVG, the extension added", ChartAction::SaveChartAs, true, u",", "chart",
                   ChartFileFormat::Svg, SaveFolder::Writable, "", "chart.svg", SavedKind::Svg, ""},
     // The name the user typed wins over the filter left at PNG.
