@@ -1,9 +1,11 @@
 #include "ChartMenu.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "SafeFileWrite.h"
+#include "ScenePixels.h"
 #include "Translation.h"
 
 namespace halvane {
@@ -65,6 +67,31 @@ std::string MnemonicOf(std::string_view label) {
         return mnemonic;
     }
     return {};
+}
+
+ScreenPoint KeyMenuPlace(const ChartScene& shown, int dpi, ScreenPoint corner,
+                         ScreenRect workArea) {
+    // The first pixel inside the ring's top and left sides, as both windows paint them.
+    const FocusRing ring = ChartFocusRing(shown, dpi, {});
+    const std::array<PixelRect, 4> sides = FrameSides(ring.rect, ring.width);
+    ScreenPoint place{corner.x + sides[2].right, corner.y + sides[0].bottom};
+    const ScreenRect chart{corner.x, corner.y, static_cast<int>(shown.width),
+                           static_cast<int>(shown.height)};
+    // The part of the chart the work area shows, or the work area where it shows none.
+    int left = std::max(chart.left, workArea.left);
+    int top = std::max(chart.top, workArea.top);
+    int right = std::min(chart.left + chart.width, workArea.left + workArea.width);
+    int bottom = std::min(chart.top + chart.height, workArea.top + workArea.height);
+    if (left >= right || top >= bottom) {
+        left = workArea.left;
+        top = workArea.top;
+        right = workArea.left + workArea.width;
+        bottom = workArea.top + workArea.height;
+    }
+    if (left >= right || top >= bottom) return place;
+    place.x = std::clamp(place.x, left, right - 1);
+    place.y = std::clamp(place.y, top, bottom - 1);
+    return place;
 }
 
 std::string_view ExtensionOf(ChartFileFormat format) {

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "ChartFocusRing.h"
+#include "InputModifiers.h"
+#include "WindowPlacement.h"
+
 namespace halvane {
 
 // What the chart's context menu offers, in its order.
@@ -41,12 +45,6 @@ enum class ChartInput {
     Other,
 };
 
-struct InputModifiers {
-    bool shift = false;
-    bool control = false;
-    bool alt = false;
-};
-
 // Whether the input opens the chart's menu: a right click, whatever keys are held; the Menu key,
 // alone or with Shift, as the systems' own context keys go; Shift+F10 and nothing else held, since
 // F10 alone goes to the window's menu bar and Ctrl or Alt with it are other commands.
@@ -65,6 +63,30 @@ struct InputModifiers {
     }
     return false;
 }
+
+// A point on the screen, in the desktop's pixels.
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+    friend constexpr bool operator==(ScreenPoint, ScreenPoint) = default;
+};
+
+// Where a menu opened by a key puts its top-left corner, on the screen. A click opens the menu at
+// the pointer; a key has no pointer, so the menu opens just inside the corner of the chart's focus
+// ring (ChartFocusRing at `dpi`), where the ring's top and left sides stay in sight around it and
+// tell what the menu is for. That point is then moved into the part of the chart the work area
+// shows, so that a chart partly off the screen or under a taskbar opens the menu beside what can
+// be seen of it; a chart wholly outside the work area opens it at the work area's nearest point.
+// Both windows ask this, and their toolkits then keep the whole menu on the screen.
+// `shown` is the chart as laid out, `chart` where its top-left corner is on the screen, `workArea`
+// its monitor's desktop less the taskbar.
+//   390 x 233 at 96 dpi (the ring 1 in, 2 wide), chart at {100, 80}, work area {0, 0, 1024, 738}
+//                                                 -> {103, 83}: inside the ring's corner
+//   the chart at {-50, 80}                        -> {0, 83}: its first pixel on the screen
+//   the chart at {-500, -300}, wholly off         -> {0, 0}
+//   585 x 350 at 144 dpi (2 in, 3 wide) at {100, 80} -> {105, 85}
+[[nodiscard]] ScreenPoint KeyMenuPlace(const ChartScene& shown, int dpi, ScreenPoint chart,
+                                       ScreenRect workArea);
 
 // The kinds of file "Save chart as…" writes, in the order the dialog offers them; the first is
 // the one the dialog starts with.

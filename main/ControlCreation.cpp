@@ -42,6 +42,7 @@ ControlCreation CreationOf(const ControlDesign& control) {
         .tabStop = tabStop,
         .startsGroup = StartsGroup(control),
         .captionFit = CaptionFitOf(control),
+        .look = LookOf(control),
     };
 }
 

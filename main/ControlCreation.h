@@ -45,6 +45,7 @@ struct ControlCreation {
     // dialog template. Toolkits that group radio buttons by their parent need not ask.
     bool startsGroup;
     CaptionFit captionFit;
+    ControlLook look;  // LookOf: the result entries' colours, the link's look
 };
 
 // The record a window makes `control` from, as the window opens.
@@ -52,7 +53,8 @@ struct ControlCreation {
 //                  ClickOnly and no tab stop
 //   radioMale   -> checked: TabAndClick and a tab stop, no group of its own
 //   Label3      -> Never, startsGroup;   editWeight -> label Label1, maxTypedLength 5
-//   lblLink     -> hint LinkHint()
+//   lblLink     -> hint LinkHint(), look.link HalvaneLinkStyle()
+//   editBMI     -> readOnly, look.windowColours
 [[nodiscard]] ControlCreation CreationOf(const ControlDesign& control);
 
 }  // namespace halvane

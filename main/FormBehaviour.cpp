@@ -9,6 +9,7 @@
 #include "ControlCreation.h"
 #include "FirstRunMessage.h"
 #include "ResultText.h"
+#include "TextWrap.h"
 #include "Translation.h"
 #include "UnitSwitch.h"
 #include "WebLinks.h"
@@ -213,6 +214,16 @@ void FormBehaviour::btnCalculateClick() {
     ++state.chartFills;
     state[ControlId::chartBMI].description =
         DescribeChart(chart, a.metric, results.weightClass, symbol.written);
+}
+
+std::string FormBehaviour::ChartTooltipAt(const ChartScene& shown, std::optional<PointF> pointer,
+                                          const TooltipLineWidth& lineWidth) const {
+    const std::string wholeChart = DescriptionOf(ControlId::chartBMI);
+    std::string words = pointer ? ChartTooltip(chart, PlotGeometryOf(shown), *pointer, bMetric,
+                                               facts.symbol.written, wholeChart)
+                                : wholeChart;
+    if (!lineWidth) return words;
+    return WrapText(words, TooltipWrapWidth(facts.dpi), lineWidth);
 }
 
 void FormBehaviour::editWeightChange() { btnCalculateClick(); }

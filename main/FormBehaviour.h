@@ -123,6 +123,13 @@ public:
         return state[id].description;
     }
     [[nodiscard]] CalculatorInput Input() const;
+    // The chart's tooltip with the pointer at `pointer`, in the pixels of the chart as laid out
+    // in `shown`, nothing before the mouse has moved over it: the column under it in words
+    // (ChartTooltip) in the form's units and decimal symbol, the whole chart in words where no
+    // column is under it; broken into lines at TooltipWrapWidth for the window's dpi where the
+    // window lends `lineWidth`.
+    [[nodiscard]] std::string ChartTooltipAt(const ChartScene& shown, std::optional<PointF> pointer,
+                                             const TooltipLineWidth& lineWidth) const;
 
     // The state the design names, read-only outside: only the handlers change it.
     [[nodiscard]] bool IsMetric() const { return bMetric; }

@@ -96,6 +96,15 @@ constexpr LinkStyle kLinkStyle{0xFF0000, true, true, true};  // clBlue, underlin
 
 constexpr FontDesign kChartFont{"Arial", -11};
 
+constexpr InputModifiers kControl{.control = true};
+constexpr std::array kUnixCloseKeys{
+    CloseKey{NamedKey::Q, kControl, false},
+    CloseKey{NamedKey::W, kControl, false},
+};
+constexpr std::array kWindowsCloseKeys{
+    CloseKey{NamedKey::F4, {.alt = true}, true},
+};
+
 }  // namespace
 
 DesignRect Anchored(DesignRect place, unsigned anchors, int grownX, int grownY) {
@@ -143,6 +152,13 @@ const ControlDesign& DesignOf(ControlId id) {
 
 const LinkStyle& HalvaneLinkStyle() { return kLinkStyle; }
 
+ControlLook LookOf(const ControlDesign& control) {
+    ControlLook look;
+    look.windowColours = control.kind == ControlKind::Edit && control.readOnly;
+    if (control.kind == ControlKind::Link) look.link = kLinkStyle;
+    return look;
+}
+
 const FontDesign& ChartFontDesign() { return kChartFont; }
 
 FontDesign WindowFontDesign() { return {kWindow.fontName, kWindow.fontHeight}; }
@@ -152,6 +168,25 @@ int FontPixelSize(const FontDesign& font, int dpi) {
 }
 
 int TooltipWrapWidth(int dpi) { return Scaled(kTooltipWrapWidth, dpi); }
+
+ChosenFont ChartFontAt(int dpi, const std::function<bool(std::string_view face)>& systemHas,
+                       std::string_view windowFace) {
+    const FontDesign& design = ChartFontDesign();
+    const bool present = systemHas && systemHas(design.face);
+    return {std::string(present ? design.face : windowFace), FontPixelSize(design, dpi)};
+}
+
+std::span<const CloseKey> CloseKeysOf(Desktop desktop) {
+    if (desktop == Desktop::Windows) return kWindowsCloseKeys;
+    return kUnixCloseKeys;
+}
+
+bool ClosesWindow(Desktop desktop, NamedKey key, InputModifiers held) {
+    for (const CloseKey& close : CloseKeysOf(desktop)) {
+        if (close.key == key && close.held == held) return true;
+    }
+    return false;
+}
 
 std::string AccessibleNameOf(const ControlDesign& control) {
     if (control.accessibleName.empty() && control.kind == ControlKind::GroupBox) {

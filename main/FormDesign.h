@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "InputModifiers.h"
 #include "TColor.h"
 #include "Translation.h"
 #include "UnitSwitch.h"
@@ -119,6 +121,18 @@ struct LinkStyle {
     bool handCursor;
 };
 
+// How a control looks where the design's look is not its kind's default.
+struct ControlLook {
+    // In the window's colours, its background and its text colour as a label's, rather than the
+    // field colours a toolkit gives an entry: a result, which the program writes and no one types
+    // into, so that it does not look like a field to type into, in every theme. Windows shows a
+    // read-only entry so by itself; Qt's styles show it as any other entry.
+    bool windowColours = false;
+    // The link's look (its colour where it reads on the window, LinkColourOn); nothing for any
+    // other control.
+    std::optional<LinkStyle> link;
+};
+
 // A control's place: left, top, width, height.
 struct DesignRect {
     int left = 0;
@@ -147,6 +161,10 @@ inline constexpr std::string_view kApplicationTitle = "Brevalo Free Halvane";
 [[nodiscard]] std::span<const ControlDesign> HalvaneControls();
 [[nodiscard]] const ControlDesign& DesignOf(ControlId id);
 [[nodiscard]] const LinkStyle& HalvaneLinkStyle();
+// A control's look: the result entries (read-only) in the window's colours, the link as
+// HalvaneLinkStyle says, every other control its kind's default.
+//   editBMI -> windowColours;   editWeight -> {};   lblLink -> link HalvaneLinkStyle()
+[[nodiscard]] ControlLook LookOf(const ControlDesign& control);
 // The chart's title, axis labels and legend: the charting defaults the design keeps.
 [[nodiscard]] const FontDesign& ChartFontDesign();
 // The window's own font, which every control takes.
@@ -166,6 +184,36 @@ inline constexpr int kTooltipWrapWidth = 320;
 // kTooltipWrapWidth in whole pixels at `dpi`, scaled as every design length is.
 //   96 dpi -> 320;   120 -> 400;   144 -> 480
 [[nodiscard]] int TooltipWrapWidth(int dpi);
+
+// How wide a line of a window's tooltip font is, for a toolkit whose tooltip does not wrap plain
+// text (Qt's): the text then comes broken into lines no wider than TooltipWrapWidth. Empty for one
+// whose tooltip wraps itself at that width (Win32's, given it by TTM_SETMAXTIPWIDTH): one line.
+using TooltipLineWidth = std::function<double(std::string_view line)>;
+
+// How long the chart's tooltip stays while the pointer rests on the chart, in milliseconds, in
+// both windows. Its words are a sentence of some 25 words and a dozen numbers, and text shown on
+// hover should stay while the pointer rests (WCAG 1.4.13): Qt's own time for it, 10 s and 40 ms a
+// character past the 100th (11 to 12 s here), can take it away from a slow reader or one under a
+// magnifier mid-sentence. 30 s, the longest both hold: a Win32 tooltip holds at most 32,767 ms.
+inline constexpr int kChartTooltipMilliseconds = 30000;
+
+// A font as a window asks its toolkit for it: a face and a height of the characters in whole
+// pixels.
+struct ChosenFont {
+    std::string face;
+    int pixelSize = 0;
+    friend bool operator==(const ChosenFont&, const ChosenFont&) = default;
+};
+
+// The chart's font at `dpi`: the design's face (ChartFontDesign) where the system has it, as
+// `systemHas` says, else the face the window's controls show, `windowFace`, so that a system
+// without Arial draws the chart as it draws the window rather than in a face of its own choice;
+// FontPixelSize high either way, as the controls' font.
+//   96 dpi, Arial present            -> {"Arial", 11}
+//   144 dpi, no Arial, "DejaVu Sans" -> {"DejaVu Sans", 17}
+[[nodiscard]] ChosenFont ChartFontAt(int dpi,
+                                     const std::function<bool(std::string_view face)>& systemHas,
+                                     std::string_view windowFace);
 
 // The name a window gives a control for a screen reader: the design's accessible name, and for a
 // group box without one its own caption, since toolkits otherwise name a box inside another after
@@ -200,9 +248,39 @@ enum class AccessibleRole {
 // word the system uses for following a link.
 inline constexpr std::string_view kLinkActionName = Translatable("Jump");
 
-// The keys that close the window as its close button does, the option saved, in the portable
-// form Qt reads ("Ctrl+Q"). Windows closes a window with Alt+F4 by itself.
-inline constexpr std::string_view kCloseKeys[] = {"Ctrl+Q", "Ctrl+W"};
+// The desktops whose conventions a window follows where they differ. Unix is GNOME's, KDE's and
+// Xfce's, which agree on the keys here, and macOS's through Qt, which reads Control as Command.
+enum class Desktop { Unix, Windows };
+
+// The desktop this program is built for: a Windows program follows Windows, any other Unix.
+#ifdef _WIN32
+inline constexpr Desktop kBuiltForDesktop = Desktop::Windows;
+#else
+inline constexpr Desktop kBuiltForDesktop = Desktop::Unix;
+#endif
+
+// The keys the design names, whatever a toolkit calls them.
+enum class NamedKey { Q, W, F4 };
+
+// A key that closes the window as its close button does, the option saved.
+struct CloseKey {
+    NamedKey key;
+    InputModifiers held;  // exactly these, no more
+    // The system closes every window by this key itself: a window binds nothing for it.
+    bool systemCloses;
+};
+
+// The keys that close the window, as each desktop's programs are closed:
+//   Unix    -> Ctrl+Q, which quits a program, and Ctrl+W, which closes its window: either ends a
+//              program of one window (GNOME's and KDE's guidelines); the window manager's own
+//              close key (Alt+F4) is no program's
+//   Windows -> Alt+F4, the system's own. Ctrl+W closes a document or a tab in Windows programs and
+//              Ctrl+Q nothing, so neither closes a program's only window
+[[nodiscard]] std::span<const CloseKey> CloseKeysOf(Desktop desktop);
+
+// Whether `key` with exactly `held` closes the window on `desktop`.
+//   Unix: Ctrl+Q -> true;   Ctrl+Shift+Q -> false;   Windows: Ctrl+W -> false;   Alt+F4 -> true
+[[nodiscard]] bool ClosesWindow(Desktop desktop, NamedKey key, InputModifiers held);
 
 // Entries, radio buttons, buttons, the link and the chart; labels and group boxes do not.
 [[nodiscard]] bool TakesFocus(ControlKind kind);

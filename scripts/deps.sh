@@ -9,9 +9,12 @@ declare -A groups=(
     # rsvg-convert (librsvg2-bin) in the tests, which read the drawing with libpng.
     [core]="build-essential cmake libgtest-dev libbenchmark-dev clang libclang-rt-14-dev locales gettext appstream libxml2-utils librsvg2-bin libpng-dev"
     # qt6-base-private-dev: the Qt window test stands in for the system's locale through Qt's hook.
-    [qt]="qt6-base-dev qt6-base-private-dev qt6-wayland qt6-translations-l10n libfontconfig-dev libgl-dev xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core desktop-file-utils appstream"
-    # wine32:i386 runs the i686 product; it needs the i386 architecture, added when missing.
-    [windows]="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 wine64 wine32:i386 xvfb xauth xdotool x11-utils imagemagick python3 libgtest-dev"
+    # dbus-daemon, dbus-bin, at-spi2-core: a session with the accessibility bus on, where Qt's
+    # AT-SPI bridge is active for the test of what the window tells a screen reader.
+    [qt]="qt6-base-dev qt6-base-private-dev qt6-wayland qt6-translations-l10n libfontconfig-dev libgl-dev xvfb xauth xdotool dbus-daemon dbus-bin at-spi2-core x11-utils imagemagick fonts-dejavu-core desktop-file-utils appstream"
+    # wine32:i386 runs the i686 product; it needs the i386 architecture, added when missing. The
+    # PNGs the Win32 tests write are read back by a Linux test, with libpng: cmake, g++, libpng-dev.
+    [windows]="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 wine64 wine32:i386 xvfb xauth xdotool x11-utils imagemagick python3 libgtest-dev cmake g++ libpng-dev"
     # The .deb (debhelper, lintian), the MSIs (wixl, msiinfo) and the zip's listing.
     [package]="debhelper dpkg-dev lintian wixl msitools unzip"
 )

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the core (also under ASan and UBSan), the fuzz targets for a short
-# while, the Qt window, the installed files, the Win32 window under Wine, and the packages.
+# while, the Qt window, the installed files, the README's run command, the core's benchmarks and
+# the icons once each, the Win32 window under Wine, and the packages.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh core qt windows || exit 1
 
-stages=(test-linux test-sanitize test-fuzz test-install test-windows test-packages)
+stages=(test-linux test-sanitize test-fuzz test-install test-smoke test-windows test-packages)
 passed=0
 failed=0
 failures=()

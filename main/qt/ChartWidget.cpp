@@ -131,11 +131,12 @@ void ChartWidget::ForgetPictures() {
 }
 
 QFont ChartWidget::ChartFont(const QFont& windowFont, int dpi) {
-    const FontDesign& design = ChartFontDesign();
-    const QString face = ToQString(design.face);
-    QFont font = QFontDatabase::hasFamily(face) ? QFont(face) : windowFont;
+    const ChosenFont chosen = ChartFontAt(
+        dpi, [](std::string_view face) { return QFontDatabase::hasFamily(ToQString(face)); },
+        ToStdString(windowFont.family()));
+    QFont font(ToQString(chosen.face));
     // Whole pixels, as the controls' font: points would round differently at each dpi.
-    font.setPixelSize(FontPixelSize(design, dpi));
+    font.setPixelSize(chosen.pixelSize);
     return font;
 }
 

@@ -69,8 +69,7 @@ private:
 
     [[nodiscard]] double TextWidth(std::string_view text, FontRole role) const override;
     [[nodiscard]] double TextHeight(FontRole role) const override;
-    // The design's chart font, or the window's own face where the system lacks it, at the
-    // design's height in whole pixels at `dpi` (FontPixelSize), as the controls' font.
+    // The chart's font at `dpi` as ChartFontAt chooses it, the window's face its fallback.
     [[nodiscard]] static QFont ChartFont(const QFont& windowFont, int dpi);
     void Rebuild();
     void ForgetPictures();

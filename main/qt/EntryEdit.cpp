@@ -32,8 +32,9 @@ private:
 
 }  // namespace
 
-EntryEdit::EntryEdit(int maxTypedLength, QWidget* parent)
-    : QLineEdit(parent), maxTypedLength(maxTypedLength) {
+EntryEdit::EntryEdit(int maxTypedLength, bool windowColours, QWidget* parent)
+    : QLineEdit(parent), maxTypedLength(maxTypedLength), windowColours(windowColours) {
+    FollowWindowColours();
     if (maxTypedLength > 0) setValidator(new TypedLengthLimit(maxTypedLength, shownText, this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { shownText = text; });
 }
@@ -51,19 +52,21 @@ void EntryEdit::SetProgramText(const QString& text) {
 
 void EntryEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ReadOnlyChange) {
-        FollowReadOnlyLook();
-    }
+    if (event->type() == QEvent::PaletteChange) FollowWindowColours();
 }
 
-void EntryEdit::FollowReadOnlyLook() {
-    if (!isReadOnly()) return;
+void EntryEdit::FollowWindowColours() {
+    if (!windowColours) return;
     const QPalette colours = palette();
     const QBrush& window = colours.brush(QPalette::Window);
-    // Setting the background raises another palette change: it stops here.
-    if (colours.brush(QPalette::Base) == window) return;
+    const QBrush& windowText = colours.brush(QPalette::WindowText);
+    // Setting the colours raises another palette change: it stops here.
+    if (colours.brush(QPalette::Base) == window && colours.brush(QPalette::Text) == windowText) {
+        return;
+    }
     QPalette own = colours;
     own.setBrush(QPalette::Base, window);
+    own.setBrush(QPalette::Text, windowText);
     setPalette(own);
 }
 

@@ -11,8 +11,9 @@ namespace halvane {
 //   limit 5, "" and a paste of "123456789" -> "12345"
 class EntryEdit final : public QLineEdit {
 public:
-    // maxTypedLength 0: no limit.
-    explicit EntryEdit(int maxTypedLength, QWidget* parent = nullptr);
+    // maxTypedLength 0: no limit. `windowColours`: painted in the window's colours rather than
+    // the theme's field colours (ControlLook), following the theme as it changes.
+    EntryEdit(int maxTypedLength, bool windowColours, QWidget* parent = nullptr);
 
     // Sets the text as the program does: any length. textChanged fires only when the text differs,
     // exactly as for typing.
@@ -22,11 +23,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // A read-only entry shows a result: it takes the window's background, as the design shows
-    // results on Windows, so it does not look like a field to type into. Follows theme changes.
-    void FollowReadOnlyLook();
+    void FollowWindowColours();
 
     int maxTypedLength;
+    bool windowColours;
     QString shownText;  // the text before an edit, which the limit compares with
 };
 

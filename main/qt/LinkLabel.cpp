@@ -6,21 +6,20 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "FormDesign.h"
 #include "LinkColour.h"
 #include "LinkKeys.h"
 #include "QtText.h"
 
 namespace halvane {
 
-LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    const LinkStyle& style = HalvaneLinkStyle();
+LinkLabel::LinkLabel(const QString& text, const LinkStyle& look, QWidget* parent)
+    : QLabel(text, parent), designColour(look.colour) {
     FollowTheme();
     QFont underlined = font();
-    underlined.setUnderline(style.underline);
+    underlined.setUnderline(look.underline);
     setFont(underlined);
-    if (style.centred) setAlignment(Qt::AlignCenter);
-    if (style.handCursor) setCursor(Qt::PointingHandCursor);
+    if (look.centred) setAlignment(Qt::AlignCenter);
+    if (look.handCursor) setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -82,8 +81,8 @@ void LinkLabel::FollowTheme() {
         return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                    static_cast<std::uint8_t>(c.blue())};
     };
-    const QColor wanted = ToQColor(
-        LinkColourOn(toRgb(background), ToRgb(HalvaneLinkStyle().colour), toRgb(themeLink)));
+    const QColor wanted =
+        ToQColor(LinkColourOn(toRgb(background), ToRgb(designColour), toRgb(themeLink)));
     // Setting the colour raises another palette change: it stops here, the colour being right.
     if (colours.color(QPalette::WindowText) == wanted &&
         colours.isBrushSet(QPalette::Active, QPalette::WindowText)) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "FormDesign.h"
 #include "LinkKeys.h"
 
 namespace halvane {
@@ -14,7 +15,8 @@ class LinkLabel final : public QLabel {
     Q_OBJECT
 
 public:
-    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+    // `look` is the creation record's (ControlLook's link).
+    LinkLabel(const QString& text, const LinkStyle& look, QWidget* parent = nullptr);
 
     // Opens the link as a click does: for Enter, Space and a screen reader's press action.
     void Activate() { emit clicked(); }
@@ -34,6 +36,7 @@ private:
     // The design's blue where it reads on the window, else the theme's link colour.
     void FollowTheme();
 
+    TColor designColour;
     bool pressed = false;
     KeyRepeatWatch repeats;
 };

@@ -27,13 +27,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QToolTip>
 #include <QUrl>
 
 #include "AccessibleControls.h"
-#include "ChartDescription.h"
 #include "ChartFocusRing.h"
 #include "ChartMenu.h"
 #include "ChartWidget.h"
@@ -45,7 +45,6 @@
 #include "LinkLabel.h"
 #include "QtText.h"
 #include "SaveDialogFolder.h"
-#include "TextWrap.h"
 
 namespace halvane {
 
@@ -129,10 +128,10 @@ void THalvaneForm::BuildControls() {
                 break;
             }
             case ControlKind::Link:
-                control = new LinkLabel(text, parent);
+                control = new LinkLabel(text, made.look.link.value_or(LinkStyle{}), parent);
                 break;
             case ControlKind::Edit: {
-                auto* entry = new EntryEdit(made.maxTypedLength, parent);
+                auto* entry = new EntryEdit(made.maxTypedLength, made.look.windowColours, parent);
                 entry->SetProgramText(text);
                 entry->setReadOnly(made.readOnly);
                 control = entry;
@@ -212,6 +211,30 @@ void THalvaneForm::ForwardEvents() {
     }
 }
 
+namespace {
+
+Qt::Key QtKeyOf(NamedKey key) {
+    switch (key) {
+        case NamedKey::Q:
+            return Qt::Key_Q;
+        case NamedKey::W:
+            return Qt::Key_W;
+        case NamedKey::F4:
+            break;
+    }
+    return Qt::Key_F4;
+}
+
+Qt::KeyboardModifiers QtModifiersOf(InputModifiers held) {
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, held.shift);
+    modifiers.setFlag(Qt::ControlModifier, held.control);
+    modifiers.setFlag(Qt::AltModifier, held.alt);
+    return modifiers;
+}
+
+}  // namespace
+
 void THalvaneForm::Report(const ControlReport& report) {
     // What the window itself shows of the form's state is no news to the form.
     if (applying) return;
@@ -220,8 +243,10 @@ void THalvaneForm::Report(const ControlReport& report) {
 }
 
 void THalvaneForm::BindCloseKeys() {
-    for (const std::string_view keys : kCloseKeys) {
-        auto* shortcut = new QShortcut(QKeySequence(ToQString(keys)), this);
+    for (const CloseKey& close : CloseKeysOf(kBuiltForDesktop)) {
+        if (close.systemCloses) continue;
+        auto* shortcut = new QShortcut(
+            QKeySequence(QKeyCombination(QtModifiersOf(close.held), QtKeyOf(close.key))), this);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
 }
@@ -408,17 +433,13 @@ bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void THalvaneForm::ShowChartTooltip(const QHelpEvent& help) {
-    const PointF at{double(help.pos().x()), double(help.pos().y())};
-    const std::string words =
-        ChartTooltip(behaviour.Chart(), PlotGeometryOf(chartBMI->Scene()), at, behaviour.IsMetric(),
-                     behaviour.Symbol().written, behaviour.DescriptionOf(ControlId::chartBMI));
-    // Qt's tooltip does not wrap plain text: the core breaks it at the design's width, the width
-    // at which Win32's tooltip wraps its own.
+    // Qt's tooltip does not wrap plain text: the core breaks it, measured in the tooltip's font.
     const QFontMetricsF metrics(QToolTip::font());
-    const std::string lines = WrapText(words, TooltipWrapWidth(dpi), [&](std::string_view line) {
-        return metrics.horizontalAdvance(ToQString(line));
-    });
-    QToolTip::showText(help.globalPos(), ToQString(lines), chartBMI);
+    const std::string words = behaviour.ChartTooltipAt(
+        chartBMI->Scene(), PointF{double(help.pos().x()), double(help.pos().y())},
+        [&metrics](std::string_view line) { return metrics.horizontalAdvance(ToQString(line)); });
+    QToolTip::showText(help.globalPos(), ToQString(words), chartBMI, QRect(),
+                       kChartTooltipMilliseconds);
 }
 
 namespace {
@@ -454,10 +475,12 @@ bool THalvaneForm::OpensMenu(const QEvent& event) const {
 }
 
 QPoint THalvaneForm::ChartMenuPlaceForKeys() const {
-    const FocusRing ring = chartBMI->FocusRingNow();
-    const int inside = static_cast<int>(ring.width);
-    return chartBMI->mapToGlobal(
-        QPoint(static_cast<int>(ring.rect.x) + inside, static_cast<int>(ring.rect.y) + inside));
+    const QPoint corner = chartBMI->mapToGlobal(QPoint(0, 0));
+    const QRect work = chartBMI->screen()->availableGeometry();
+    const ScreenPoint place =
+        KeyMenuPlace(chartBMI->Scene(), chartBMI->logicalDpiY(), {corner.x(), corner.y()},
+                     {work.x(), work.y(), work.width(), work.height()});
+    return {place.x, place.y};
 }
 
 void THalvaneForm::ShowChartMenu(const QPoint& place) {

@@ -1,11 +1,13 @@
 #include "ChartBitmap.h"
 
 #include <cstring>
+#include <string>
 
-// GDI+'s header needs the COM types that WIN32_LEAN_AND_MEAN leaves out of windows.h.
+// GDI+'s header needs the COM types that WIN32_LEAN_AND_MEAN leaves out of windows.h, first.
+// clang-format off
 #include <ole2.h>
-
 #include <gdiplus.h>
+// clang-format on
 
 #include "GdiObjects.h"
 
@@ -14,6 +16,24 @@ namespace {
 
 std::size_t RowBytes(int width) {
     return (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
+}
+
+// A system library, never one of that name beside the program (a downloaded zip's folder is
+// anyone's): from System32 by the loader's own rule where Windows has it (7 with its update, 8 and
+// later), else by its full path there (Vista), else, where GDI+ is no file of System32 but a
+// side-by-side assembly (XP), by the loader's search.
+HMODULE LoadSystemLibrary(const wchar_t* name) {
+    constexpr DWORD kSearchSystem32 = 0x00000800;  // LOAD_LIBRARY_SEARCH_SYSTEM32
+    if (const HMODULE module = LoadLibraryExW(name, nullptr, kSearchSystem32)) return module;
+    wchar_t folder[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) {
+        const std::wstring path = std::wstring(folder, length) + L"\\" + name;
+        if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            return LoadLibraryW(path.c_str());
+        }
+    }
+    return LoadLibraryW(name);
 }
 
 // The few GDI+ calls a PNG needs, found in gdiplus.dll when the first PNG is written: linked to the
@@ -48,8 +68,8 @@ public:
 
 private:
     GdiPlus() {
-        const HMODULE gdiplus = LoadLibraryW(L"gdiplus.dll");
-        const HMODULE ole32 = LoadLibraryW(L"ole32.dll");
+        const HMODULE gdiplus = LoadSystemLibrary(L"gdiplus.dll");
+        const HMODULE ole32 = LoadSystemLibrary(L"ole32.dll");
         if (gdiplus == nullptr || ole32 == nullptr) return;
         const auto startup = Find<decltype(&Gdiplus::GdiplusStartup)>(gdiplus, "GdiplusStartup");
         const auto encodersSize = Find<decltype(&Gdiplus::DllExports::GdipGetImageEncodersSize)>(

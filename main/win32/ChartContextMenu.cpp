@@ -1,6 +1,5 @@
 #include "ChartContextMenu.h"
 
-#include <algorithm>
 #include <span>
 #include <string>
 
@@ -51,23 +50,18 @@ std::optional<ChartAction> TrackChartMenu(HWND owner, POINT screen) {
     return items[chosen - kFirstItemId].action;
 }
 
-POINT KeyboardMenuPlace(HWND chart, POINT inChart) {
-    RECT shown{};
-    GetWindowRect(chart, &shown);
+POINT KeyboardMenuPlace(HWND chart, const ChartScene& shown, int dpi) {
+    POINT corner{0, 0};
+    ClientToScreen(chart, &corner);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
+    ScreenRect workArea;
     if (GetMonitorInfoW(MonitorFromWindow(chart, MONITOR_DEFAULTTONEAREST), &monitor)) {
-        RECT whole = shown;
-        IntersectRect(&shown, &whole, &monitor.rcWork);
-        // A chart wholly off its monitor: the menu opens at the nearest place the monitor shows.
-        if (IsRectEmpty(&shown)) shown = monitor.rcWork;
+        const RECT& work = monitor.rcWork;
+        workArea = {work.left, work.top, work.right - work.left, work.bottom - work.top};
     }
-    POINT place = inChart;
-    ClientToScreen(chart, &place);
-    if (IsRectEmpty(&shown)) return place;
-    place.x = std::clamp(place.x, shown.left, shown.right - 1);
-    place.y = std::clamp(place.y, shown.top, shown.bottom - 1);
-    return place;
+    const ScreenPoint place = KeyMenuPlace(shown, dpi, {corner.x, corner.y}, workArea);
+    return {place.x, place.y};
 }
 
 }  // namespace halvane

@@ -35,8 +35,8 @@ struct ChartMenuKey {
 // Nothing when the user closes it without one.
 [[nodiscard]] std::optional<ChartAction> TrackChartMenu(HWND owner, POINT screen);
 
-// Where a menu opened from the keyboard goes: `inChart`, a point of the chart's client area (the
-// corner of its focus ring), on the screen, moved into the part of the chart the monitor shows.
-[[nodiscard]] POINT KeyboardMenuPlace(HWND chart, POINT inChart);
+// Where a menu opened from the keyboard goes, as KeyMenuPlace says for the chart as laid out in
+// `shown` at `dpi`, its place on the screen and its monitor's work area.
+[[nodiscard]] POINT KeyboardMenuPlace(HWND chart, const ChartScene& shown, int dpi);
 
 }  // namespace halvane

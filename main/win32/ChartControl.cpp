@@ -167,20 +167,15 @@ void ChartControl::OnContextMenu(LPARAM lParam) {
     const ChartInput input = fromKeyboard ? ChartInput::MenuKey : ChartInput::RightClick;
     if (!menuAsked || !OpensChartMenu(input, HeldModifiers())) return;
     if (fromKeyboard) {
-        menuAsked(KeyboardMenuPlace(hwnd, RingCorner()));
+        menuAsked(KeyboardMenuPlace(hwnd, scene, dpi));
     } else {
         menuAsked({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
     }
 }
 
-POINT ChartControl::RingCorner() const {
-    const PixelRect ring = PixelsOf(FocusRingNow().rect);
-    return {ring.left, ring.top};
-}
-
 bool ChartControl::OnMenuKey(UINT message, WPARAM key) {
     const ChartMenuKey menuKey = ChartMenuKeyOf(message, key, HeldModifiers());
-    if (menuKey.opens && menuAsked) menuAsked(KeyboardMenuPlace(hwnd, RingCorner()));
+    if (menuKey.opens && menuAsked) menuAsked(KeyboardMenuPlace(hwnd, scene, dpi));
     return menuKey.handled;
 }
 

@@ -48,7 +48,7 @@ public:
     // Called after each move of the mouse over the chart, with Pointer() already the new place.
     void OnPointerMoved(std::function<void()> moved) { pointerMoved = std::move(moved); }
     // Called when the chart's context menu is asked for (OpensChartMenu), with where it opens on
-    // the screen: the pointer for a click, the focus ring's corner for a key.
+    // the screen: the pointer for a click, where KeyMenuPlace says for a key.
     void OnMenuAsked(std::function<void(POINT)> asked) { menuAsked = std::move(asked); }
     // The fonts the chart is painted with.
     [[nodiscard]] const ChartFonts& Fonts() const { return *fonts; }
@@ -85,8 +85,6 @@ private:
     [[nodiscard]] std::vector<RECT> UpdateRects() const;
     void PaintFocusRing(HDC dc) const;
     void OnContextMenu(LPARAM lParam);
-    // Where a menu opened from the keyboard has its corner: the focus ring's, in the chart.
-    [[nodiscard]] POINT RingCorner() const;
     // Whether a key message was the menu's (ChartContextMenu's ChartMenuKeyOf).
     [[nodiscard]] bool OnMenuKey(UINT message, WPARAM key);
 

@@ -160,11 +160,12 @@ std::wstring FaceOf(HFONT font) {
 }  // namespace
 
 ChartFonts::ChartFonts(int dpi, HFONT windowFont) {
-    const FontDesign& design = ChartFontDesign();
-    std::wstring face = Utf16(design.face);
-    if (!SystemHasFace(face)) face = FaceOf(windowFont);
-    // Negative: the height of the characters, not of the cell, as the design gives it.
-    const int height = -MulDiv(design.height < 0 ? -design.height : design.height, dpi, 96);
+    const ChosenFont chosen = ChartFontAt(
+        dpi, [](std::string_view face) { return SystemHasFace(Utf16(face)); },
+        Utf8(FaceOf(windowFont)));
+    const std::wstring face = Utf16(chosen.face);
+    // Negative: the height of the characters, not of the cell.
+    const int height = -chosen.pixelSize;
     for (UniqueGdiObject& font : fonts) {
         font.Reset(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,

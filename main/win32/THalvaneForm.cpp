@@ -12,7 +12,6 @@
 
 #include "ChartBitmap.h"
 #include "ChartContextMenu.h"
-#include "ChartDescription.h"
 #include "Clipboard.h"
 #include "ControlCreation.h"
 #include "ControlEvents.h"
@@ -126,6 +125,9 @@ void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
     RegisterFormClass(instance);
     systemDpi = ScreenDpi();
     dpi = atDpi;
+    for (const ControlDesign& control : HalvaneControls()) {
+        looks[SlotOf(control.id)] = CreationOf(control).look;
+    }
     // Made before the window, which is sized for the captions these fonts show.
     MakeFonts();
     // The facts the form lays the window out with, given once.
@@ -154,7 +156,7 @@ void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
 
 void THalvaneForm::MakeFonts() {
     font.Reset(CreateDesignFont(WindowFontDesign(), dpi, false));
-    linkFont.Reset(CreateDesignFont(WindowFontDesign(), dpi, HalvaneLinkStyle().underline));
+    underlinedFont.Reset(CreateDesignFont(WindowFontDesign(), dpi, true));
 }
 
 ClientSizes THalvaneForm::FitSizes() {
@@ -279,7 +281,7 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
     }
     if (window == nullptr) return;
     controls[SlotOf(made.id)] = window;
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(made.kind)), FALSE);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(made.id)), FALSE);
 
     MakeAccessible(window);
     if (made.kind == ControlKind::GroupBox) EraseGroupBoxInside(window);
@@ -297,8 +299,9 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
     AlignCaption(control);
 }
 
-HGDIOBJ THalvaneForm::FontOf(ControlKind kind) const {
-    return kind == ControlKind::Link ? linkFont.Get() : font.Get();
+HGDIOBJ THalvaneForm::FontOf(ControlId id) const {
+    const std::optional<LinkStyle>& link = looks[SlotOf(id)].link;
+    return link && link->underline ? underlinedFont.Get() : font.Get();
 }
 
 std::optional<ControlId> THalvaneForm::ControlOf(int dialogId) {
@@ -351,7 +354,7 @@ void THalvaneForm::CreateChartHint() {
     SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // Wrapped into lines rather than one line across the screen, and shown long enough to read.
     SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
-    SendMessageW(hints, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
+    SendMessageW(hints, TTM_SETDELAYTIME, TTDT_AUTOPOP, kChartTooltipMilliseconds);
     chart.OnPointerMoved([this] { OnChartPointerMoved(); });
 }
 
@@ -365,11 +368,8 @@ void THalvaneForm::ShowChartMenu(POINT screen) {
 }
 
 std::string THalvaneForm::ChartHint() const {
-    const std::string wholeChart = behaviour.DescriptionOf(chartId);
-    const std::optional<PointF> pointer = chart.Pointer();
-    if (!pointer) return wholeChart;
-    return ChartTooltip(behaviour.Chart(), PlotGeometryOf(chart.Scene()), *pointer,
-                        behaviour.IsMetric(), behaviour.Symbol().written, wholeChart);
+    // One line: the tooltip wraps it at the width it was given.
+    return behaviour.ChartTooltipAt(chart.Scene(), chart.Pointer(), {});
 }
 
 void THalvaneForm::OnChartPointerMoved() {
@@ -433,7 +433,7 @@ THalvaneForm::FittedCaption THalvaneForm::FitCaptionText(const ControlDesign& co
     const HDC dc = GetDC(nullptr);
     FittedCaption fitted;
     {
-        const SelectedObject useFont(dc, FontOf(control.kind));
+        const SelectedObject useFont(dc, FontOf(control.id));
         // Sized by the ink, not the extent alone, so neither end of it is clipped. A radio
         // button's caption has the gap after the check circle to hang into on its left, and a
         // label only as wide as its caption may change its alignment.
@@ -470,13 +470,13 @@ void THalvaneForm::OnDpiChanged(int newDpi, const RECT& suggested) {
     dpi = newDpi;
     // The controls hold the old fonts until they are given the new ones.
     const UniqueGdiObject oldFont = std::move(font);
-    const UniqueGdiObject oldLinkFont = std::move(linkFont);
+    const UniqueGdiObject oldUnderlinedFont = std::move(underlinedFont);
     MakeFonts();
     chart.SetDpi(dpi);
     for (const ControlDesign& control : HalvaneControls()) {
         const HWND window = Control(control.id);
         if (window == nullptr) continue;
-        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.kind)), TRUE);
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.id)), TRUE);
         AlignCaption(control);
     }
     Apply(behaviour.DpiChanged(dpi));
@@ -600,21 +600,32 @@ void THalvaneForm::ApplyControl(const ControlChange& change, const ControlState&
 }
 
 LRESULT THalvaneForm::OnCtlColorStatic(HDC dc, HWND control) {
+    // A static's colours, the window's: its text on the window's background.
     const LRESULT brush = DefWindowProcW(hwnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                                          reinterpret_cast<LPARAM>(control));
-    if (KindOf(control) == ControlKind::Link) {
+    const std::optional<ControlKind> kind = KindOf(control);
+    if (!kind) return brush;
+    const ControlLook& look = looks[SlotOf(*ControlOf(GetDlgCtrlID(control)))];
+    // A read-only entry asks as a static does; one that is no result keeps a field's colours.
+    if (*kind == ControlKind::Edit && !look.windowColours) {
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    }
+    if (look.link) {
         // GetSysColor's COLORREF is laid out as a TColor. A dark or high-contrast scheme gets its
         // own link colour where the design's blue would not read.
-        const Rgb colour =
-            LinkColourOn(ToRgb(GetSysColor(COLOR_BTNFACE)), ToRgb(HalvaneLinkStyle().colour),
-                         ToRgb(GetSysColor(COLOR_HOTLIGHT)));
+        const Rgb colour = LinkColourOn(ToRgb(GetSysColor(COLOR_BTNFACE)), ToRgb(look.link->colour),
+                                        ToRgb(GetSysColor(COLOR_HOTLIGHT)));
         SetTextColor(dc, RGB(colour.r, colour.g, colour.b));
     }
     return brush;
 }
 
 bool THalvaneForm::OnSetCursor(HWND under) {
-    if (KindOf(under) != ControlKind::Link || !HalvaneLinkStyle().handCursor) return false;
+    if (!KindOf(under)) return false;
+    const std::optional<LinkStyle>& link = looks[SlotOf(*ControlOf(GetDlgCtrlID(under)))].link;
+    if (!link || !link->handCursor) return false;
     SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_HAND)));
     return true;
 }

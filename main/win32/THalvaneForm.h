@@ -130,7 +130,8 @@ private:
     };
     [[nodiscard]] FittedCaption FitCaptionText(const ControlDesign& control,
                                                std::string_view caption) const;
-    [[nodiscard]] HGDIOBJ FontOf(ControlKind kind) const;
+    // The font a control shows: the underlined one for a look that underlines (the link's).
+    [[nodiscard]] HGDIOBJ FontOf(ControlId id) const;
     // The control a dialog id names; nothing for the window's own id or any other.
     [[nodiscard]] static std::optional<ControlId> ControlOf(int dialogId);
     // The design's kind of one of our controls; nothing for any other window.
@@ -142,10 +143,12 @@ private:
     // The design's chart, whose description its tooltip shows away from the columns.
     ControlId chartId = ControlId::Window;
     std::array<HWND, kControlSlots> controls{};
+    // Each control's look from its creation record, read before the window is sized.
+    std::array<ControlLook, kControlSlots> looks{};
     // While the window applies the form's changes: what its controls report then is the form's.
     bool applying = false;
     UniqueGdiObject font;
-    UniqueGdiObject linkFont;
+    UniqueGdiObject underlinedFont;
     // The link's hint and the chart's words, one tooltip control for both.
     HWND hints = nullptr;
     // The chart's words as the tooltip last asked for them, in its own encoding.

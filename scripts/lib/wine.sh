@@ -54,6 +54,9 @@ prepare_wine_prefix() {
     # Without a window manager a managed window makes every message box take seconds to close.
     timeout 60 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
         </dev/null >/dev/null 2>&1
+    # Screenshots are compared pixel for pixel; a blinking caret shows in one and not the other.
+    timeout 60 "$wine" reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /t REG_SZ /d -1 /f \
+        </dev/null >/dev/null 2>&1
     timeout 60 "$wineserver" -w || true
 }
 

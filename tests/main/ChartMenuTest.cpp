@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartMenu.h"
+#include "ChartMenuOpeningCases.h"
 #include "SpokenLanguage.h"
 #include "Translation.h"
 
@@ -57,34 +58,60 @@ TEST(ChartMenu, TheAccessKeyIsTheCharacterAfterALoneAmpersand) {
 }
 
 TEST(ChartMenu, OpensByRightClickMenuKeyAndShiftF10) {
-    struct Case {
-        const char* name;
-        ChartInput input;
-        InputModifiers held;
-        bool opens;
-    };
-    const InputModifiers none{};
-    const InputModifiers shift{true, false, false};
-    const InputModifiers control{false, true, false};
-    const InputModifiers alt{false, false, true};
-    const InputModifiers controlShift{true, true, false};
-    const Case cases[] = {
-        {"right click", ChartInput::RightClick, none, true},
-        {"right click with Control", ChartInput::RightClick, control, true},
-        {"Menu key", ChartInput::MenuKey, none, true},
-        {"Shift+Menu", ChartInput::MenuKey, shift, true},
-        {"Ctrl+Menu", ChartInput::MenuKey, control, false},
-        {"Alt+Menu", ChartInput::MenuKey, alt, false},
-        // F10 alone is the window's menu bar.
-        {"F10", ChartInput::F10, none, false},
-        {"Shift+F10", ChartInput::F10, shift, true},
-        {"Ctrl+Shift+F10", ChartInput::F10, controlShift, false},
-        {"Alt+F10", ChartInput::F10, alt, false},
-        {"a letter with Shift", ChartInput::Other, shift, false},
-    };
-    for (const auto& [name, input, held, opens] : cases) {
+    for (const auto& [name, input, held, opens] : testing::kChartMenuOpeningCases) {
         EXPECT_EQ(OpensChartMenu(input, held), opens) << name;
     }
+}
+
+// The default chart as laid out at 96 dpi, its ring 1 pixel in and 2 wide, on a work area above
+// a taskbar. The ring needs the chart's size alone.
+ChartScene SceneOf(double width, double height) {
+    ChartScene scene;
+    scene.width = width;
+    scene.height = height;
+    return scene;
+}
+const ChartScene kChartAt96 = SceneOf(390, 233);
+constexpr ScreenRect kWorkArea{0, 0, 1024, 738};
+
+TEST(ChartMenu, AKeyOpensTheMenuInsideTheRingOnTheVisiblePartOfTheChart) {
+    for (const testing::KeyMenuPlaceCase& row : testing::kKeyMenuPlaceCases) {
+        const ScreenPoint chart{kWorkArea.left + row.chartX, kWorkArea.top + row.chartY};
+        EXPECT_EQ(KeyMenuPlace(kChartAt96, 96, chart, kWorkArea),
+                  testing::ExpectedKeyMenuCorner(row, chart, kWorkArea))
+            << row.name;
+    }
+}
+
+// Past the right and bottom edges, where both toolkits then move the whole menu back onto the
+// screen, so that no window shows the corner itself.
+TEST(ChartMenu, AKeyOpensTheMenuOnTheWorkAreaPastItsFarEdges) {
+    struct Case {
+        const char* name;
+        ScreenPoint chart;
+        ScreenRect workArea;
+        ScreenPoint expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"the ring's inside on the work area's last pixel", {1020, 100}, kWorkArea,            {1023, 103}},
+        {"only the chart's edge on the work area",          {1023, 100}, kWorkArea,            {1023, 103}},
+        {"under the taskbar",                                {100, 736},  kWorkArea,            {103, 737}},
+        {"wholly below and right of it",                     {2000, 900}, kWorkArea,            {1023, 737}},
+        // A monitor left of the primary one: negative coordinates are its own.
+        {"on a monitor left of the primary",                 {-1200, 50}, {-1280, 0, 1280, 984}, {-1197, 53}},
+        {"a work area of no size",                           {-50, 80},   {0, 0, 0, 0},          {-47, 83}},
+    };
+    // clang-format on
+    for (const auto& [name, chart, workArea, expected] : cases) {
+        EXPECT_EQ(KeyMenuPlace(kChartAt96, 96, chart, workArea), expected) << name;
+    }
+}
+
+// The ring as the screen's dpi scales it: at 144 dpi 2 pixels in and 3 wide, at 192 2 and 4.
+TEST(ChartMenu, AKeyOpensTheMenuInsideTheRingAtTheScreensDpi) {
+    EXPECT_EQ(KeyMenuPlace(SceneOf(585, 350), 144, {100, 80}, kWorkArea), (ScreenPoint{105, 85}));
+    EXPECT_EQ(KeyMenuPlace(SceneOf(780, 466), 192, {100, 80}, kWorkArea), (ScreenPoint{106, 86}));
 }
 
 TEST(ChartMenu, TheTypedExtensionWinsAndAMissingOneComesFromTheFilter) {

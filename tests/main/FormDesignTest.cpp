@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ChartTooltipCases.h"
+#include "CloseKeyCases.h"
+#include "ControlLookCases.h"
 #include "FormDesign.h"
 
 namespace halvane {
@@ -174,6 +177,73 @@ TEST(FormDesign, TabStopsAtTheCheckedRadioButtonOnly) {
         EXPECT_EQ(IsTabStop(DesignOf(c.id), c.checked), c.expected)
             << DesignOf(c.id).name << (c.checked ? " checked" : " unchecked");
     }
+}
+
+}  // namespace
+}  // namespace halvane
+
+namespace halvane {
+namespace {
+
+TEST(FormDesign, CloseKeysFollowEachDesktop) {
+    for (const testing::CloseKeyCase& row : testing::kCloseKeyCases) {
+        EXPECT_EQ(ClosesWindow(Desktop::Unix, row.key, row.held), row.closesOnUnix) << row.name;
+        EXPECT_EQ(ClosesWindow(Desktop::Windows, row.key, row.held), row.closesOnWindows)
+            << row.name;
+    }
+}
+
+// A window binds a close key of its own only where the system does not close by it: on Windows
+// none, so that nothing but the system's Alt+F4 closes the window there.
+TEST(FormDesign, OnlyTheSystemClosesAWindowsWindowByItsKeys) {
+    for (const CloseKey& close : CloseKeysOf(Desktop::Windows)) EXPECT_TRUE(close.systemCloses);
+    for (const CloseKey& close : CloseKeysOf(Desktop::Unix)) EXPECT_FALSE(close.systemCloses);
+}
+
+TEST(FormDesign, TheChartsFontIsArialOrTheWindowsFaceAtTheDesignsPixels) {
+    for (const testing::ChartFontCase& row : testing::kChartFontCases) {
+        std::vector<std::string> asked;
+        const auto systemHas = [&](std::string_view face) {
+            asked.emplace_back(face);
+            return row.systemHasArial;
+        };
+        const ChosenFont font = ChartFontAt(row.dpi, systemHas, "DejaVu Sans");
+        EXPECT_EQ(font.face, row.face == testing::ChartFace::Design ? "Arial" : "DejaVu Sans")
+            << row.name;
+        EXPECT_EQ(font.pixelSize, row.pixels) << row.name;
+        EXPECT_EQ(asked, std::vector<std::string>{"Arial"}) << row.name;
+    }
+    // A window that cannot ask takes its own face.
+    EXPECT_EQ(ChartFontAt(96, {}, "Tahoma"), (ChosenFont{"Tahoma", 11}));
+}
+
+TEST(FormDesign, ResultsTakeTheWindowsColoursAndEntriesTheirOwn) {
+    for (const auto& [field, colours] : testing::kFieldColourCases) {
+        EXPECT_EQ(LookOf(DesignOf(field)).windowColours, colours == testing::FieldColours::Window)
+            << DesignOf(field).name;
+    }
+    // Only the two results: no label, button or other control is told its colours.
+    int inWindowColours = 0;
+    for (const ControlDesign& control : HalvaneControls()) {
+        inWindowColours += LookOf(control).windowColours ? 1 : 0;
+        if (control.kind != ControlKind::Link) EXPECT_FALSE(LookOf(control).link) << control.name;
+    }
+    EXPECT_EQ(inWindowColours, 2);
+}
+
+TEST(FormDesign, TheLinkLooksAsTheDesignSays) {
+    const std::optional<LinkStyle> link = LookOf(DesignOf(testing::kLinkLook.control)).link;
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->colour, testing::kLinkLook.colour);
+    EXPECT_EQ(link->underline, testing::kLinkLook.underline);
+    EXPECT_EQ(link->centred, testing::kLinkLook.centred);
+    EXPECT_EQ(link->handCursor, testing::kLinkLook.handCursor);
+}
+
+// The one time both windows give their tooltip fits the longest a Win32 tooltip holds.
+TEST(FormDesign, TheChartsTooltipStaysAsLongAsBothWindowsShowIt) {
+    EXPECT_EQ(kChartTooltipMilliseconds, testing::kTooltipStaysMilliseconds);
+    EXPECT_LE(kChartTooltipMilliseconds, 32767);
 }
 
 }  // namespace

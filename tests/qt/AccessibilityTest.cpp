@@ -13,6 +13,8 @@
 #include <QtTest>
 
 #include "ChartWidget.h"
+#include "CloseKeyCases.h"
+#include "ControlLookCases.h"
 #include "FormDesign.h"
 #include "HalvaneApplication.h"
 #include "IsolatedUser.h"
@@ -330,8 +332,13 @@ void AccessibilityTest::chartTooltipFollowsTheColumn() {
 
 void AccessibilityTest::linkReadsOnADarkWindow() {
     const auto window = StartedWindow(user);
-    const QColor designBlue = ToQColor(ToRgb(HalvaneLinkStyle().colour));
+    const QColor designBlue = ToQColor(ToRgb(testing::kLinkLook.colour));
     QCOMPARE(LinkColour(*window), designBlue);
+    // The rest of the link's look, as the shared table has it.
+    const auto* link = static_cast<const QLabel*>(Find(*window, QStringLiteral("lblLink")));
+    QCOMPARE(link->font().underline(), testing::kLinkLook.underline);
+    QCOMPARE(link->alignment().testFlag(Qt::AlignHCenter), testing::kLinkLook.centred);
+    QCOMPARE(link->cursor().shape() == Qt::PointingHandCursor, testing::kLinkLook.handCursor);
 
     QApplication::setPalette(DarkPalette());
     QCoreApplication::processEvents();
@@ -348,19 +355,29 @@ void AccessibilityTest::linkReadsOnADarkWindow() {
     QCOMPARE(LinkColour(*window), designBlue);
 }
 
+// The fields as painted, read from the pixels right of their text, in a light and a dark theme:
+// the results in the window's colours, the entries in the theme's field colours.
 void AccessibilityTest::resultsLookReadOnly() {
     const auto window = StartedWindow(user);
     for (const QPalette& theme : {QPalette(), DarkPalette()}) {
         QApplication::setPalette(theme);
         QCoreApplication::processEvents();
-        for (const char* name : {"editBMI", "editIdealWeight"}) {
-            const QPalette colours = Find(*window, QString::fromLatin1(name))->palette();
-            QCOMPARE(colours.color(QPalette::Base), theme.color(QPalette::Window));
+        const QImage shown = window->grab().toImage();
+        const qreal scale = shown.devicePixelRatio();
+        for (const auto& [field, colours] : testing::kFieldColourCases) {
+            const QWidget* control = Find(*window, ToQString(DesignOf(field).name));
+            const QPoint inside =
+                control->mapTo(window.get(), QPoint(control->width() - 6, control->height() / 2));
+            const QColor expected = theme.color(
+                colours == testing::FieldColours::Window ? QPalette::Window : QPalette::Base);
+            QCOMPARE(shown.pixelColor(inside * scale), expected);
+            const QPalette own = control->palette();
+            QCOMPARE(own.color(QPalette::Text),
+                     theme.color(colours == testing::FieldColours::Window ? QPalette::WindowText
+                                                                          : QPalette::Text));
         }
-        // The entries keep the theme's field colour.
-        QCOMPARE(Find(*window, QStringLiteral("editWeight"))->palette().color(QPalette::Base),
-                 theme.color(QPalette::Base));
     }
+    QApplication::setPalette(QPalette());
 }
 
 void AccessibilityTest::darkScreenshot_data() {
@@ -410,23 +427,48 @@ void AccessibilityTest::darkScreenshot() {
 }
 
 void AccessibilityTest::closeKeysCloseAndSave_data() {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
-    QTest::newRow("Ctrl+W") << int(Qt::Key_W);
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < testing::kCloseKeyCases.size(); ++i) {
+        QTest::newRow(testing::kCloseKeyCases[i].name) << int(i);
+    }
 }
 
+namespace {
+
+Qt::Key QtKeyOf(NamedKey key) {
+    switch (key) {
+        case NamedKey::Q:
+            return Qt::Key_Q;
+        case NamedKey::W:
+            return Qt::Key_W;
+        case NamedKey::F4:
+            break;
+    }
+    return Qt::Key_F4;
+}
+
+}  // namespace
+
+// The Unix column of the shared table: a key that closes does so as the close button does, the
+// option saved; any other leaves the window open and the option as it was.
 void AccessibilityTest::closeKeysCloseAndSave() {
-    QFETCH(int, key);
+    QFETCH(int, row);
+    const testing::CloseKeyCase& c = testing::kCloseKeyCases[std::size_t(row)];
     user.Reset();
     testing::BoxAccepter accepter;  // a first run: the option is saved only by the close
     auto window = CreateMainWindow(QSettingsStoreFactory());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QCOMPARE(accepter.Seen().count, 1);
-    QTest::keyClick(Find(*window, QStringLiteral("editWeight")), Qt::Key(key), Qt::ControlModifier);
+    Qt::KeyboardModifiers held;
+    held.setFlag(Qt::ShiftModifier, c.held.shift);
+    held.setFlag(Qt::ControlModifier, c.held.control);
+    held.setFlag(Qt::AltModifier, c.held.alt);
+    QTest::keyClick(Find(*window, QStringLiteral("editWeight")), QtKeyOf(c.key), held);
     // Closed as by its close button: the program ends with its last window, the option saved.
-    QVERIFY(!window->isVisible());
+    QCOMPARE(!window->isVisible(), c.closesOnUnix);
     QSettings saved(user.SettingsFile(), QSettings::IniFormat);
-    QCOMPARE(saved.value(QStringLiteral("Options/RunFirst")).toString(), QStringLiteral("0"));
+    QCOMPARE(saved.value(QStringLiteral("Options/RunFirst")).toString() == QStringLiteral("0"),
+             c.closesOnUnix);
 }
 
 HALVANE_QT_TEST_MAIN(AccessibilityTest)

@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,13 +34,13 @@
 #include "ChartFocusRing.h"
 #include "ChartMenu.h"
 #include "ChartMenuCases.h"
+#include "ChartMenuOpeningCases.h"
 #include "ChartWidget.h"
 #include "FormDesign.h"
 #include "IsolatedUser.h"
 #include "QSettingsStore.h"
 #include "QtText.h"
 #include "SafeFileWrite.h"
-#include "SaveFolderCases.h"
 #include "SaveFolderCases.h"
 #include "SpokenLanguage.h"
 #include "THalvaneForm.h"
@@ -335,6 +336,8 @@ private slots:
     void chartMenuCases();
     void opensByMouseAndKeys_data();
     void opensByMouseAndKeys();
+    void aKeyOpensTheMenuWhereTheChartIsSeen_data();
+    void aKeyOpensTheMenuWhereTheChartIsSeen();
     void theMenuKeySentTwiceOverOpensOneMenu();
     void aScreenReaderReadsTheItemsInTheUsersLanguage_data();
     void aScreenReaderReadsTheItemsInTheUsersLanguage();
@@ -525,60 +528,101 @@ void ChartMenuTest::chartMenuCases() {
 }
 
 void ChartMenuTest::opensByMouseAndKeys_data() {
-    QTest::addColumn<int>("key");  // 0 for a right click
-    QTest::addColumn<int>("held");
-    QTest::addColumn<bool>("opens");
-    const int none = Qt::NoModifier;
-    const int shift = Qt::ShiftModifier;
-    const int control = Qt::ControlModifier;
-    const int alt = Qt::AltModifier;
-    QTest::newRow("right click") << 0 << none << true;
-    QTest::newRow("right click with Ctrl held") << 0 << control << true;
-    QTest::newRow("Menu") << int(Qt::Key_Menu) << none << true;
-    QTest::newRow("Shift+Menu") << int(Qt::Key_Menu) << shift << true;
-    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << shift << true;
-    // F10 alone belongs to the window's menu bar, and the others are other commands.
-    QTest::newRow("F10") << int(Qt::Key_F10) << none << false;
-    QTest::newRow("Ctrl+Shift+F10") << int(Qt::Key_F10) << (shift | control) << false;
-    QTest::newRow("Alt+Shift+F10") << int(Qt::Key_F10) << (shift | alt) << false;
-    QTest::newRow("Ctrl+Menu") << int(Qt::Key_Menu) << control << false;
-    QTest::newRow("Alt+Menu") << int(Qt::Key_Menu) << alt << false;
-    QTest::newRow("Shift+F9") << int(Qt::Key_F9) << shift << false;
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < testing::kChartMenuOpeningCases.size(); ++i) {
+        QTest::newRow(testing::kChartMenuOpeningCases[i].name) << int(i);
+    }
 }
 
-// The menu opens at the pointer for a click and at the focus ring's top-left corner, inside the
-// ring, for a key; it closes with Escape and nothing is done.
+namespace {
+
+Qt::KeyboardModifiers QtModifiers(InputModifiers held) {
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, held.shift);
+    modifiers.setFlag(Qt::ControlModifier, held.control);
+    modifiers.setFlag(Qt::AltModifier, held.alt);
+    return modifiers;
+}
+
+Qt::Key QtKeyOf(ChartInput input) {
+    switch (input) {
+        case ChartInput::MenuKey:
+            return Qt::Key_Menu;
+        case ChartInput::F10:
+            return Qt::Key_F10;
+        case ChartInput::RightClick:
+        case ChartInput::Other:
+            break;
+    }
+    return Qt::Key_F9;
+}
+
+}  // namespace
+
+// The menu opens at the pointer for a click, and for a key where the key-opened menu's rule
+// puts it: on a chart wholly on the screen, just inside the ring's corner. It closes with Escape
+// and nothing is done.
 void ChartMenuTest::opensByMouseAndKeys() {
-    QFETCH(int, key);
-    QFETCH(int, held);
-    QFETCH(bool, opens);
+    QFETCH(int, row);
+    const testing::ChartMenuOpeningCase& c = testing::kChartMenuOpeningCases[std::size_t(row)];
     const auto window = OpenWindow();
     QWidget* chart = Find(*window, "chartBMI");
-    const auto modifiers = Qt::KeyboardModifiers(held);
 
     Responder responder;
     QPoint expected;
-    if (key == 0) {
+    if (c.input == ChartInput::RightClick) {
         const QPoint at =
             chart->mapTo(window.get(), QPoint(chart->width() / 3, chart->height() / 4));
         expected = window->mapToGlobal(at);
-        QTest::mouseClick(window->windowHandle(), Qt::RightButton, modifiers, at);
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, QtModifiers(c.held), at);
     } else {
-        Press(*window, Qt::Key(key), modifiers);
-        const FocusRing ring = window->Chart().FocusRingNow();
-        expected = chart->mapToGlobal(
-            QPoint(int(ring.rect.x + ring.width), int(ring.rect.y + ring.width)));
+        Press(*window, QtKeyOf(c.input), QtModifiers(c.held));
+        expected =
+            chart->mapToGlobal(QPoint(testing::kInsideTheRingAt96, testing::kInsideTheRingAt96));
     }
 
     QVERIFY(!responder.gaveUp);
-    QCOMPARE(responder.menus.size(), std::size_t(opens ? 1 : 0));
-    if (opens) {
-        QCOMPARE(responder.menus.front().place, expected);
-        QVERIFY(QRect(chart->mapToGlobal(QPoint(0, 0)), chart->size())
-                    .contains(responder.menus.front().place));
-    }
+    QCOMPARE(responder.menus.size(), std::size_t(c.opens ? 1 : 0));
+    if (c.opens) QCOMPARE(responder.menus.front().place, expected);
     QCOMPARE(responder.dialogs.size(), std::size_t{0});
     QCOMPARE(QApplication::clipboard()->text(), QString());
+}
+
+void ChartMenuTest::aKeyOpensTheMenuWhereTheChartIsSeen_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < testing::kKeyMenuPlaceCases.size(); ++i) {
+        QTest::newRow(testing::kKeyMenuPlaceCases[i].name) << int(i);
+    }
+}
+
+// The window moved so that its chart stands where the row says on the screen's work area, the
+// Menu key opens the menu where the rule of the shared table puts it.
+void ChartMenuTest::aKeyOpensTheMenuWhereTheChartIsSeen() {
+    QFETCH(int, row);
+    const testing::KeyMenuPlaceCase& c = testing::kKeyMenuPlaceCases[std::size_t(row)];
+    const auto window = OpenWindow();
+    QWidget* chart = Find(*window, "chartBMI");
+    QCOMPARE(window->logicalDpiY(), 96);
+    const QRect work = window->screen()->availableGeometry();
+    const QPoint wanted = work.topLeft() + QPoint(c.chartX, c.chartY);
+    // The platform places the frame, whose margins a first move may not know yet.
+    for (int tries = 0; tries < 3 && chart->mapToGlobal(QPoint(0, 0)) != wanted; ++tries) {
+        window->move(window->pos() + wanted - chart->mapToGlobal(QPoint(0, 0)));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(chart->mapToGlobal(QPoint(0, 0)), wanted);
+
+    Responder responder;
+    Press(*window, Qt::Key_Menu, Qt::NoModifier);
+    QVERIFY(!responder.gaveUp);
+    QCOMPARE(responder.menus.size(), std::size_t{1});
+    const ScreenPoint expected = testing::ExpectedKeyMenuCorner(
+        c, {wanted.x(), wanted.y()}, {work.x(), work.y(), work.width(), work.height()});
+    // The offscreen platform keeps a popup's frame, 2 pixels wide, on its screen: a corner asked
+    // for at the screen's edge shows 2 pixels in. A desktop's window manager places it as asked.
+    const auto shown = [](int asked, int edge) { return std::max(asked, edge + 2); };
+    QCOMPARE(responder.menus.front().place,
+             QPoint(shown(expected.x, work.x()), shown(expected.y, work.y())));
 }
 
 // X11 and Windows send the Menu key as a key and as a context-menu event of the keyboard, one

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 
+#include <QAbstractEventDispatcher>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLocale>
@@ -38,6 +39,7 @@ private slots:
     void wordsUnderThePointer();
     void linesWithinTheDesignsWidth_data() { wordsUnderThePointer_data(); }
     void linesWithinTheDesignsWidth();
+    void staysLongEnoughToRead();
 
 private:
     // The tooltip shown with the pointer resting at `row`'s point.
@@ -90,6 +92,29 @@ void ChartTooltipTest::linesWithinTheDesignsWidth() {
     for (const QString& line : lines) {
         QVERIFY2(metrics.horizontalAdvance(line) <= width,
                  qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(line)));
+    }
+}
+
+// Qt's tooltip hides itself when its expiry timer runs out: the one timer of the tooltip's label
+// as long as the shared table's time, not Qt's own for the length of its text.
+void ChartTooltipTest::staysLongEnoughToRead() {
+    for (const testing::ChartTooltipCase& row : testing::kChartTooltipCases) {
+        // Shown afresh: a tooltip still showing the same words keeps the time it had.
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QString text = TooltipAt(row);
+        QVERIFY2(QToolTip::isVisible(), qPrintable(text));
+        QWidget* label = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->inherits("QTipLabel")) label = widget;
+        }
+        QVERIFY(label != nullptr);
+        QList<int> intervals;
+        const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(label);
+        for (const QAbstractEventDispatcher::TimerInfo& timer : timers) {
+            intervals.append(timer.interval);
+        }
+        QCOMPARE(intervals, QList<int>{testing::kTooltipStaysMilliseconds});
     }
 }
 

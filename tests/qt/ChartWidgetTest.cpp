@@ -1,11 +1,14 @@
 #include <memory>
 
+#include <QFontDatabase>
 #include <QtTest>
 
 #include "ChartWidget.h"
 #include "ControlLayout.h"
+#include "ControlLookCases.h"
 #include "FormDesign.h"
 #include "IsolatedUser.h"
+#include "QtText.h"
 #include "ScenePixels.h"
 #include "StartedWindow.h"
 #include "THalvaneForm.h"
@@ -29,24 +32,36 @@ private:
     const testing::IsolatedUser& user;
 };
 
-// Whole pixels, as the controls' font: 8.25 points would be 16.5 pixels at 144 dpi, beside the
-// controls' 17.
+// The rows of the shared table at the screen's dpi whose system has Arial as this one has or has
+// not: the face the chart is drawn in and its whole pixels, as the controls' font (8.25 points
+// would be 16.5 pixels at 144 dpi, beside the controls' 17).
 void ChartWidgetTest::fontIsTheDesignsPixelsAtTheScreensDpi() {
     const auto window = testing::StartedWindow(user);
     const int dpi = window->logicalDpiY();
     if (const int expected = qEnvironmentVariableIntValue("HALVANE_EXPECTED_DPI")) {
         QCOMPARE(dpi, expected);
     }
-    const int pixels = FontPixelSize(ChartFontDesign(), dpi);
-    for (FontRole role : {FontRole::Title, FontRole::AxisLabel, FontRole::Legend}) {
-        const QFont font = window->Chart().FontFor(role);
-        QVERIFY2(font.pixelSize() == pixels,
-                 qPrintable(QStringLiteral("%1 dpi: %2 px, %3 pt, not %4 px")
-                                .arg(dpi)
-                                .arg(font.pixelSize())
-                                .arg(font.pointSizeF())
-                                .arg(pixels)));
+    const bool hasArial = QFontDatabase::hasFamily(QStringLiteral("Arial"));
+    const QString windowFace = testing::Find(*window, "editWeight")->font().family();
+    int walked = 0;
+    for (const testing::ChartFontCase& row : testing::kChartFontCases) {
+        if (row.dpi != dpi || row.systemHasArial != hasArial) continue;
+        ++walked;
+        const QString face = row.face == testing::ChartFace::Design
+                                 ? ToQString(testing::kChartDesignFace)
+                                 : windowFace;
+        for (FontRole role : {FontRole::Title, FontRole::AxisLabel, FontRole::Legend}) {
+            const QFont font = window->Chart().FontFor(role);
+            QCOMPARE(font.family(), face);
+            QVERIFY2(font.pixelSize() == row.pixels,
+                     qPrintable(QStringLiteral("%1: %2 px, %3 pt, not %4 px")
+                                    .arg(QLatin1String(row.name))
+                                    .arg(font.pixelSize())
+                                    .arg(font.pointSizeF())
+                                    .arg(row.pixels)));
+        }
     }
+    QVERIFY2(walked == 1, "one row of the table is this screen's");
     // The design gives the chart and the controls one height: their texts agree at every dpi.
     QCOMPARE(window->Chart().FontFor(FontRole::AxisLabel).pixelSize(),
              testing::Find(*window, "editWeight")->font().pixelSize());

@@ -1,8 +1,10 @@
 #include <memory>
 #include <utility>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +125,8 @@ private slots:
     void unitSwitchCases();
     void adultCases_data() { AddRows(testing::kAdultCases); }
     void adultCases();
+    void fieldTellingCases_data() { AddRows(testing::kFieldTellingCases); }
+    void fieldTellingCases();
     void typingLimit_data();
     void typingLimit();
     void typingLimitAfterUnitSwitch();
@@ -394,6 +398,80 @@ void THalvaneFormTest::adultCases() {
     QCOMPARE(TextOf(*window, "editHeight"), QString::fromUtf8(c.heightShown));
     QCOMPARE(TextOf(*window, "editWaist"), QString::fromUtf8(c.waistShown));
     QCOMPARE(CaptionOf(*window, "lblWaist"), QString::fromUtf8(c.waistUnit));
+}
+
+namespace {
+
+// What the window tells assistive technology, as Qt hands it to the AT-SPI bridge: an entry's new
+// text as one text update (the bridge sends it as a delete and an insert), a label's new caption
+// as a change of its name. Each is recorded with the text it tells, by the control it tells of,
+// for as long as the recorder lives; the bridge itself gets nothing meanwhile.
+class ToldTexts {
+public:
+    ToldTexts() {
+        told = &texts;
+        QAccessible::installUpdateHandler(&Record);
+    }
+    ~ToldTexts() {
+        QAccessible::installUpdateHandler(nullptr);
+        told = nullptr;
+    }
+    ToldTexts(const ToldTexts&) = delete;
+    ToldTexts& operator=(const ToldTexts&) = delete;
+
+    [[nodiscard]] QStringList Of(const QWidget* control) const { return texts.value(control); }
+
+private:
+    static void Record(QAccessibleEvent* event) {
+        const QObject* object = event->object();
+        switch (event->type()) {
+            case QAccessible::TextUpdated:
+                (*told)[object] << static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+                break;
+            case QAccessible::TextInserted:
+                (*told)[object] << static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+                break;
+            case QAccessible::TextRemoved:
+                (*told)[object] << QStringLiteral("(removed)");
+                break;
+            case QAccessible::NameChanged:
+                if (const auto* label = qobject_cast<const QLabel*>(object)) {
+                    (*told)[object] << label->text();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    static inline QHash<const QObject*, QStringList>* told = nullptr;
+    QHash<const QObject*, QStringList> texts;
+};
+
+}  // namespace
+
+// Qt tells assistive technology of changes only while its AT-SPI bridge is active, which it is on
+// X11 in a session whose accessibility bus is on (scripts/on-virtual-display.sh, the ctest
+// THalvaneFormTest_AtSpi, which sets HALVANE_EXPECT_ATSPI); the offscreen platform has no bridge.
+void THalvaneFormTest::fieldTellingCases() {
+    QFETCH(int, row);
+    const testing::FieldTellingCase& c = testing::kFieldTellingCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    // The bridge turns itself on once the session's accessibility bus answers.
+    if (!qEnvironmentVariableIsSet("HALVANE_EXPECT_ATSPI")) {
+        QSKIP("no AT-SPI bridge on this platform: THalvaneFormTest_AtSpi runs these rows");
+    }
+    QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000),
+             "the AT-SPI bridge is off");
+    QStringList told;
+    {
+        const ToldTexts recorder;
+        for (const ControlId click : c.clicks) Click(Control(*window, click));
+        told = recorder.Of(Control(*window, c.field));
+    }
+    QStringList expected;
+    for (const char* text : c.told) expected << QString::fromUtf8(text);
+    QCOMPARE(told, expected);
 }
 
 void THalvaneFormTest::typingLimit_data() {

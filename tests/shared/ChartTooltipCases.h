@@ -42,6 +42,10 @@ inline constexpr std::array kChartTooltipCases{
 };
 // clang-format on
 
+// How long the tooltip stays while the pointer rests on the chart, in both windows: long enough
+// to read its sentence, and no longer than a Win32 tooltip can hold (32,767 ms).
+inline constexpr int kTooltipStaysMilliseconds = 30000;
+
 // Where a row's pointer is in a chart laid out as `geometry`. A column's point sits a third of a
 // column inside the plot from its line, so that a window's whole-pixel pointer still falls on it at
 // the plot's ends; the points outside are 3 pixels off the plot's edge.

@@ -1,7 +1,9 @@
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <windows.h>
 #include <commctrl.h>
@@ -9,6 +11,7 @@
 #include <oleacc.h>
 
 #include "AccessibleObject.h"
+#include "ControlLookCases.h"
 #include "LinkColour.h"
 #include "RecordingBrowser.h"
 #include "THalvaneForm.h"
@@ -199,17 +202,20 @@ TEST(AccessibilityInPolishTest, NonAsciiDescriptionsReachAScreenReaderAndTheTool
 class DarkScheme {
 public:
     DarkScheme() {
-        for (int i = 0; i < 2; ++i) saved[i] = GetSysColor(kElements[i]);
-        const COLORREF dark[2] = {RGB(53, 53, 53), RGB(42, 130, 218)};
-        SetSysColors(2, kElements, dark);
+        for (int i = 0; i < kCount; ++i) saved[i] = GetSysColor(kElements[i]);
+        const COLORREF dark[kCount] = {RGB(53, 53, 53), RGB(42, 130, 218), RGB(35, 35, 35),
+                                       RGB(255, 255, 255), RGB(255, 255, 255)};
+        SetSysColors(kCount, kElements, dark);
     }
-    ~DarkScheme() { SetSysColors(2, kElements, saved); }
+    ~DarkScheme() { SetSysColors(kCount, kElements, saved); }
     DarkScheme(const DarkScheme&) = delete;
     DarkScheme& operator=(const DarkScheme&) = delete;
 
 private:
-    static constexpr INT kElements[2] = {COLOR_BTNFACE, COLOR_HOTLIGHT};
-    COLORREF saved[2] = {};
+    static constexpr int kCount = 5;
+    static constexpr INT kElements[kCount] = {COLOR_BTNFACE, COLOR_HOTLIGHT, COLOR_WINDOW,
+                                              COLOR_WINDOWTEXT, COLOR_BTNTEXT};
+    COLORREF saved[kCount] = {};
 };
 
 // How many of the link's pixels, painted as on screen, have exactly this colour.
@@ -234,7 +240,7 @@ private:
 
 TEST_F(AccessibilityTest, TheLinkTakesTheSchemesLinkColourWhereBlueWouldNotRead) {
     const HWND link = Item(window, ControlId::lblLink);
-    const COLORREF blue = RGB(0, 0, 255);
+    const COLORREF blue = testing::kLinkLook.colour;
     // The underline alone is a row of the text's colour across the caption.
     EXPECT_GT(LinkPixelsOf(link, blue), 20) << "the design's blue on a light window";
     {
@@ -244,6 +250,33 @@ TEST_F(AccessibilityTest, TheLinkTakesTheSchemesLinkColourWhereBlueWouldNotRead)
         EXPECT_GT(LinkPixelsOf(link, RGB(42, 130, 218)), 20) << "the scheme's link colour";
     }
     EXPECT_GT(LinkPixelsOf(link, blue), 20) << "blue again once the light scheme is back";
+}
+
+// The fields as painted, read from the pixels right of their text, in a light and a dark scheme:
+// the results in the window's colour, the entries in the scheme's field colour.
+TEST_F(AccessibilityTest, TheResultsTakeTheWindowsColours) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        std::optional<DarkScheme> scheme;
+        if (dark) scheme.emplace();
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        for (const auto& [field, colours] : testing::kFieldColourCases) {
+            SCOPED_TRACE(std::string(DesignOf(field).name));
+            const HWND control = Item(window, field);
+            RECT client;
+            GetClientRect(control, &client);
+            const std::vector<std::uint32_t> pixels = testing::PixelsOnScreen(control);
+            ASSERT_EQ(pixels.size(), std::size_t(client.right * client.bottom));
+            const std::uint32_t shown =
+                pixels[std::size_t(client.bottom / 2 * client.right + client.right - 4)];
+            const COLORREF expected = GetSysColor(
+                colours == testing::FieldColours::Window ? COLOR_BTNFACE : COLOR_WINDOW);
+            // 0xRRGGBB against a COLORREF's 0x00BBGGRR.
+            EXPECT_EQ(shown, (std::uint32_t{GetRValue(expected)} << 16) |
+                                 (std::uint32_t{GetGValue(expected)} << 8) | GetBValue(expected));
+        }
+    }
 }
 
 }  // namespace

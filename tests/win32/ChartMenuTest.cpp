@@ -17,7 +17,9 @@
 
 #include "ChartMenu.h"
 #include "ChartMenuCases.h"
+#include "ChartMenuOpeningCases.h"
 #include "ChartSaveDialog.h"
+#include "DesignFonts.h"
 #include "ResultText.h"
 #include "SafeFileWrite.h"
 #include "ScratchFolder.h"
@@ -554,56 +556,90 @@ TEST(ChartMenuTest, ChartMenuCases) {
     }
 }
 
+UINT VirtualKeyOf(ChartInput input) {
+    switch (input) {
+        case ChartInput::MenuKey:
+            return VK_APPS;
+        case ChartInput::F10:
+            return VK_F10;
+        case ChartInput::RightClick:
+        case ChartInput::Other:
+            break;
+    }
+    return VK_F9;
+}
+
 // Which inputs open the menu, and that each opens it once: the system's own handling of the Menu
-// key and Shift+F10 would open it a second time.
+// key and Shift+F10 would open it a second time. A click opens it at the pointer, a key just
+// inside the focus ring's corner of a chart wholly on the screen.
 TEST(ChartMenuTest, OpensByTheRuleAndOnce) {
-    struct Row {
-        const char* name;
-        std::optional<UINT> key;  // nothing: a right click
-        HeldKeys held;
-        bool opens;
-    };
-    const Row rows[] = {
-        {"right click", std::nullopt, {}, true},
-        {"right click with Ctrl", std::nullopt, {.control = true}, true},
-        {"Menu key", VK_APPS, {}, true},
-        {"Shift+Menu key", VK_APPS, {.shift = true}, true},
-        {"Ctrl+Menu key", VK_APPS, {.control = true}, false},
-        {"Shift+F10", VK_F10, {.shift = true}, true},
-        {"F10 alone", VK_F10, {}, false},
-        {"Ctrl+Shift+F10", VK_F10, {.shift = true, .control = true}, false},
-        {"Alt+Shift+F10", VK_F10, {.shift = true, .alt = true}, false},
-        {"Shift+F9", VK_F9, {.shift = true}, false},
-    };
     auto form = testing::OpenRanBeforeWindow();
     const HWND window = form->Window();
     const HWND chart = Item(window, ControlId::chartBMI);
-    for (const Row& row : rows) {
+    ASSERT_EQ(ScreenDpi(), 96);
+    for (const testing::ChartMenuOpeningCase& row : testing::kChartMenuOpeningCases) {
         SCOPED_TRACE(row.name);
+        const HeldKeys held{row.held.shift, row.held.control, row.held.alt};
         SetFocus(chart);
         Watch watch;
-        POINT clicked{};
+        POINT expected{testing::kInsideTheRingAt96, testing::kInsideTheRingAt96};
         Watched(watch, window, [&] {
-            if (row.key) {
-                PressOnChart(window, *row.key, row.held);
+            if (row.input == ChartInput::RightClick) {
+                expected = RightClickChart(window, held);
             } else {
-                clicked = RightClickChart(window, row.held);
+                ClientToScreen(chart, &expected);
+                PressOnChart(window, VirtualKeyOf(row.input), held);
             }
         });
         EXPECT_EQ(watch.chartMenus, row.opens ? 1 : 0);
         if (watch.chartMenus == 0) continue;
-        RECT chartOnScreen;
-        GetWindowRect(chart, &chartOnScreen);
-        if (row.key) {
-            // At the focus ring's corner, inside the chart.
-            const POINT corner{watch.menuPlace.left, watch.menuPlace.top};
-            EXPECT_TRUE(PtInRect(&chartOnScreen, corner))
-                << corner.x << "," << corner.y << " outside the chart at " << chartOnScreen.left
-                << "," << chartOnScreen.top;
-        } else {
-            EXPECT_EQ(watch.menuPlace.left, clicked.x);
-            EXPECT_EQ(watch.menuPlace.top, clicked.y);
+        EXPECT_EQ(watch.menuPlace.left, expected.x);
+        EXPECT_EQ(watch.menuPlace.top, expected.y);
+    }
+    testing::CloseWindow(form);
+}
+
+// The window moved so that its chart stands where the row says on the monitor's work area, the
+// Menu key opens the menu where the rule of the shared table puts it.
+TEST(ChartMenuTest, AKeyOpensTheMenuWhereTheChartIsSeen) {
+    auto form = testing::OpenRanBeforeWindow();
+    const HWND window = form->Window();
+    const HWND chart = Item(window, ControlId::chartBMI);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor));
+    const RECT& work = monitor.rcWork;
+    const ScreenRect workArea{work.left, work.top, work.right - work.left, work.bottom - work.top};
+    for (const testing::KeyMenuPlaceCase& row : testing::kKeyMenuPlaceCases) {
+        SCOPED_TRACE(row.name);
+        // Wine shows no popup menu for a window wholly off its screen; Windows does.
+        RECT size;
+        GetClientRect(chart, &size);
+        const bool wholly = row.chartX + size.right <= 0 || row.chartY + size.bottom <= 0;
+        if (wholly && GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")) {
+            std::cout << "skipped under Wine: " << row.name << "\n";
+            continue;
         }
+        RECT outer;
+        GetWindowRect(window, &outer);
+        POINT at{0, 0};
+        ClientToScreen(chart, &at);
+        const POINT wanted{work.left + row.chartX, work.top + row.chartY};
+        SetWindowPos(window, nullptr, outer.left + wanted.x - at.x, outer.top + wanted.y - at.y, 0,
+                     0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        at = {0, 0};
+        ClientToScreen(chart, &at);
+        ASSERT_EQ(at.x, wanted.x);
+        ASSERT_EQ(at.y, wanted.y);
+        SetFocus(chart);
+        ASSERT_EQ(GetFocus(), chart);
+        Watch watch;
+        Watched(watch, window, [&] { PressOnChart(window, VK_APPS, {}); });
+        ASSERT_EQ(watch.chartMenus, 1) << watch.otherMenus;
+        const ScreenPoint expected =
+            testing::ExpectedKeyMenuCorner(row, {wanted.x, wanted.y}, workArea);
+        EXPECT_EQ(watch.menuPlace.left, expected.x);
+        EXPECT_EQ(watch.menuPlace.top, expected.y);
     }
     testing::CloseWindow(form);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartPainter.h"
+#include "ControlLookCases.h"
 #include "FormDesign.h"
 #include "Utf16.h"
 
@@ -173,29 +174,25 @@ TEST(SystemHasFace, FindsOnlyTheFacesInstalled) {
     }
 }
 
-// Every text of the chart in the design's font: its face where the system has it, else the
-// window's own face, at the design's character height scaled to the screen.
+// Every text of the chart in the font of the shared table's rows whose system has Arial as this
+// one has or has not: the design's face, else the window's own face, at the row's pixels.
 TEST(ChartPainterTest, FontsAreTheDesignsAtTheScreensDotsPerInch) {
-    const FontDesign& design = ChartFontDesign();
-    const std::string designFace(design.face);
     const HFONT window = CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                      DEFAULT_PITCH, "Tahoma");
-    const std::string face = SystemHasFace(Utf16(designFace)) ? designFace : "Tahoma";
-    struct Row {
-        int dpi;
-        LONG height;
-    };
-    // -11 pixels at 96 dpi: 11 x 120 / 96 = 13.75 rounds to 14, 11 x 144 / 96 = 16.5 to 17.
-    const Row rows[] = {{96, -11}, {120, -14}, {144, -17}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.dpi);
+    const bool hasArial = SystemHasFace(Utf16(testing::kChartDesignFace));
+    for (const testing::ChartFontCase& row : testing::kChartFontCases) {
+        if (row.systemHasArial != hasArial) continue;
+        SCOPED_TRACE(row.name);
+        const std::string face(row.face == testing::ChartFace::Design ? testing::kChartDesignFace
+                                                                      : "Tahoma");
         const ChartFonts fonts(row.dpi, window);
         for (FontRole role : {FontRole::Title, FontRole::AxisLabel, FontRole::Legend}) {
             LOGFONTA logical{};
             ASSERT_NE(GetObjectA(fonts.For(role), sizeof logical, &logical), 0);
             EXPECT_EQ(std::string(logical.lfFaceName), face);
-            EXPECT_EQ(logical.lfHeight, row.height);
+            // Negative: the characters' height, not the cell's.
+            EXPECT_EQ(logical.lfHeight, -row.pixels);
         }
     }
     DeleteObject(window);

@@ -63,5 +63,13 @@ TEST_F(ChartTooltipTest, WrapsAtTheDesignsWidth) {
     EXPECT_EQ(SendMessageW(tooltip, TTM_GETMAXTIPWIDTH, 0, 0), TooltipWrapWidth(ScreenDpi()));
 }
 
+// The tooltip stays as long as the shared table says, in both windows.
+TEST_F(ChartTooltipTest, StaysLongEnoughToRead) {
+    const HWND tooltip = TooltipOf(window, Item(window, ControlId::chartBMI));
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0),
+              testing::kTooltipStaysMilliseconds);
+}
+
 }  // namespace
 }  // namespace halvane

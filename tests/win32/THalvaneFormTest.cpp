@@ -2,6 +2,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,9 @@
 #include <oleacc.h>
 
 #include "AdultCases.h"
+#include "CloseKeyCases.h"
 #include "CommaLocaleCases.h"
+#include "ControlLookCases.h"
 #include "DecimalSymbolCases.h"
 #include "NonAsciiTexts.h"
 #include "PasteCases.h"
@@ -173,6 +176,61 @@ TEST_F(THalvaneFormTest, SharedUnitSwitchCases) {
         EXPECT_EQ(Visible(ControlId::lblInches), c.inchesShown);
         EXPECT_EQ(Text(ControlId::editBMI), c.bmi);
         EXPECT_EQ(Text(ControlId::editIdealWeight), c.idealWeight);
+    }
+}
+
+// Every WM_SETTEXT each of the window's controls gets, with its text, while the recorder lives:
+// what Active Accessibility reports to a screen reader as the control's new value or name.
+class SetTextRecorder {
+public:
+    explicit SetTextRecorder(HWND window) {
+        for (const ControlDesign& control : HalvaneControls()) {
+            const HWND item = Item(window, control.id);
+            if (SetWindowSubclass(item, &Record, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+                watched.push_back(item);
+            }
+        }
+    }
+    ~SetTextRecorder() {
+        for (const HWND item : watched) RemoveWindowSubclass(item, &Record, kSubclassId);
+    }
+    SetTextRecorder(const SetTextRecorder&) = delete;
+    SetTextRecorder& operator=(const SetTextRecorder&) = delete;
+
+    [[nodiscard]] std::vector<std::string> Of(HWND control) const {
+        const auto found = texts.find(control);
+        return found == texts.end() ? std::vector<std::string>{} : found->second;
+    }
+
+private:
+    static constexpr UINT_PTR kSubclassId = 0x5e7;
+
+    static LRESULT CALLBACK Record(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR, DWORD_PTR self) {
+        if (message == WM_SETTEXT) {
+            const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+            reinterpret_cast<SetTextRecorder*>(self)->texts[control].push_back(
+                text == nullptr ? std::string() : Utf8(text));
+        }
+        return DefSubclassProc(control, message, wParam, lParam);
+    }
+
+    std::vector<HWND> watched;
+    std::map<HWND, std::vector<std::string>> texts;
+};
+
+TEST_F(THalvaneFormTest, SharedFieldTellingCases) {
+    for (const testing::FieldTellingCase& c : testing::kFieldTellingCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        std::vector<std::string> told;
+        {
+            const SetTextRecorder recorder(window);
+            for (const ControlId click : c.clicks) Click(window, click);
+            told = recorder.Of(Item(window, c.field));
+        }
+        EXPECT_EQ(told, std::vector<std::string>(c.told.begin(), c.told.end()));
     }
 }
 
@@ -343,20 +401,27 @@ TEST_F(THalvaneFormTest, IsCentredOnTheDesktop) {
     EXPECT_EQ(client.bottom, 693);
 }
 
+// The link's look as the shared table has it, on a light window; its tooltip.
 TEST_F(THalvaneFormTest, LinkLabelLooksLikeALinkAndCarriesTheHint) {
-    const HWND link = Item(window, ControlId::lblLink);
+    const testing::LinkLookCase& look = testing::kLinkLook;
+    const HWND link = Item(window, look.control);
     EXPECT_TRUE(GetWindowLongA(link, GWL_STYLE) & SS_NOTIFY);
-    EXPECT_EQ(GetWindowLongA(link, GWL_STYLE) & SS_TYPEMASK, SS_CENTER);
+    EXPECT_EQ((GetWindowLongA(link, GWL_STYLE) & SS_TYPEMASK) == SS_CENTER, look.centred);
     LOGFONTA font{};
     GetObjectA(reinterpret_cast<HFONT>(SendMessageA(link, WM_GETFONT, 0, 0)), sizeof font, &font);
-    EXPECT_TRUE(font.lfUnderline);
+    EXPECT_EQ(font.lfUnderline != 0, look.underline);
     EXPECT_STREQ(font.lfFaceName, "MS Sans Serif");
     EXPECT_EQ(font.lfHeight, -11);
+    SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(link),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor() == LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)),
+              look.handCursor);
 
     const HDC dc = GetDC(window);
     SendMessageA(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                  reinterpret_cast<LPARAM>(link));
-    EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 255));
+    // A TColor is laid out as a COLORREF.
+    EXPECT_EQ(GetTextColor(dc), COLORREF{look.colour});
     ReleaseDC(window, dc);
 
     // The tool tip belongs to the window and names the link's host.
@@ -418,6 +483,83 @@ TEST_F(THalvaneFormTest, EveryWindowOfOursIsAUnicodeWindow) {
     };
     EnumChildWindows(window, expectUnicode, reinterpret_cast<LPARAM>(window));
     EnumThreadWindows(GetCurrentThreadId(), expectUnicode, reinterpret_cast<LPARAM>(window));
+}
+
+// A store that notes what is written to it.
+class NotingStore final : public RegistryStore {
+public:
+    explicit NotingStore(std::vector<std::string>& written) : written(written) {}
+    void SetRootKey(RootKey) override {}
+    bool OpenKey(const std::string&, bool) override { return true; }
+    bool ReadBool(const std::string&) override { return false; }
+    void WriteBool(const std::string& name, bool value) override {
+        written.push_back(name + (value ? "=1" : "=0"));
+    }
+    void CloseKey() override {}
+
+private:
+    std::vector<std::string>& written;
+};
+
+UINT VirtualKeyOf(NamedKey key) {
+    switch (key) {
+        case NamedKey::Q:
+            return 'Q';
+        case NamedKey::W:
+            return 'W';
+        case NamedKey::F4:
+            break;
+    }
+    return VK_F4;
+}
+
+// The Windows column of the shared table, pressed in the weight entry as the system reports the
+// keys (with Alt, system keys): a key that closes does so as the close button does, the option
+// saved; any other leaves the window open and writes nothing.
+TEST(THalvaneFormCloseKeys, CloseKeysAreTheSystems) {
+    for (const testing::CloseKeyCase& row : testing::kCloseKeyCases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> written;
+        auto form = std::make_unique<THalvaneForm>(
+            [&written] { return std::make_unique<NotingStore>(written); });
+        form->Create(GetModuleHandleA(nullptr));
+        form->Show(SW_SHOWNORMAL);
+        const HWND window = form->Window();
+        SetFocus(Item(window, ControlId::editWeight));
+        BYTE saved[256];
+        GetKeyboardState(saved);
+        BYTE state[256];
+        std::memcpy(state, saved, sizeof state);
+        const auto hold = [&state](int key, bool down) { state[key] = down ? 0x80 : 0; };
+        hold(VK_SHIFT, row.held.shift);
+        hold(VK_CONTROL, row.held.control);
+        hold(VK_MENU, row.held.alt);
+        SetKeyboardState(state);
+        const UINT key = VirtualKeyOf(row.key);
+        const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16;
+        const LPARAM alt = row.held.alt ? LPARAM{1} << 29 : 0;
+        const UINT down = row.held.alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+        const UINT up = row.held.alt ? WM_SYSKEYUP : WM_KEYUP;
+        const auto deliverPosted = [window] {
+            MSG posted;
+            while (IsWindow(window) && PeekMessageA(&posted, window, 0, 0, PM_REMOVE)) {
+                testing::Deliver(window, posted);
+            }
+        };
+        testing::Deliver(window, MSG{GetFocus(), down, key, scan | alt | 1, GetTickCount(), {}});
+        deliverPosted();
+        if (IsWindow(window)) {
+            testing::Deliver(
+                window,
+                MSG{GetFocus(), up, key, scan | alt | 1 | (LPARAM{3} << 30), GetTickCount(), {}});
+            deliverPosted();
+        }
+        SetKeyboardState(saved);
+        EXPECT_EQ(!IsWindow(window), row.closesOnWindows);
+        EXPECT_EQ(written, row.closesOnWindows ? std::vector<std::string>{"RunFirst=0"}
+                                               : std::vector<std::string>{});
+        testing::CloseWindow(form);
+    }
 }
 
 TEST_F(THalvaneFormTest, HandCursorOverTheLinkOnly) {
