@@ -16,6 +16,7 @@
 #include <private/qlocale_p.h>
 
 #include "AdultCases.h"
+#include "ChartBandCases.h"
 #include "ChartWidget.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
@@ -150,6 +151,8 @@ private slots:
     void radioGroupTabCases();
     void resizingGrowsGroupAndChart();
     void screenshotShowsBandsAndMarker();
+    void chartBandCases_data() { AddRows(testing::kChartBandCases); }
+    void chartBandCases();
 
 private:
     const testing::IsolatedUser& user;
@@ -830,6 +833,19 @@ void THalvaneFormTest::screenshotShowsBandsAndMarker() {
                                 .arg(QString::fromLatin1(sample.what))
                                 .arg(pixelAtWeight(sample.kg).name())));
     }
+}
+
+// The bands move with the chosen thresholds, on the screen's pixels.
+void THalvaneFormTest::chartBandCases() {
+    QFETCH(int, row);
+    const testing::ChartBandCase& c = testing::kChartBandCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    Click(Find(*window, DesignOf(c.background).name.data()));
+    const QImage chart = ChartOnScreen(*window);
+    const double scale = chart.width() / double(Find(*window, "chartBMI")->width());
+    const PointF at = testing::PersonsColumnAt(window->Chart().Scene(), c.kg);
+    const QColor shown = chart.pixelColor(QPoint(int(at.x * scale), int(at.y * scale)));
+    QCOMPARE(shown.rgb() & 0xFFFFFFu, c.rgb);
 }
 
 HALVANE_QT_TEST_MAIN(THalvaneFormTest)
