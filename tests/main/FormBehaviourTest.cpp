@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "AdultCases.h"
+#include "ChartDescription.h"
 #include "ChartMenuCases.h"
 #include "ChartScene.h"
 #include "CommaLocaleCases.h"
@@ -494,6 +495,25 @@ TEST_F(FormBehaviourTest, AdultCases) {
         EXPECT_EQ(caseView.shown[ControlId::editWaist], c.waistShown);
         EXPECT_EQ(caseView.shown[ControlId::lblWaist], c.waistUnit);
     }
+}
+
+// The chart in words, which the tooltip and a screen reader give, says the chosen thresholds'
+// limits, and the design's again once the choice is taken back.
+TEST_F(FormBehaviourTest, TheChartInWordsSaysTheChosenLimits) {
+    Create();
+    const std::string design = form->DescriptionOf(ControlId::chartBMI);
+    EXPECT_EQ(design,
+              "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to "
+              "91.9 kg, obese from 91.9 kg; you: 70.0 kg, normal.");
+    view.Click(ControlId::radioLowerThresholds);
+    EXPECT_EQ(form->DescriptionOf(ControlId::chartBMI),
+              "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 70.4 kg, overweight 70.4 to "
+              "84.2 kg, obese from 84.2 kg; you: 70.0 kg, normal.");
+    EXPECT_EQ(DescribeColumn(form->Chart(), 0, true, '.'),
+              "At 155.0 cm: underweight below 44.4 kg, normal 44.4 to 55.3 kg, overweight 55.3 to "
+              "66.1 kg, obese from 66.1 kg.");
+    view.Click(ControlId::radioNotGiven);
+    EXPECT_EQ(form->DescriptionOf(ControlId::chartBMI), design);
 }
 
 TEST_F(FormBehaviourTest, TabOrderCases) {
