@@ -691,6 +691,16 @@ void THalvaneFormTest::keysWorkTheChoicesAndTheLink() {
     QTest::keyClick(Find(*window, "radioKgCm"), Qt::Key_Right);
     QVERIFY(Find<QRadioButton>(*window, "radioFeetInches")->isChecked());
     QCOMPARE(TextOf(*window, "editWeight"), QStringLiteral("154.32"));
+    // The three background choices, down and back up.
+    Find(*window, "radioNotGiven")->setFocus();
+    QTest::keyClick(Find(*window, "radioNotGiven"), Qt::Key_Down);
+    QVERIFY(Find<QRadioButton>(*window, "radioLowerThresholds")->isChecked());
+    QCOMPARE(CaptionOf(*window, "lblHealthyWeight"),
+             QStringLiteral("Healthy weight: 124.9 to 155.3 lbs"));
+    QTest::keyClick(Find(*window, "radioLowerThresholds"), Qt::Key_Down);
+    QVERIFY(Find<QRadioButton>(*window, "radioOtherBackground")->isChecked());
+    QTest::keyClick(Find(*window, "radioOtherBackground"), Qt::Key_Up);
+    QVERIFY(Find<QRadioButton>(*window, "radioLowerThresholds")->isChecked());
 
     // Enter on the link opens the main page.
     user.Reset();

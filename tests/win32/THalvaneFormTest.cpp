@@ -665,6 +665,11 @@ TEST_F(THalvaneFormTest, ArrowKeysMoveWithinEachPairOfRadioButtons) {
         {ControlId::radioKgCm, VK_UP, ControlId::radioFeetInches},
         {ControlId::radioMale, VK_DOWN, ControlId::radioFemale},
         {ControlId::radioFemale, VK_DOWN, ControlId::radioMale},
+        // The background's three, round the group both ways.
+        {ControlId::radioNotGiven, VK_DOWN, ControlId::radioLowerThresholds},
+        {ControlId::radioLowerThresholds, VK_DOWN, ControlId::radioOtherBackground},
+        {ControlId::radioOtherBackground, VK_DOWN, ControlId::radioNotGiven},
+        {ControlId::radioNotGiven, VK_UP, ControlId::radioOtherBackground},
     };
     SetForegroundWindow(window);
     for (const Step& step : steps) {
