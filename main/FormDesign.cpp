@@ -53,7 +53,7 @@ constexpr std::array kControls{
     // thresholds of the weight classes.
     ControlDesign{lblFamilyBackground, "lblFamilyBackground", Label, groupInfo, 24,  264, 94,  13,  Translatable("Family background:"),     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the screen reader's name of the group of family-background choices.
-    ControlDesign{groupBackground, "groupBackground", GroupBox,    groupInfo,   16,  278, 350, 86,  "",                                     6,  true,   false,  false,   0,  kLeftTop,      Translatable("Family background"), true, {},        {}},
+    ControlDesign{groupBackground, "groupBackground", GroupBox,    groupInfo,   16,  278, 350, 88,  "",                                     6,  true,   false,  false,   0,  kLeftTop,      Translatable("Family background"), true, {},        {}},
     ControlDesign{lblYourWaist,    "lblYourWaist",    Label,       groupInfo,   24,  380, 55,  13,  Translatable("Your waist:"),            -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the screen reader's name of the waist entry, which may stay empty; its unit
     // follows as the description.
@@ -74,16 +74,16 @@ constexpr std::array kControls{
     // of these family backgrounds (ClassLimits).
     // TRANSLATORS: the family-background choice that keeps the usual BMI thresholds, where the
     // user gives none.
-    ControlDesign{radioNotGiven,   "radioNotGiven",   RadioButton, groupBackground, 8, 6,  73,  17,  Translatable("Not given"),              0,  true,   true,   false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{radioNotGiven,   "radioNotGiven",   RadioButton, groupBackground, 8, 8,  73,  17,  Translatable("Not given"),              0,  true,   true,   false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the family-background choice with lower BMI thresholds; the backgrounds it
     // stands for are listed right under it.
-    ControlDesign{radioLowerThresholds, "radioLowerThresholds", RadioButton, groupBackground, 8, 22, 150, 17, Translatable("One of these backgrounds:"), 1, true, false, false, 0, kLeftTop,   "",                           true,    {},        {}},
+    ControlDesign{radioLowerThresholds, "radioLowerThresholds", RadioButton, groupBackground, 8, 24, 150, 17, Translatable("One of these backgrounds:"), 1, true, false, false, 0, kLeftTop,   "",                           true,    {},        {}},
     // TRANSLATORS: the backgrounds of the choice above, in two lines of a box about 316 pixels
     // wide: a list as health services write it, not a sentence.
-    ControlDesign{lblBackgroundList, "lblBackgroundList", Label,   groupBackground, 26, 39, 316, 26,  Translatable("South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean"), -1, true, false, false, 0, kLeftTop, "", false, {}, {}, true},
+    ControlDesign{lblBackgroundList, "lblBackgroundList", Label,   groupBackground, 26, 41, 316, 26,  Translatable("South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean"), -1, true, false, false, 0, kLeftTop, "", false, {}, {}, true},
     // TRANSLATORS: the family-background choice for any background not listed: the usual BMI
     // thresholds.
-    ControlDesign{radioOtherBackground, "radioOtherBackground", RadioButton, groupBackground, 8, 66, 73, 17, Translatable("Other"),           2,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{radioOtherBackground, "radioOtherBackground", RadioButton, groupBackground, 8, 67, 73, 17, Translatable("Other"),           2,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
 };
 // clang-format on
 
