@@ -75,9 +75,11 @@ constexpr std::array kControls{
     // TRANSLATORS: the family-background choice that keeps the usual BMI thresholds, where the
     // user gives none.
     ControlDesign{radioNotGiven,   "radioNotGiven",   RadioButton, groupBackground, 8, 8,  73,  17,  Translatable("Not given"),              0,  true,   true,   false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    // The list under it completes what the choice says, and a screen reader says it as the
+    // choice's description.
     // TRANSLATORS: the family-background choice with lower BMI thresholds; the backgrounds it
     // stands for are listed right under it.
-    ControlDesign{radioLowerThresholds, "radioLowerThresholds", RadioButton, groupBackground, 8, 24, 150, 17, Translatable("One of these backgrounds:"), 1, true, false, false, 0, kLeftTop,   "",                           true,    {},        {}},
+    ControlDesign{radioLowerThresholds, "radioLowerThresholds", RadioButton, groupBackground, 8, 24, 150, 17, Translatable("One of these backgrounds:"), 1, true, false, false, 0, kLeftTop,   "",                           true,    {},        lblBackgroundList},
     // TRANSLATORS: the backgrounds of the choice above, in two lines of a box about 316 pixels
     // wide: a list as health services write it, not a sentence.
     ControlDesign{lblBackgroundList, "lblBackgroundList", Label,   groupBackground, 26, 41, 316, 26,  Translatable("South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean"), -1, true, false, false, 0, kLeftTop, "", false, {}, {}, true},
