@@ -487,9 +487,9 @@ TEST_F(FormBehaviourTest, AdultCases) {
         // What the entry's typing limit lets through, as a window's entry does.
         const std::string typedWaist(c.waist);
         const std::u16string keys(typedWaist.begin(), typedWaist.end());
-        const std::optional<EditedText> waist = LimitTyping(
-            u"", keys, keys.size(),
-            static_cast<std::size_t>(DesignOf(ControlId::editWaist).maxTypedLength));
+        const std::optional<EditedText> waist =
+            LimitTyping(u"", keys, keys.size(),
+                        static_cast<std::size_t>(DesignOf(ControlId::editWaist).maxTypedLength));
         ASSERT_TRUE(waist.has_value());
         caseView.Type(ControlId::editWaist, std::string(waist->text.begin(), waist->text.end()));
         if (c.switches >= 1) caseView.Click(ControlId::radioFeetInches);

@@ -377,7 +377,7 @@ TEST_F(THalvaneFormTest, ResizingGrowsTheInformationBoxAndTheChart) {
 
     RECT outer;
     GetWindowRect(window, &outer);
-    // Within the tests' 1024 x 768 screen, which Wine keeps a window inside.
+    // Within the tests' screen, which Wine keeps a window inside.
     SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + 100,
                  outer.bottom - outer.top + 40, SWP_NOMOVE | SWP_NOZORDER);
 
