@@ -44,6 +44,14 @@ inline constexpr std::array kAccessibleCases{
     AccessibleCase{ControlId::radioFeetInches, "lbs/feet/inches",          "",                         AccessibleRole::RadioButton},
     AccessibleCase{ControlId::radioMale,       "Male",                     "",                         AccessibleRole::RadioButton},
     AccessibleCase{ControlId::radioFemale,     "Female",                   "",                         AccessibleRole::RadioButton},
+    AccessibleCase{ControlId::groupBackground, "Family background",        "",                         AccessibleRole::Grouping},
+    AccessibleCase{ControlId::radioNotGiven,   "Not given",                "",                         AccessibleRole::RadioButton},
+    // Described by the backgrounds it stands for, listed under it.
+    AccessibleCase{ControlId::radioLowerThresholds, "One of these backgrounds:",
+                   "South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean",
+                                                                                               AccessibleRole::RadioButton},
+    AccessibleCase{ControlId::radioOtherBackground, "Other",               "",                         AccessibleRole::RadioButton},
+    AccessibleCase{ControlId::editWaist,       "Your waist",               "cm",                       AccessibleRole::Text},
     AccessibleCase{ControlId::lblLink,         "%1",                       "Click here to visit %1",   AccessibleRole::Link},
     AccessibleCase{ControlId::chartBMI,        "BMI Chart",                kChartInWordsAtTheStart,    AccessibleRole::Chart},
 };

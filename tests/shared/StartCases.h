@@ -36,6 +36,9 @@ inline constexpr std::array kStartCases{
     StartCase{ControlId::radioFeetInches, "lbs/feet/inches",       true,  false,  false},
     StartCase{ControlId::radioMale,       "Male",                  true,  true,   false},
     StartCase{ControlId::radioFemale,     "Female",                true,  false,  false},
+    // No background given: the general thresholds.
+    StartCase{ControlId::radioNotGiven,   "Not given",             true,  true,   false},
+    StartCase{ControlId::radioOtherBackground, "Other",            true,  false,  false},
     StartCase{ControlId::Label6,          "More free software at:", true, false,  false},
     StartCase{ControlId::lblLink,         "%1",                    true,  false,  false},
     // Every keystroke recalculates: the design's button is never shown.
