@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "BmiChart.h"
+#include "ColumnLabelOracle.h"
 #include "DecimalSymbol.h"
 #include "FuzzCheck.h"
 #include "Recalculation.h"
@@ -52,7 +53,29 @@ std::string Shown(const CalculatorInput& input) {
     return input.weight + " | " + input.height + " | " + input.inches;
 }
 
-void Recalculate(const CalculatorInput& input, const DecimalSymbol& symbol, BmiChart& chart) {
+// The chart keeps its bottom labels from fill to fill. Whatever fills came before, the first and
+// the last column are labelled as this fill's columns, unit and separator say: a label kept too
+// long shows there first.
+void CheckTheLabels(const BmiChart& chart, const ChartArguments& person, char separator,
+                    const CalculatorInput& input) {
+    const auto detail = [&input] { return Shown(input); };
+    const ChartSeries* obese = chart.Series(SeriesId::Obese);
+    const ChartSeries* median = chart.Series(SeriesId::Median);
+    if (obese->Points().empty()) return;
+    const auto first = static_cast<long long>(std::trunc(double{person.fromCm}));
+    const std::size_t last = obese->Points().size() - 1;
+    for (std::size_t p : {std::size_t{0}, last}) {
+        const testing::ColumnLabels expected = testing::ExpectedColumnLabels(
+            first + static_cast<long long>(p), person.metric, separator);
+        fuzz::Check(obese->Points()[p].label == expected.tenths, "the labels are this fill's",
+                    detail);
+        fuzz::Check(median->Points()[p].label == expected.whole,
+                    "the whole labels are this fill's", detail);
+    }
+}
+
+void RecalculateAndCheck(const CalculatorInput& input, const DecimalSymbol& symbol,
+                         BmiChart& chart) {
     const CalculatorResults results = Recalculate(input, SBmi{}, symbol);
     fuzz::Check(!results.bmi.empty() && !results.idealWeight.empty(), "results are shown",
                 [&input] { return Shown(input); });
@@ -61,6 +84,7 @@ void Recalculate(const CalculatorInput& input, const DecimalSymbol& symbol, BmiC
                 "one of the four classes", results.youAre);
     const ChartArguments person = ChartArgumentsFor(input, symbol);
     FillChart(chart, person, symbol.written);
+    CheckTheLabels(chart, person, symbol.written, input);
     for (SeriesId id : kSeriesInDrawingOrder) {
         if (const ChartSeries* series = chart.Series(id)) {
             fuzz::Check(series->Points().size() <= kMaxColumns, "at most 41 columns", input.height);
@@ -132,11 +156,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One chart for the whole run, as the window keeps one for its life: each input refills the
     // chart the inputs before it left.
     static BmiChart chart;
-    Recalculate(input, symbol, chart);
+    RecalculateAndCheck(input, symbol, chart);
     const CalculatorInput once = Switched(input, symbol);
-    Recalculate(once, symbol, chart);
+    RecalculateAndCheck(once, symbol, chart);
     const CalculatorInput back = Switched(once, symbol);
-    Recalculate(back, symbol, chart);
+    RecalculateAndCheck(back, symbol, chart);
     CheckRoundTrip(input, back, symbol);
     CheckTheDefaults(symbol);
     return 0;

@@ -127,7 +127,7 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
             PaintItem(painter, scene.items[i]);
         }
     }
-    if (!hasFocus() || paintingPicture) return;
+    if (!hasFocus() || paintingImage) return;
     // The core's ring rather than the style's focus rectangle, which tints what it covers.
     painter.setClipRect(event->rect());
     const FocusRing ring = FocusRingNow();
@@ -136,15 +136,15 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
     }
 }
 
-QImage ChartWidget::Picture() {
+QImage ChartWidget::PaintedImage() {
     const qreal ratio = devicePixelRatio();
     QImage picture((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) return picture;
     picture.setDevicePixelRatio(ratio);
     // Through paintEvent, so the copy is what the window shows; every pixel is painted.
-    paintingPicture = true;
+    paintingImage = true;
     render(&picture, QPoint(), QRegion(), RenderFlags());
-    paintingPicture = false;
+    paintingImage = false;
     return picture;
 }
 

@@ -31,7 +31,7 @@ public:
     [[nodiscard]] FocusRing FocusRingNow() const;
     // The chart as this widget paints it, without the focus ring, at its size times the device
     // pixel ratio, that ratio set on the image; a null image where there is no memory for it.
-    [[nodiscard]] QImage Picture();
+    [[nodiscard]] QImage PaintedImage();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,7 +61,7 @@ private:
     ChartScene scene;
     // Filled while the scene is built (const) and while it is painted.
     mutable ChartTextCache<MeasuredText> texts;
-    bool paintingPicture = false;       // Picture() is painting: a copy of the chart shows no focus
+    bool paintingImage = false;  // PaintedImage() is painting: a copy of the chart shows no focus
 };
 
 }  // namespace halvane

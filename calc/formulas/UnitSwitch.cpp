@@ -25,12 +25,15 @@ constexpr std::string_view kPounds = Translatable("lbs");
 // TRANSLATORS: the unit after the first of the two height entries in imperial units (feet, then
 // inches): a caption beside a number the user types, in the form the language shows on its own.
 constexpr std::string_view kFeet = Translatable("feet");
+// TRANSLATORS: the unit after the waist entry in imperial units, and after the second height
+// entry: a caption beside a number the user types.
+constexpr std::string_view kInches = Translatable("inches");
 
 }  // namespace
 
 UnitLabels UnitLabelsFor(bool metric) {
-    if (metric) return {kKilograms, kCentimetres, kKilograms, false};
-    return {kPounds, kFeet, kPounds, true};
+    if (metric) return {kKilograms, kCentimetres, kKilograms, kCentimetres, false};
+    return {kPounds, kFeet, kPounds, kInches, true};
 }
 
 std::string& TextOf(CalculatorInput& input, MeasureField field) {
@@ -40,9 +43,11 @@ std::string& TextOf(CalculatorInput& input, MeasureField field) {
         case MeasureField::Height:
             return input.height;
         case MeasureField::Inches:
+            return input.inches;
+        case MeasureField::Waist:
             break;
     }
-    return input.inches;
+    return input.waist;
 }
 
 std::vector<EntryRewrite> RewritesToMetric(const CalculatorInput& input,
@@ -52,8 +57,15 @@ std::vector<EntryRewrite> RewritesToMetric(const CalculatorInput& input,
     const double inches = EntryToFloat(input.inches, symbol);
     const auto centimetres =
         static_cast<float>(feet * kCentimetresPerFoot + inches * kCentimetresPerInch);
-    return {{MeasureField::Weight, FormatFloat("0.00", kilograms, symbol.written)},
-            {MeasureField::Height, FormatFloat("0.0", centimetres, symbol.written)}};
+    std::vector<EntryRewrite> rewrites{
+        {MeasureField::Weight, FormatFloat("0.00", kilograms, symbol.written)},
+        {MeasureField::Height, FormatFloat("0.0", centimetres, symbol.written)}};
+    if (!input.waist.empty()) {
+        const auto waist =
+            static_cast<float>(EntryToFloat(input.waist, symbol) * kCentimetresPerInch);
+        rewrites.push_back({MeasureField::Waist, FormatFloat("0.0", waist, symbol.written)});
+    }
+    return rewrites;
 }
 
 std::vector<EntryRewrite> RewritesToImperial(const CalculatorInput& input,
@@ -63,9 +75,16 @@ std::vector<EntryRewrite> RewritesToImperial(const CalculatorInput& input,
     // Truncated as a float, not through an integer: a huge height must not overflow an int.
     const float whole = std::trunc(feet);
     const auto rest = static_cast<float>((double{feet} - whole) * kInchesPerFoot);
-    return {{MeasureField::Weight, FormatFloat("0.00", pounds, symbol.written)},
-            {MeasureField::Height, FormatFloat("0", whole, symbol.written)},
-            {MeasureField::Inches, FormatFloat("0.0", rest, symbol.written)}};
+    std::vector<EntryRewrite> rewrites{
+        {MeasureField::Weight, FormatFloat("0.00", pounds, symbol.written)},
+        {MeasureField::Height, FormatFloat("0", whole, symbol.written)},
+        {MeasureField::Inches, FormatFloat("0.0", rest, symbol.written)}};
+    if (!input.waist.empty()) {
+        const auto waist =
+            static_cast<float>(EntryToFloat(input.waist, symbol) * kInchesPerCentimetre);
+        rewrites.push_back({MeasureField::Waist, FormatFloat("0.0", waist, symbol.written)});
+    }
+    return rewrites;
 }
 
 }  // namespace halvane

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "AdultResultText.h"
 #include "ChartDescription.h"
 #include "ChartSvg.h"
 #include "ControlCreation.h"
@@ -31,12 +32,12 @@ FormBehaviour::FormBehaviour(FormView& view, RegistryStoreFactory makeStore, Fil
     for (const ControlDesign& control : HalvaneControls()) {
         if (control.valueLabel) state[control.id].description = state[*control.valueLabel].text;
     }
-    state[ControlId::lblLink].description = CreationOf(DesignOf(ControlId::lblLink)).hint;
+    state[ControlId::lblLink].description = CreationOf(DesignOf(ControlId::lblLink)).tooltip;
 }
 
 void FormBehaviour::Open(WindowFacts given) {
     facts = std::move(given);
-    for (const ControlDesign& control : HalvaneControls()) MeasureCaption(control.id);
+    for (const ControlDesign& control : HalvaneControls()) UpdateCaptionSize(control.id);
     placesStale = true;
 }
 
@@ -56,7 +57,7 @@ FormChanges FormBehaviour::ClientResized(int width, int height) {
 FormChanges FormBehaviour::DpiChanged(int dpi) {
     const FormState before = state;
     facts.dpi = dpi;
-    for (const ControlDesign& control : HalvaneControls()) MeasureCaption(control.id);
+    for (const ControlDesign& control : HalvaneControls()) UpdateCaptionSize(control.id);
     placesStale = true;
     return Finish(before);
 }
@@ -68,7 +69,7 @@ FormChanges FormBehaviour::FormCreate() {
     options.Load();
     btnCalculateClick();
     if (options.IsRunFirst()) {
-        view.ShowFirstRunMessage(FirstRunMessage(), Translate(kFirstRunCaption));
+        view.ShowFirstRunMessage(FirstRunMessage(), Translate(kMessageBoxCaption));
         view.OpenUrl(FirstRunPageUrl());
     }
     return Finish(before);
@@ -100,7 +101,7 @@ FormChanges FormBehaviour::ShowCaption(ControlId control, std::string caption) {
 
 FormChanges FormBehaviour::Finish(const FormState& before) {
     if (placesStale) LayOut();
-    return ChangesBetween(before, state);
+    return FormChangesBetween(before, state);
 }
 
 void FormBehaviour::LayOut() {
@@ -114,9 +115,9 @@ void FormBehaviour::LayOut() {
     }
 }
 
-void FormBehaviour::MeasureCaption(ControlId control) {
+void FormBehaviour::UpdateCaptionSize(ControlId control) {
     const ControlDesign& design = DesignOf(control);
-    if (!facts.measure || !CaptionFitOf(design).sized) return;
+    if (!facts.measure || !CaptionSizingOf(design).sized) return;
     const CaptionSize needed = facts.measure(design, state[control].text);
     CaptionSize& size = captionSizes[SlotOf(control)];
     if (needed.width == size.width && needed.height == size.height) return;
@@ -134,6 +135,12 @@ bool FormBehaviour::IsChosen(ControlId radio) const {
             return bMale;
         case ControlId::radioFemale:
             return !bMale;
+        case ControlId::radioNotGiven:
+            return background == FamilyBackground::NotGiven;
+        case ControlId::radioLowerThresholds:
+            return background == FamilyBackground::AsianMiddleEasternOrBlack;
+        case ControlId::radioOtherBackground:
+            return background == FamilyBackground::Other;
         default:
             break;
     }
@@ -151,8 +158,13 @@ void FormBehaviour::ShowChoices() {
 }
 
 CalculatorInput FormBehaviour::Input() const {
-    return {state[ControlId::editWeight].text, state[ControlId::editHeight].text,
-            state[ControlId::editInches].text, bMetric, bMale};
+    return {state[ControlId::editWeight].text,
+            state[ControlId::editHeight].text,
+            state[ControlId::editInches].text,
+            bMetric,
+            bMale,
+            background,
+            state[ControlId::editWaist].text};
 }
 
 void FormBehaviour::SetText(ControlId id, std::string text) {
@@ -169,6 +181,9 @@ void FormBehaviour::btnCalculateClick() {
     SetText(ControlId::editIdealWeight, results.idealWeight);
     SetText(ControlId::editBMI, results.bmi);
     ShowTranslated(ControlId::lblYouAre, results.youAre);
+    PutCaption(ControlId::lblHealthyWeight, HealthyWeightText(results, input.bMetric));
+    PutCaption(ControlId::lblWaistToHeight, WaistToHeightText(results.waistToHeight));
+    PutCaption(ControlId::lblWaistNote, WaistToHeightNote(results.waistToHeight));
     const ChartArguments a = ChartArgumentsFor(input, symbol);
     FillChart(chart, a, symbol.written);
     ++state.chartFills;
@@ -200,6 +215,20 @@ void FormBehaviour::radioFemaleClick() {
     btnCalculateClick();
 }
 
+void FormBehaviour::radioNotGivenClick() { ChooseBackground(FamilyBackground::NotGiven); }
+
+void FormBehaviour::radioLowerThresholdsClick() {
+    ChooseBackground(FamilyBackground::AsianMiddleEasternOrBlack);
+}
+
+void FormBehaviour::radioOtherBackgroundClick() { ChooseBackground(FamilyBackground::Other); }
+
+void FormBehaviour::ChooseBackground(FamilyBackground chosen) {
+    background = chosen;
+    ShowChoices();
+    btnCalculateClick();
+}
+
 void FormBehaviour::radioKgCmClick() { SwitchUnits(true); }
 
 void FormBehaviour::radioFeetInchesClick() { SwitchUnits(false); }
@@ -227,13 +256,13 @@ std::string FormBehaviour::CurrentResultText() const {
 }
 
 void FormBehaviour::ShowClipboardHeld() {
-    view.ShowError(Translate(kClipboardHeld), Translate(kFirstRunCaption));
+    view.ShowError(Translate(kClipboardHeld), Translate(kMessageBoxCaption));
 }
 
 void FormBehaviour::SaveChart() {
     // A chart with no area would be a file of no picture, whichever the format: nothing is asked.
     if (const ChartScene shown = view.ChartShown().scene; shown.width < 1 || shown.height < 1) {
-        view.ShowError(ChartTooSmallMessage(), Translate(kFirstRunCaption));
+        view.ShowError(ChartTooSmallMessage(), Translate(kMessageBoxCaption));
         return;
     }
     const std::optional<SaveChoice> choice = view.AskSaveFileName(DefaultChartFileName());
@@ -241,7 +270,7 @@ void FormBehaviour::SaveChart() {
     const ChartFileTarget target = ResolveChartFile(choice->path, choice->filter);
     std::string bytes;
     if (target.format == ChartFileFormat::Svg) {
-        const ChartPicture shown = view.ChartShown();
+        const ChartAsShown shown = view.ChartShown();
         bytes = ChartSvg(shown.scene, {shown.fontFamily, shown.fontPixelSize, shown.fontAscent});
     } else {
         bytes = view.ChartPng();
@@ -250,7 +279,7 @@ void FormBehaviour::SaveChart() {
     const WriteFailure failure =
         bytes.empty() ? WriteFailure::Other : SafeFileWrite(target.path, bytes, writeFile);
     if (failure != WriteFailure::None) {
-        view.ShowError(SaveFailureMessage(failure, target.path), Translate(kFirstRunCaption));
+        view.ShowError(SaveFailureMessage(failure, target.path), Translate(kMessageBoxCaption));
     }
 }
 
@@ -265,6 +294,7 @@ void FormBehaviour::SwitchUnits(bool metric) {
         ShowTranslated(ControlId::lblWeight, labels.weight);
         ShowTranslated(ControlId::lblHeight, labels.height);
         ShowTranslated(ControlId::lblIdealWeight, labels.idealWeight);
+        ShowTranslated(ControlId::lblWaist, labels.waist);
 
         const auto rewrites = metric ? RewritesToMetric(before, facts.symbol)
                                      : RewritesToImperial(before, facts.symbol);
@@ -286,7 +316,7 @@ void FormBehaviour::ShowTranslated(ControlId label, std::string_view english) {
 void FormBehaviour::PutCaption(ControlId control, std::string caption) {
     if (state[control].text == caption) return;
     state[control].text = std::move(caption);
-    MeasureCaption(control);
+    UpdateCaptionSize(control);
     for (const ControlDesign& field : HalvaneControls()) {
         if (field.valueLabel == control) state[field.id].description = state[control].text;
     }

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "AccessibleCases.h"
 #include "ChartTooltipCases.h"
 #include "CloseKeyCases.h"
 #include "ControlLookCases.h"
 #include "FormDesign.h"
+#include "LanguageCases.h"
+#include "SpokenLanguage.h"
+#include "Translation.h"
+#include "WebLinks.h"
 
 namespace halvane {
 namespace {
@@ -57,11 +62,24 @@ TEST(FormDesign, AnchorsMoveOrStretchAPlace) {
 
 TEST(FormDesign, FocusOrderWalksGroupBoxesInTheirPlace) {
     // The window visits the chart before the information group; inside it, the sex and the unit
-    // boxes stand at their own tab places, and the link ends the web link box's turn.
-    const std::vector<std::string_view> expected = {"chartBMI",   "editWeight",      "editHeight",
-                                                    "editInches", "radioFemale",     "radioMale",
-                                                    "radioKgCm",  "radioFeetInches", "btnCalculate",
-                                                    "editBMI",    "editIdealWeight", "lblLink"};
+    // boxes stand at their own tab places, the background and the waist follow them before the
+    // results, and the link ends the web link box's turn.
+    const std::vector<std::string_view> expected = {"chartBMI",
+                                                    "editWeight",
+                                                    "editHeight",
+                                                    "editInches",
+                                                    "radioFemale",
+                                                    "radioMale",
+                                                    "radioKgCm",
+                                                    "radioFeetInches",
+                                                    "btnCalculate",
+                                                    "radioNotGiven",
+                                                    "radioLowerThresholds",
+                                                    "radioOtherBackground",
+                                                    "editWaist",
+                                                    "editBMI",
+                                                    "editIdealWeight",
+                                                    "lblLink"};
     std::vector<std::string_view> names;
     for (const ControlDesign* control : FocusOrder()) names.push_back(control->name);
     EXPECT_EQ(names, expected);
@@ -76,13 +94,45 @@ std::vector<std::string_view> NamesOf(const std::vector<const ControlDesign*>& c
 // Creation order is the dialog's navigation order and the stacking order on Windows: each entry
 // right after the label that names it, every group box under what it holds.
 TEST(FormDesign, CreationOrderPutsLabelsBeforeTheirEntriesAndBoxesLast) {
-    const std::vector<std::string_view> expected = {
-        "chartBMI",        "Label1",         "editWeight",  "Label2",    "editHeight",
-        "lblInches",       "editInches",     "radioFemale", "radioMale", "radioKgCm",
-        "radioFeetInches", "btnCalculate",   "Label4",      "editBMI",   "Label5",
-        "editIdealWeight", "lblLink",        "lblWeight",   "lblHeight", "Label3",
-        "lblYouAre",       "lblIdealWeight", "Label6",      "GroupBox1", "groupSex",
-        "groupSystem",     "groupInfo"};
+    const std::vector<std::string_view> expected = {"chartBMI",
+                                                    "Label1",
+                                                    "editWeight",
+                                                    "Label2",
+                                                    "editHeight",
+                                                    "lblInches",
+                                                    "editInches",
+                                                    "radioFemale",
+                                                    "radioMale",
+                                                    "radioKgCm",
+                                                    "radioFeetInches",
+                                                    "btnCalculate",
+                                                    "radioNotGiven",
+                                                    "radioLowerThresholds",
+                                                    "radioOtherBackground",
+                                                    "lblYourWaist",
+                                                    "editWaist",
+                                                    "Label4",
+                                                    "editBMI",
+                                                    "Label5",
+                                                    "editIdealWeight",
+                                                    "lblLink",
+                                                    "lblWeight",
+                                                    "lblHeight",
+                                                    "Label3",
+                                                    "lblYouAre",
+                                                    "lblIdealWeight",
+                                                    "lblHealthyWeight",
+                                                    "lblFamilyBackground",
+                                                    "lblWaist",
+                                                    "lblWaistToHeight",
+                                                    "lblWaistNote",
+                                                    "Label6",
+                                                    "lblBackgroundList",
+                                                    "groupBackground",
+                                                    "GroupBox1",
+                                                    "groupSex",
+                                                    "groupSystem",
+                                                    "groupInfo"};
     EXPECT_EQ(NamesOf(CreationOrder()), expected);
 }
 
@@ -131,6 +181,37 @@ TEST(FormDesign, TabStopsAtTheCheckedRadioButtonOnly) {
     for (const Case& c : cases) {
         EXPECT_EQ(IsTabStop(DesignOf(c.id), c.checked), c.expected)
             << DesignOf(c.id).name << (c.checked ? " checked" : " unchecked");
+    }
+}
+
+// What a screen reader calls a control: the design's accessible name, else the caption it shows.
+std::string SpokenName(const ControlDesign& design) {
+    const std::string name = AccessibleNameOf(design);
+    return name.empty() ? CaptionOf(design) : name;
+}
+
+TEST(FormDesign, SharedAccessibleNamesAndRoles) {
+    for (const testing::AccessibleCase& c : testing::kAccessibleCases) {
+        if (c.control == ControlId::Window) {
+            EXPECT_EQ(HalvaneWindowDesign().caption, c.name);
+            continue;
+        }
+        const ControlDesign& design = DesignOf(c.control);
+        SCOPED_TRACE(std::string(design.name));
+        EXPECT_EQ(SpokenName(design), FillIn(c.name, {kWebHost}));
+        EXPECT_EQ(RoleOf(design.kind), c.role);
+    }
+}
+
+TEST(FormDesign, SharedLanguageCases) {
+    for (const testing::LanguageCase& c : testing::kLanguageCases) {
+        SCOPED_TRACE(c.language);
+        const testing::SpokenLanguage speaking(c.language);
+        EXPECT_EQ(CaptionOf(DesignOf(ControlId::Label1)), c.weightCaption);
+        EXPECT_EQ(CaptionOf(DesignOf(ControlId::Label3)), c.sexCaption);
+        EXPECT_EQ(CaptionOf(DesignOf(ControlId::radioMale)), c.maleCaption);
+        EXPECT_EQ(CaptionOf(DesignOf(ControlId::groupSystem)), c.systemCaption);
+        EXPECT_EQ(Translate(testing::kClassWeights.back().english), c.obeseClass);
     }
 }
 
