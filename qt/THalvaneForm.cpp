@@ -127,9 +127,12 @@ void THalvaneForm::BuildControls() {
             case ControlKind::GroupBox:
                 control = new GroupPanel(text, parent);
                 break;
-            case ControlKind::Label:
-                control = new QLabel(text, parent);
+            case ControlKind::Label: {
+                auto* label = new QLabel(text, parent);
+                label->setWordWrap(made.wordWrap);
+                control = label;
                 break;
+            }
             case ControlKind::Link:
                 control = new LinkLabel(text, made.look.link.value_or(LinkStyle{}), parent);
                 break;

@@ -10,10 +10,12 @@ program=$(realpath "$1")
 cd "$(dirname "$0")/.."
 
 # screen size | the program's environment
+# Smaller screens at 144 dpi or a scale of 2 (1366 x 768, 1280 x 1024) cannot hold the rows above
+# the chart with the least chart: there the window opens taller, its title bar on the screen.
 rows=(
     "1024x768|QT_FONT_DPI=96"
-    "1366x768|QT_FONT_DPI=144"
-    "1280x1024|QT_SCALE_FACTOR=2"
+    "1920x1080|QT_FONT_DPI=144"
+    "2560x1440|QT_SCALE_FACTOR=2"
 )
 
 source scripts/lib/desktop.sh

@@ -177,8 +177,7 @@ void THalvaneForm::MakeFonts() {
 }
 
 WindowSizes THalvaneForm::FitSizes(ScreenRect workArea) {
-    const WindowSizes onArea =
-        SizesOnWorkArea(behaviour.FittedSizes(), dpi, workArea, FormFrame());
+    const WindowSizes onArea = SizesOnWorkArea(behaviour.FittedSizes(), dpi, workArea, FormFrame());
     minimumOuter = onArea.minimum.outer;
     return onArea;
 }

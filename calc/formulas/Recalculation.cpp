@@ -2,6 +2,7 @@
 
 #include "EntryToFloat.h"
 #include "FormatFloat.h"
+#include "HealthyWeight.h"
 #include "IdealWeight.h"
 #include "Units.h"
 
@@ -25,6 +26,11 @@ float GetHeightCm(const CalculatorInput& input, const DecimalSymbol& symbol) {
     if (input.bMetric) return ReadMeasure(input.height, symbol);
     return static_cast<float>(EntryToFloat(input.height, symbol) * kCentimetresPerFoot +
                               EntryToFloat(input.inches, symbol) * kCentimetresPerInch);
+}
+
+float GetWaistCm(const CalculatorInput& input, const DecimalSymbol& symbol) {
+    if (input.bMetric) return ReadMeasure(input.waist, symbol);
+    return static_cast<float>(EntryToFloat(input.waist, symbol) * kCentimetresPerInch);
 }
 
 WeightClass WeightClassOf(float bmi) {
@@ -54,8 +60,24 @@ CalculatorResults Recalculate(const CalculatorInput& input, const SBmi& calculat
         ideal = static_cast<float>(CalcIdealWeight(input.bMale, GetHeightCm(input, symbol)) *
                                    kPoundsPerKilogram);
     }
-    return {FormatFloat("0.0", bmi, symbol.written), FormatFloat("0.0", ideal, symbol.written),
-            std::string(WeightClassText(bmi)), WeightClassOf(bmi)};
+    const ClassLimits& limits = ClassLimitsFor(input.background);
+    const WeightClass weightClass = WeightClassUnder(bmi, limits);
+    CalculatorResults results;
+    results.bmi = FormatFloat("0.0", bmi, symbol.written);
+    results.idealWeight = FormatFloat("0.0", ideal, symbol.written);
+    results.youAre = LimitsOf(weightClass).youAre;
+    results.weightClass = weightClass;
+    const float heightCm = GetHeightCm(input, symbol);
+    WeightRange healthy = HealthyWeightKg(heightCm, limits);
+    if (!input.bMetric) healthy = InPounds(healthy);
+    results.healthyFrom = FormatFloat("0.0", healthy.lowest, symbol.written);
+    results.healthyUpTo = FormatFloat("0.0", healthy.upTo, symbol.written);
+    // An adult's bands: the window asks no age.
+    if (!input.waist.empty()) {
+        results.waistToHeight = WaistToHeightFor(GetWaistCm(input, symbol), heightCm, std::nullopt,
+                                                 bmi, symbol.written);
+    }
+    return results;
 }
 
 ChartArguments ChartArgumentsFor(const CalculatorInput& input, const DecimalSymbol& symbol) {
@@ -65,6 +87,10 @@ ChartArguments ChartArgumentsFor(const CalculatorInput& input, const DecimalSymb
     arguments.fromCm = static_cast<float>(double{arguments.heightCm} - 20);
     arguments.toCm = static_cast<float>(double{arguments.heightCm} + 20);
     arguments.metric = input.bMetric;
+    const ClassLimits& limits = ClassLimitsFor(input.background);
+    arguments.underBmi = limits.normalFrom;
+    arguments.normalBmi = limits.overweightFrom;
+    arguments.overBmi = limits.obeseFrom;
     return arguments;
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "ClassLimits.h"
 #include "DecimalSymbol.h"
 #include "SBmi.h"
+#include "WaistToHeight.h"
 #include "WeightClass.h"
 
 namespace halvane {
 
-// What the recalculation reads: the texts of the three entries, the unit system and the sex.
+// What the recalculation reads: the texts of the entries, the unit system, the sex and the family
+// background.
 // What the entries hold when the window opens.
 inline constexpr const char* kDefaultWeight = "70";
 inline constexpr const char* kDefaultHeight = "175";
@@ -21,14 +25,23 @@ struct CalculatorInput {
     std::string inches = kDefaultInches;
     bool bMetric = true;
     bool bMale = true;
+    FamilyBackground background = FamilyBackground::NotGiven;
+    // In centimetres, or inches in lbs/feet/inches; optional: "" gives no ratio.
+    std::string waist;
 };
 
-// The three texts the window shows, exactly as shown, and the class the last of them names.
+// The texts the window shows, exactly as shown, and the class lblYouAre names.
 struct CalculatorResults {
     std::string bmi;          // editBMI
     std::string idealWeight;  // editIdealWeight, in the current weight unit
-    std::string youAre;       // lblYouAre
+    std::string youAre;       // lblYouAre, in English: the window translates it
     WeightClass weightClass = WeightClass::Underweight;
+    // The healthy weights for the height under the background's limits, in the current weight
+    // unit, each with one decimal: "56.7" and "76.6".
+    std::string healthyFrom;
+    std::string healthyUpTo;
+    // The waist-to-height ratio: none where no waist is given or none can be worked out.
+    std::optional<WaistToHeight> waistToHeight;
 };
 
 // The arguments of one chart rebuild, every one a float as the chart takes them.
@@ -37,11 +50,12 @@ struct ChartArguments {
     float heightCm = 0;
     float fromCm = 0;
     float toCm = 0;
-    // The upper limits of the underweight, normal and overweight classes: 18.5, 25 and 30.
+    // The upper limits of the underweight, normal and overweight classes under the family
+    // background's limits: 18.5, 25 and 30 for the design's.
     float underBmi = LimitsOf(WeightClass::Normal).lowestBmi;
     float normalBmi = LimitsOf(WeightClass::Overweight).lowestBmi;
     float overBmi = LimitsOf(WeightClass::Obese).lowestBmi;
-    // The middle of the normal class: 21.75.
+    // The middle of the design's normal class, whatever the background: 21.75.
     float medianBmi =
         (LimitsOf(WeightClass::Normal).lowestBmi + LimitsOf(WeightClass::Overweight).lowestBmi) / 2;
     bool metric = true;
@@ -59,9 +73,16 @@ struct ChartArguments {
 // What lblYouAre says of a BMI: 18.5 -> "You are: Normal".
 [[nodiscard]] std::string_view WeightClassText(float bmi);
 
+// The waist in centimetres, whatever the unit system: inches times 2.54 in lbs/feet/inches.
+[[nodiscard]] float GetWaistCm(const CalculatorInput& input, const DecimalSymbol& symbol);
+
 // The whole recalculation of one keystroke, short of the chart. The entries are read, and the
-// results written, with the user's decimal symbol.
-//   defaults (70, 175, metric, male) -> "22.9", "70.5", "You are: Normal"
+// results written, with the user's decimal symbol; the class, the healthy weights and the chart's
+// limits are the family background's (ClassLimitsFor).
+//   defaults (70, 175, metric, male) -> "22.9", "70.5", "You are: Normal", healthy 56.7 to 76.6
+//   70, 175, lower thresholds        -> healthy "56.7" to "70.4"
+//   73.5, 175 (BMI 24.0): "You are: Normal"; with the lower thresholds "You are: Overweight"
+//   waist 80 at 175 cm               -> ratio "0.46", NoIncreasedRisk;   waist ""   -> no ratio
 //   same, female                     -> "22.9", "64.1", "You are: Normal"
 //   154.32 lbs, 5 ft, 8.9 in, male   -> "22.9", "155.4", "You are: Normal"
 //   70;5 kg, 175 cm with ';'         -> "23;0", "70;5", "You are: Normal"

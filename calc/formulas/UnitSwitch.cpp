@@ -27,12 +27,15 @@ constexpr std::string_view kPounds = Translatable("lbs");
 // TRANSLATORS: the unit after the first of the two height entries in imperial units (feet, then
 // inches): a caption beside a number the user types, in the form the language shows on its own.
 constexpr std::string_view kFeet = Translatable("feet");
+// TRANSLATORS: the unit after the waist entry in imperial units, and after the second height
+// entry: a caption beside a number the user types.
+constexpr std::string_view kInches = Translatable("inches");
 
 }  // namespace
 
 UnitLabels UnitLabelsFor(bool metric) {
-    if (metric) return {kKilograms, kCentimetres, kKilograms, false};
-    return {kPounds, kFeet, kPounds, true};
+    if (metric) return {kKilograms, kCentimetres, kKilograms, kCentimetres, false};
+    return {kPounds, kFeet, kPounds, kInches, true};
 }
 
 std::string& TextOf(CalculatorInput& input, MeasureField field) {
@@ -42,9 +45,11 @@ std::string& TextOf(CalculatorInput& input, MeasureField field) {
         case MeasureField::Height:
             return input.height;
         case MeasureField::Inches:
+            return input.inches;
+        case MeasureField::Waist:
             break;
     }
-    return input.inches;
+    return input.waist;
 }
 
 std::vector<EntryRewrite> RewritesToMetric(const CalculatorInput& input,
@@ -54,8 +59,15 @@ std::vector<EntryRewrite> RewritesToMetric(const CalculatorInput& input,
     const double inches = EntryToFloat(input.inches, symbol);
     const auto centimetres =
         static_cast<float>(feet * kCentimetresPerFoot + inches * kCentimetresPerInch);
-    return {{MeasureField::Weight, FormatFloat("0.00", kilograms, symbol.written)},
-            {MeasureField::Height, FormatFloat("0.0", centimetres, symbol.written)}};
+    std::vector<EntryRewrite> rewrites{
+        {MeasureField::Weight, FormatFloat("0.00", kilograms, symbol.written)},
+        {MeasureField::Height, FormatFloat("0.0", centimetres, symbol.written)}};
+    if (!input.waist.empty()) {
+        const auto waist =
+            static_cast<float>(EntryToFloat(input.waist, symbol) * kCentimetresPerInch);
+        rewrites.push_back({MeasureField::Waist, FormatFloat("0.0", waist, symbol.written)});
+    }
+    return rewrites;
 }
 
 std::vector<EntryRewrite> RewritesToImperial(const CalculatorInput& input,
@@ -72,9 +84,16 @@ std::vector<EntryRewrite> RewritesToImperial(const CalculatorInput& input,
         whole += std::copysign(1.0F, rest);
         inches = FormatFloat("0.0", 0.0, symbol.written);
     }
-    return {{MeasureField::Weight, FormatFloat("0.00", pounds, symbol.written)},
-            {MeasureField::Height, FormatFloat("0", whole, symbol.written)},
-            {MeasureField::Inches, std::move(inches)}};
+    std::vector<EntryRewrite> rewrites{
+        {MeasureField::Weight, FormatFloat("0.00", pounds, symbol.written)},
+        {MeasureField::Height, FormatFloat("0", whole, symbol.written)},
+        {MeasureField::Inches, std::move(inches)}};
+    if (!input.waist.empty()) {
+        const auto waist =
+            static_cast<float>(EntryToFloat(input.waist, symbol) * kInchesPerCentimetre);
+        rewrites.push_back({MeasureField::Waist, FormatFloat("0.0", waist, symbol.written)});
+    }
+    return rewrites;
 }
 
 }  // namespace halvane

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "AdultResultText.h"
 #include "ChartDescription.h"
 #include "ChartSvg.h"
 #include "ControlCreation.h"
@@ -134,6 +135,12 @@ bool FormBehaviour::IsChosen(ControlId radio) const {
             return bMale;
         case ControlId::radioFemale:
             return !bMale;
+        case ControlId::radioNotGiven:
+            return background == FamilyBackground::NotGiven;
+        case ControlId::radioLowerThresholds:
+            return background == FamilyBackground::AsianMiddleEasternOrBlack;
+        case ControlId::radioOtherBackground:
+            return background == FamilyBackground::Other;
         default:
             break;
     }
@@ -151,8 +158,13 @@ void FormBehaviour::ShowChoices() {
 }
 
 CalculatorInput FormBehaviour::Input() const {
-    return {state[ControlId::editWeight].text, state[ControlId::editHeight].text,
-            state[ControlId::editInches].text, bMetric, bMale};
+    return {state[ControlId::editWeight].text,
+            state[ControlId::editHeight].text,
+            state[ControlId::editInches].text,
+            bMetric,
+            bMale,
+            background,
+            state[ControlId::editWaist].text};
 }
 
 void FormBehaviour::SetText(ControlId id, std::string text) {
@@ -169,6 +181,9 @@ void FormBehaviour::btnCalculateClick() {
     SetText(ControlId::editIdealWeight, results.idealWeight);
     SetText(ControlId::editBMI, results.bmi);
     ShowTranslated(ControlId::lblYouAre, results.youAre);
+    PutCaption(ControlId::lblHealthyWeight, HealthyWeightText(results, input.bMetric));
+    PutCaption(ControlId::lblWaistToHeight, WaistToHeightText(results.waistToHeight));
+    PutCaption(ControlId::lblWaistNote, WaistToHeightNote(results.waistToHeight));
     const ChartArguments a = ChartArgumentsFor(input, symbol);
     FillChart(chart, a, symbol.written);
     ++state.chartFills;
@@ -196,6 +211,20 @@ void FormBehaviour::radioMaleClick() {
 
 void FormBehaviour::radioFemaleClick() {
     bMale = false;
+    ShowChoices();
+    btnCalculateClick();
+}
+
+void FormBehaviour::radioNotGivenClick() { ChooseBackground(FamilyBackground::NotGiven); }
+
+void FormBehaviour::radioLowerThresholdsClick() {
+    ChooseBackground(FamilyBackground::AsianMiddleEasternOrBlack);
+}
+
+void FormBehaviour::radioOtherBackgroundClick() { ChooseBackground(FamilyBackground::Other); }
+
+void FormBehaviour::ChooseBackground(FamilyBackground chosen) {
+    background = chosen;
     ShowChoices();
     btnCalculateClick();
 }
@@ -265,6 +294,7 @@ void FormBehaviour::SwitchUnits(bool metric) {
         ShowTranslated(ControlId::lblWeight, labels.weight);
         ShowTranslated(ControlId::lblHeight, labels.height);
         ShowTranslated(ControlId::lblIdealWeight, labels.idealWeight);
+        ShowTranslated(ControlId::lblWaist, labels.waist);
 
         const auto rewrites = metric ? RewritesToMetric(before, facts.symbol)
                                      : RewritesToImperial(before, facts.symbol);

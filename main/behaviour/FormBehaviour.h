@@ -87,10 +87,14 @@ public:
     // The design's handlers, over the state. Each runs the others as the design says.
     // Reads the entries, shows the results and rebuilds the chart.
     void btnCalculateClick();
-    // Shared by editWeight, editHeight and editInches.
+    // Shared by editWeight, editHeight, editInches and editWaist.
     void editWeightChange();
     void radioMaleClick();
     void radioFemaleClick();
+    // The family background, which picks the class limits; not stored.
+    void radioNotGivenClick();
+    void radioLowerThresholdsClick();
+    void radioOtherBackgroundClick();
     void radioKgCmClick();
     void radioFeetInchesClick();
     void lblLinkClick();
@@ -110,8 +114,10 @@ public:
     [[nodiscard]] const DecimalSymbol& Symbol() const { return facts.symbol; }
 
     // What a screen reader says of a control after its name, as the state holds it:
-    //   editWeight, editHeight, editInches, editIdealWeight -> the unit beside it: "kg", "feet"
+    //   editWeight, editHeight, editInches, editWaist, editIdealWeight -> the unit beside it: "kg",
+    //   "feet"
     //   editBMI  -> the class under it: "You are: Normal"
+    //   radioLowerThresholds -> the backgrounds listed under it
     //   chartBMI -> the chart in words of the last recalculation (DescribeChart); the chart's
     //               tooltip shows it wherever the mouse is not over a column
     //   lblLink  -> its hint;   any other control -> ""
@@ -130,8 +136,10 @@ public:
     // The state the design names, read-only outside: only the handlers change it.
     [[nodiscard]] bool IsMetric() const { return bMetric; }
     [[nodiscard]] bool IsMale() const { return bMale; }
+    [[nodiscard]] FamilyBackground Background() const { return background; }
     // Whether a radio button shows the current choice, as the window's checked button does:
-    //   radioMale -> IsMale();   radioFeetInches -> !IsMetric();   any other control -> false
+    //   radioMale -> IsMale();   radioFeetInches -> !IsMetric();
+    //   radioLowerThresholds -> Background() == AsianMiddleEasternOrBlack;   any other -> false
     [[nodiscard]] bool IsChosen(ControlId radio) const;
     [[nodiscard]] const SBmi& Calculator() const { return calculator; }
     [[nodiscard]] const SOptions& Options() const { return options; }
@@ -141,6 +149,7 @@ private:
     // the design says a rewrite does, and a text that does not raises nothing.
     void SetText(ControlId id, std::string text);
     void SwitchUnits(bool metric);
+    void ChooseBackground(FamilyBackground chosen);
     // Shows a label's English caption in the current language.
     void ShowTranslated(ControlId label, std::string_view english);
     // Puts a caption on a control: measured where the caption sizes it, and the description of the
@@ -159,6 +168,7 @@ private:
 
     bool bMetric = true;
     bool bMale = true;
+    FamilyBackground background = FamilyBackground::NotGiven;
     SBmi calculator;
     SOptions options;
     FormView& view;

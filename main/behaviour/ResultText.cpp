@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "AdultResultText.h"
 #include "ChartDescription.h"
 #include "ChartMenu.h"
 #include "Translation.h"
@@ -160,8 +161,13 @@ std::string ResultLine(const CalculatorInput& input, const CalculatorResults& re
 
 std::string ResultText(const CalculatorInput& input, const CalculatorResults& results,
                        const BmiChart& chart, char decimalSeparator) {
-    return ResultLine(input, results) + "\n" +
-           DescribeChart(chart, input.bMetric, results.weightClass, decimalSeparator);
+    std::string text = ResultLine(input, results) + "\n" +
+                       HealthyWeightWithThresholdsText(results, input.bMetric, input.background);
+    for (const std::string& line :
+         {WaistToHeightText(results.waistToHeight), WaistToHeightNote(results.waistToHeight)}) {
+        if (!line.empty()) text += "\n" + line;
+    }
+    return text + "\n" + DescribeChart(chart, input.bMetric, results.weightClass, decimalSeparator);
 }
 
 std::string DefaultChartFileName() {

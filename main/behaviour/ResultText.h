@@ -23,8 +23,11 @@ namespace halvane {
 [[nodiscard]] std::string ResultLine(const CalculatorInput& input,
                                      const CalculatorResults& results);
 
-// The result line, then on a second line the chart in words (DescribeChart), joined by "\n": what
-// "Copy result" puts on the clipboard. A window converts the line break to its platform's own.
+// The result line; the healthy weights, naming the thresholds where the background's are not the
+// design's; the waist-to-height ratio and its note where there is one; then the chart in words
+// (DescribeChart); joined by "\n": what "Copy result" puts on the clipboard. A window converts the
+// line break to its platform's own.
+//   defaults -> "BMI 22.9 (normal); ...\nHealthy weight: 56.7 to 76.6 kg\nAt 175.0 cm: ..."
 [[nodiscard]] std::string ResultText(const CalculatorInput& input, const CalculatorResults& results,
                                      const BmiChart& chart, char decimalSeparator);
 

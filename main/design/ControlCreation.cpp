@@ -37,6 +37,7 @@ ControlCreation CreationOf(const ControlDesign& control) {
         .readOnly = control.readOnly,
         .maxTypedLength = control.maxTypedLength,
         .label = control.label,
+        .wordWrap = control.wordWrap,
         .focus = FocusOf(control, tabStop),
         .tabStop = tabStop,
         .startsGroup = StartsGroup(control),

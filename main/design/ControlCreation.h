@@ -36,6 +36,7 @@ struct ControlCreation {
     bool readOnly;                   // edits
     int maxTypedLength;              // edits: 0 for no limit
     std::optional<ControlId> label;  // edits: the label that names it
+    bool wordWrap;                   // labels: the caption breaks into lines within the box
     FocusTaking focus;
     bool tabStop;
     // Starts a dialog group, which ends the one before: every control that takes focus except the

@@ -41,6 +41,7 @@ DesignRect ScaledPlace(const ControlDesign& control, int dpi) {
 CaptionFit CaptionFitOf(const ControlDesign& control) {
     switch (control.kind) {
         case ControlKind::Label:
+            if (control.wordWrap) return {};
             return {true, control.autoSize, false};
         case ControlKind::Link:
             return {true, false, HalvaneLinkStyle().centred};
@@ -312,6 +313,10 @@ std::vector<std::string> PossibleCaptions(ControlId id) {
         case ControlId::lblHeight:
             add(UnitLabelsFor(true).height);
             add(UnitLabelsFor(false).height);
+            break;
+        case ControlId::lblWaist:
+            add(UnitLabelsFor(true).waist);
+            add(UnitLabelsFor(false).waist);
             break;
         default:
             break;

@@ -31,7 +31,7 @@ struct CaptionSize {
 
 // How the caption rule treats a control: which controls their caption sizes, and how.
 struct CaptionFit {
-    bool sized = false;           // labels, the link and radio buttons; nothing else
+    bool sized = false;           // labels that do not wrap, the link and radio buttons
     bool widthIsCaption = false;  // a label that sizes itself: exactly its caption's width
     bool centred = false;         // the caption is shown centred, and widens about its centre
 };

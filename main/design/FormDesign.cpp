@@ -21,8 +21,8 @@ constexpr unsigned kLeftTop = AnchorLeft | AnchorTop;
 // clang-format off
 constexpr std::array kControls{
     //            id               name               kind         parent       left top  w    h    text                                    tab visible checked readOnly max anchors        accessible                    autoSize label      value
-    ControlDesign{groupInfo,       "groupInfo",       GroupBox,    Window,      8,   8,   390, 241, Translatable("Your information"),       1,  true,   false,  false,   0,  kLeftTopRight, "",                           true,    {},        {}},
-    ControlDesign{chartBMI,        "chartBMI",        Chart,       Window,      8,   256, 390, 233, "",                                     0,  true,   false,  false,   0,  kAllSides,     Translatable("BMI Chart"),    true,    {},        {}},
+    ControlDesign{groupInfo,       "groupInfo",       GroupBox,    Window,      8,   8,   390, 439, Translatable("Your information"),       1,  true,   false,  false,   0,  kLeftTopRight, "",                           true,    {},        {}},
+    ControlDesign{chartBMI,        "chartBMI",        Chart,       Window,      8,   454, 390, 233, "",                                     0,  true,   false,  false,   0,  kAllSides,     Translatable("BMI Chart"),    true,    {},        {}},
     ControlDesign{groupSystem,     "groupSystem",     GroupBox,    groupInfo,   16,  16,  209, 41,  Translatable("System"),                 4,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{Label1,          "Label1",          Label,       groupInfo,   24,  72,  59,  13,  Translatable("Your weight:"),           -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{editWeight,      "editWeight",      Edit,        groupInfo,   96,  64,  57,  21,  kDefaultWeight,                         0,  true,   false,  false,   5,  kLeftTop,      Translatable("Your weight"),  true,    Label1,    lblWeight},
@@ -38,15 +38,29 @@ constexpr std::array kControls{
     ControlDesign{lblInches,       "lblInches",       Label,       groupInfo,   240, 104, 31,  13,  Translatable("inches"),                 -1, false,  false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{Label3,          "Label3",          Label,       groupInfo,   24,  128, 21,  13,  Translatable("Sex:"),                   -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{groupSex,        "groupSex",        GroupBox,    groupInfo,   96,  120, 89,  49,  "",                                     3,  true,   false,  false,   0,  kLeftTop,      Translatable("Sex"),          true,    {},        {}},
-    ControlDesign{GroupBox1,       "GroupBox1",       GroupBox,    groupInfo,   216, 120, 153, 49,  "",                                     8,  true,   false,  false,   0,  kLeftTop,      Translatable("Web link"),     true,    {},        {}},
+    ControlDesign{GroupBox1,       "GroupBox1",       GroupBox,    groupInfo,   216, 120, 153, 49,  "",                                     10,  true,   false,  false,   0,  kLeftTop,      Translatable("Web link"),     true,    {},        {}},
     ControlDesign{Label4,          "Label4",          Label,       groupInfo,   24,  184, 57,  13,  Translatable("Your BMI is:"),           -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
-    ControlDesign{editBMI,         "editBMI",         Edit,        groupInfo,   96,  176, 57,  21,  "",                                     6,  true,   false,  true,    0,  kLeftTop,      Translatable("Your BMI is"),  true,    Label4,    lblYouAre},
+    ControlDesign{editBMI,         "editBMI",         Edit,        groupInfo,   96,  176, 57,  21,  "",                                     8,  true,   false,  true,    0,  kLeftTop,      Translatable("Your BMI is"),  true,    Label4,    lblYouAre},
     // TRANSLATORS: the weight class label before the window has calculated; it then shows
     // "You are: Normal" and the like, and this should read as their start.
     ControlDesign{lblYouAre,       "lblYouAre",       Label,       groupInfo,   160, 184, 40,  13,  Translatable("You are:"),               -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{Label5,          "Label5",          Label,       groupInfo,   24,  216, 60,  13,  Translatable("Ideal weight:"),          -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
-    ControlDesign{editIdealWeight, "editIdealWeight", Edit,        groupInfo,   96,  208, 57,  21,  "",                                     7,  true,   false,  true,    0,  kLeftTop,      Translatable("Ideal weight"), true,    Label5,    lblIdealWeight},
+    ControlDesign{editIdealWeight, "editIdealWeight", Edit,        groupInfo,   96,  208, 57,  21,  "",                                     9,  true,   false,  true,    0,  kLeftTop,      Translatable("Ideal weight"), true,    Label5,    lblIdealWeight},
     ControlDesign{lblIdealWeight,  "lblIdealWeight",  Label,       groupInfo,   160, 216, 12,  13,  Translatable("kg"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    // The healthy weights and the waist-to-height ratio: captions the form writes (AdultResultText).
+    ControlDesign{lblHealthyWeight, "lblHealthyWeight", Label,     groupInfo,   24,  240, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    // TRANSLATORS: the caption above the choice of family background, which picks the BMI
+    // thresholds of the weight classes.
+    ControlDesign{lblFamilyBackground, "lblFamilyBackground", Label, groupInfo, 24,  264, 94,  13,  Translatable("Family background:"),     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    // TRANSLATORS: the screen reader's name of the group of family-background choices.
+    ControlDesign{groupBackground, "groupBackground", GroupBox,    groupInfo,   16,  278, 350, 90,  "",                                     6,  true,   false,  false,   0,  kLeftTop,      Translatable("Family background"), true, {},        {}},
+    ControlDesign{lblYourWaist,    "lblYourWaist",    Label,       groupInfo,   24,  382, 55,  13,  Translatable("Your waist:"),            -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    // TRANSLATORS: the screen reader's name of the waist entry, which may stay empty; its unit
+    // follows as the description.
+    ControlDesign{editWaist,       "editWaist",       Edit,        groupInfo,   96,  374, 57,  21,  "",                                     7,  true,   false,  false,   5,  kLeftTop,      Translatable("Your waist"),   true,    lblYourWaist, lblWaist},
+    ControlDesign{lblWaist,        "lblWaist",        Label,       groupInfo,   160, 382, 14,  13,  Translatable("cm"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{lblWaistToHeight, "lblWaistToHeight", Label,     groupInfo,   24,  402, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{lblWaistNote,    "lblWaistNote",    Label,       groupInfo,   24,  418, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{btnCalculate,    "btnCalculate",    Button,      groupInfo,   254, 24,  75,  25,  Translatable("Calculate"),              5,  false,  false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{radioKgCm,       "radioKgCm",       RadioButton, groupSystem, 16,  16,  73,  17,  Translatable("kg/cm"),                  0,  true,   true,   false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{radioFeetInches, "radioFeetInches", RadioButton, groupSystem, 96,  16,  105, 17,  Translatable("lbs/feet/inches"),        1,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
@@ -56,11 +70,29 @@ constexpr std::array kControls{
     // programs. About as short as "More free software at:": a longer one widens the window.
     ControlDesign{Label6,          "Label6",          Label,       GroupBox1,   26,  12,  103, 13,  Translatable("More free software at:"), -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{lblLink,         "lblLink",         Link,        GroupBox1,   24,  28,  97,  13,  kWebHost,                               -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {}},
+    // Source of the choices: NICE CG189 (2022) and NG246, whose lower BMI thresholds are for adults
+    // of these family backgrounds (ClassLimits).
+    // TRANSLATORS: the family-background choice that keeps the usual BMI thresholds, where the
+    // user gives none.
+    ControlDesign{radioNotGiven,   "radioNotGiven",   RadioButton, groupBackground, 8, 8,  73,  17,  Translatable("Not given"),              0,  true,   true,   false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    // The list under it completes what the choice says, and a screen reader says it as the
+    // choice's description.
+    // TRANSLATORS: the family-background choice with lower BMI thresholds; the backgrounds it
+    // stands for are listed right under it.
+    ControlDesign{radioLowerThresholds, "radioLowerThresholds", RadioButton, groupBackground, 8, 24, 150, 17, Translatable("One of these backgrounds:"), 1, true, false, false, 0, kLeftTop,   "",                           true,    {},        lblBackgroundList},
+    // TRANSLATORS: the backgrounds of the choice above, in two lines of a box about 316 pixels
+    // wide: a list as health services write it, not a sentence.
+    ControlDesign{lblBackgroundList, "lblBackgroundList", Label,   groupBackground, 26, 40, 316, 30,  Translatable("South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean"), -1, true, false, false, 0, kLeftTop, "", false, {}, {}, true},
+    // TRANSLATORS: the family-background choice for any background not listed: the usual BMI
+    // thresholds.
+    ControlDesign{radioOtherBackground, "radioOtherBackground", RadioButton, groupBackground, 8, 70, 73, 17, Translatable("Other"),           2,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
 };
 // clang-format on
 
+// The seed's 413 x 529 (client 405 x 495, least 400 x 517), each 198 taller for the rows below
+// the ideal weight.
 constexpr WindowDesign kWindow{
-    "Brevalo Free Halvane 1.0", 413, 529, 405, 495, 400, 517, "MS Sans Serif", -11};
+    "Brevalo Free Halvane 1.0", 413, 727, 405, 693, 400, 715, "MS Sans Serif", -11};
 
 constexpr LinkStyle kLinkStyle{0xFF0000, true, true, true};  // clBlue, underlined, centred, hand
 
@@ -102,9 +134,11 @@ ControlId EditOf(MeasureField field) {
         case MeasureField::Height:
             return ControlId::editHeight;
         case MeasureField::Inches:
+            return ControlId::editInches;
+        case MeasureField::Waist:
             break;
     }
-    return ControlId::editInches;
+    return ControlId::editWaist;
 }
 
 const WindowDesign& HalvaneWindowDesign() { return kWindow; }

@@ -46,6 +46,18 @@ enum class ControlId {
     Label5,
     editIdealWeight,
     lblIdealWeight,
+    lblHealthyWeight,
+    lblFamilyBackground,
+    groupBackground,
+    radioNotGiven,
+    radioLowerThresholds,
+    lblBackgroundList,
+    radioOtherBackground,
+    lblYourWaist,
+    editWaist,
+    lblWaist,
+    lblWaistToHeight,
+    lblWaistNote,
     btnCalculate,
 };
 
@@ -76,9 +88,13 @@ struct ControlDesign {
     // Edits: the label that names the entry, for a screen reader and for a dialog's mnemonics.
     std::optional<ControlId> label;
     // Edits: the label after the field that completes what its value says, its unit ("kg") or,
-    // for the BMI, its class ("You are: Normal"). A screen reader says that label's caption as the
+    // for the BMI, its class ("You are: Normal"); a radio button: the label that lists what its
+    // choice stands for. A screen reader says that label's caption as the
     // field's description, and it follows the caption as the units switch.
     std::optional<ControlId> valueLabel;
+    // Labels: the caption breaks into lines at its spaces within the design's box, which holds
+    // them; such a label is not sized by its caption.
+    bool wordWrap = false;
 };
 
 struct WindowDesign {
@@ -134,7 +150,8 @@ struct DesignRect {
 //   {16, 16, 73, 17}, right only, grown 10 x 0     -> {26, 16, 73, 17}
 [[nodiscard]] DesignRect Anchored(DesignRect place, unsigned anchors, int grownX, int grownY);
 
-// The entry a measurement is typed into: MeasureField::Inches -> editInches.
+// The entry a measurement is typed into: MeasureField::Inches -> editInches,
+// MeasureField::Waist -> editWaist.
 [[nodiscard]] ControlId EditOf(MeasureField field);
 
 [[nodiscard]] const WindowDesign& HalvaneWindowDesign();

@@ -75,7 +75,16 @@ QString FirstCut(const THalvaneForm& window) {
         if (!control.isVisibleTo(&window)) continue;
         const QString name = ToQString(design.name);
         const QFontMetrics metrics = control.fontMetrics();
-        if (design.kind == ControlKind::Label || design.kind == ControlKind::Link) {
+        if (design.wordWrap) {
+            // Broken into lines at its spaces, as the label breaks it: every line within the box.
+            const QString text = static_cast<const QLabel&>(control).text();
+            const QRect box = control.contentsRect();
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text);
+            if (needed.width() > box.width() || needed.height() > box.height()) {
+                return name + QStringLiteral(" cuts \"%1\"").arg(text);
+            }
+        } else if (design.kind == ControlKind::Label || design.kind == ControlKind::Link) {
             const QString text = static_cast<const QLabel&>(control).text();
             if (metrics.horizontalAdvance(text) > control.contentsRect().width() ||
                 metrics.height() > control.contentsRect().height()) {
@@ -308,6 +317,8 @@ void LanguageTest::textsComeFromTheCatalogue() {
             QCOMPARE(shown, Tr("You are: Normal"));
         } else if (design.kind == ControlKind::Link) {
             QCOMPARE(shown, ToQString(kWebHost));
+        } else if (design.kind == ControlKind::Label && design.text.empty()) {
+            // A result line the form writes, tested with the results.
         } else if (design.kind != ControlKind::Edit && design.kind != ControlKind::Chart) {
             QVERIFY2(shown == Tr(design.text), qPrintable(name + QStringLiteral(": ") + shown));
         }
@@ -419,6 +430,26 @@ void LanguageTest::nothingIsCut() {
                                                    .arg(window->width())
                                                    .arg(window->height())
                                                    .arg(weights[i]) +
+                                               cut));
+        }
+        window->resize(opened);
+    }
+    // The waist-to-height ratio's longest lines: the lowest band, and the highest with the note
+    // at a BMI of 35 or more.
+    const QStringList waists = metric ? QStringList{"80", "105"} : QStringList{"31.5", "41.5"};
+    const QStringList heavy = metric ? QStringList{"70", "110"} : QStringList{"154", "245"};
+    for (qsizetype i = 0; i < waists.size(); ++i) {
+        TypeInto(Find<QLineEdit>(*window, "editWeight"), heavy[i]);
+        TypeInto(Find<QLineEdit>(*window, "editWaist"), waists[i]);
+        QVERIFY(!CaptionOf(*window, "lblWaistToHeight").isEmpty());
+        QCOMPARE(CaptionOf(*window, "lblWaistNote").isEmpty(), i == 0);
+        for (const QSize size : {opened, QSize(1, 1)}) {
+            window->resize(size);
+            const QString cut = FirstCut(*window);
+            QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 x %2, waist %3: ")
+                                                   .arg(window->width())
+                                                   .arg(window->height())
+                                                   .arg(waists[i]) +
                                                cut));
         }
         window->resize(opened);

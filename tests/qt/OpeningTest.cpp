@@ -132,16 +132,20 @@ void OpeningTest::fitsItsScreen() {
     if (row == nullptr) QSKIP("no row for this screen");
     const FrameSize frame = DesignFrame(dpi);
     const QRect client = window->geometry();
-    QVERIFY2(client.height() + frame.height <= area.height(),
-             qPrintable(QStringLiteral("%1 tall").arg(client.height())));
+    // Where the rows above the chart and its least height do not fit, the window opens taller
+    // than the work area, its title bar on it.
+    if (row->client.height + frame.height <= area.height()) {
+        QVERIFY2(client.height() + frame.height <= area.height(),
+                 qPrintable(QStringLiteral("%1 tall").arg(client.height())));
+        QVERIFY(area.contains(window->frameGeometry()));
+    }
     QVERIFY(window->frameGeometry().top() >= area.top());
-    QVERIFY(area.contains(window->frameGeometry()));
     QCOMPARE(client.width(), row->client.width);
     QCOMPARE(client.height(), row->client.height);
     QVERIFY(window->minimumHeight() + frame.height <= area.height());
     QVERIFY(window->minimumWidth() + frame.width <= area.width());
     // The chart gave up the height, nothing above it moved.
-    QCOMPARE(Find(*window, "groupInfo")->geometry().height(), Scaled(241, dpi));
+    QCOMPARE(Find(*window, "groupInfo")->geometry().height(), Scaled(439, dpi));
 }
 
 void OpeningTest::axisLabelCases() {
@@ -165,7 +169,13 @@ void OpeningTest::layoutFollowsTheDesktopText() {
     const auto window = StartedWindow(user);
     QCOMPARE(window->logicalDpiY(), 96);
     const int dpi = TextScaledDpi(96, QApplication::font().pointSizeF(), kUsualDesktopPoints);
-    QCOMPARE(window->size(), QSize(Scaled(405, dpi), Scaled(495, dpi)));
+    // As tall as the design where the screen has room, else as the chart's giving up height
+    // leaves it (1600 x 1200 at 16 points).
+    const QRect area = window->screen()->availableGeometry();
+    const WindowSizes onScreen =
+        SizesOnWorkArea({DesignClientSize(dpi), MinimumClientSize(dpi)}, dpi,
+                        {area.x(), area.y(), area.width(), area.height()}, DesignFrame(dpi));
+    QCOMPARE(window->size(), QSize(Scaled(405, dpi), onScreen.client.height));
     for (const char* name : {"Label1", "editWeight", "radioKgCm", "lblLink"}) {
         QCOMPARE(Find(*window, name)->font().pixelSize(), FontPixelSize(WindowFontDesign(), dpi));
     }

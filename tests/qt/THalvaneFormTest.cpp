@@ -15,6 +15,8 @@
 #include <QtTest>
 #include <private/qlocale_p.h>
 
+#include "AdultCases.h"
+#include "ChartBandCases.h"
 #include "ChartWidget.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
@@ -122,6 +124,8 @@ private slots:
     void femaleChangesTheIdealWeight();
     void unitSwitchCases_data() { AddRows(testing::kUnitSwitchCases); }
     void unitSwitchCases();
+    void adultCases_data() { AddRows(testing::kAdultCases); }
+    void adultCases();
     void fieldTellingCases_data() { AddRows(testing::kFieldTellingCases); }
     void fieldTellingCases();
     void typingLimit_data();
@@ -147,6 +151,8 @@ private slots:
     void radioGroupTabCases();
     void resizingGrowsGroupAndChart();
     void screenshotShowsBandsAndMarker();
+    void chartBandCases_data() { AddRows(testing::kChartBandCases); }
+    void chartBandCases();
 
 private:
     const testing::IsolatedUser& user;
@@ -155,7 +161,7 @@ private:
 void THalvaneFormTest::controlsFollowTheDesign() {
     const auto window = StartedWindow(user);
     QCOMPARE(window->windowTitle(), QStringLiteral("Brevalo Free Halvane 1.0"));
-    QCOMPARE(window->size(), QSize(window->Scaled(405), window->Scaled(495)));
+    QCOMPARE(window->size(), QSize(window->Scaled(405), window->Scaled(693)));
     // A caption of the font that comes nearer its entry than the gap moves the entries' column
     // right, and every column after it in the entries' rows by as much; the hidden button in the
     // units' row stays.
@@ -211,8 +217,10 @@ void THalvaneFormTest::controlsFollowTheDesign() {
                 break;
             case ControlKind::Link:
             case ControlKind::Label:
-                // lblYouAre shows the category from the start; its own text is its name.
-                if (design.id != ControlId::lblYouAre) {
+                // lblYouAre shows the category from the start; its own text is its name. The
+                // healthy weight shows from the start too: the adult rows' results have their own
+                // table.
+                if (design.id != ControlId::lblYouAre && design.id != ControlId::lblHealthyWeight) {
                     QCOMPARE(qobject_cast<QLabel*>(control)->text(), ToQString(design.text));
                 }
                 QVERIFY2(control->accessibleName().isEmpty(), qPrintable(name));
@@ -386,6 +394,26 @@ void THalvaneFormTest::unitSwitchCases() {
     QCOMPARE(TextOf(*window, "editIdealWeight"), QString::fromUtf8(c.idealWeight));
 }
 
+void THalvaneFormTest::adultCases() {
+    QFETCH(int, row);
+    const testing::AdultCase& c = testing::kAdultCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    Click(Find(*window, DesignOf(c.background).name.data()));
+    TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.weight));
+    TypeInto(Find<QLineEdit>(*window, "editHeight"), QString::fromUtf8(c.height));
+    TypeInto(Find<QLineEdit>(*window, "editWaist"), QString::fromUtf8(c.waist));
+    if (c.switches >= 1) Click(Find(*window, "radioFeetInches"));
+    if (c.switches >= 2) Click(Find(*window, "radioKgCm"));
+    QVERIFY(Find<QRadioButton>(*window, DesignOf(c.background).name.data())->isChecked());
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.youAre));
+    QCOMPARE(CaptionOf(*window, "lblHealthyWeight"), QString::fromUtf8(c.healthyWeight));
+    QCOMPARE(CaptionOf(*window, "lblWaistToHeight"), QString::fromUtf8(c.waistToHeight));
+    QCOMPARE(CaptionOf(*window, "lblWaistNote"), QString::fromUtf8(c.note));
+    QCOMPARE(TextOf(*window, "editHeight"), QString::fromUtf8(c.heightShown));
+    QCOMPARE(TextOf(*window, "editWaist"), QString::fromUtf8(c.waistShown));
+    QCOMPARE(CaptionOf(*window, "lblWaist"), QString::fromUtf8(c.waistUnit));
+}
+
 namespace {
 
 // What the window tells assistive technology, as Qt hands it to the AT-SPI bridge: an entry's new
@@ -437,7 +465,7 @@ private:
 }  // namespace
 
 // Qt tells assistive technology of changes only while its AT-SPI bridge is active, which it is on
-// X11 in a session whose accessibility bus is on (scripts/on-virtual-display.sh, the ctest
+// X11 in a session whose accessibility bus is on (tests/qt/on-accessibility-bus.sh, the ctest
 // THalvaneFormTest_AtSpi, which sets HALVANE_EXPECT_ATSPI); the offscreen platform has no bridge.
 void THalvaneFormTest::fieldTellingCases() {
     QFETCH(int, row);
@@ -674,6 +702,16 @@ void THalvaneFormTest::keysWorkTheChoicesAndTheLink() {
     QTest::keyClick(Find(*window, "radioKgCm"), Qt::Key_Right);
     QVERIFY(Find<QRadioButton>(*window, "radioFeetInches")->isChecked());
     QCOMPARE(TextOf(*window, "editWeight"), QStringLiteral("154.32"));
+    // The three background choices, down and back up.
+    Find(*window, "radioNotGiven")->setFocus();
+    QTest::keyClick(Find(*window, "radioNotGiven"), Qt::Key_Down);
+    QVERIFY(Find<QRadioButton>(*window, "radioLowerThresholds")->isChecked());
+    QCOMPARE(CaptionOf(*window, "lblHealthyWeight"),
+             QStringLiteral("Healthy weight: 124.9 to 155.3 lbs"));
+    QTest::keyClick(Find(*window, "radioLowerThresholds"), Qt::Key_Down);
+    QVERIFY(Find<QRadioButton>(*window, "radioOtherBackground")->isChecked());
+    QTest::keyClick(Find(*window, "radioOtherBackground"), Qt::Key_Up);
+    QVERIFY(Find<QRadioButton>(*window, "radioLowerThresholds")->isChecked());
 
     // Enter on the link opens the main page.
     user.Reset();
@@ -775,7 +813,7 @@ void THalvaneFormTest::resizingGrowsGroupAndChart() {
     // The design's minimum, wider where a caption of the font moved the columns.
     window->resize(100, 100);
     QCOMPARE(window->size(), window->minimumSize());
-    QCOMPARE(window->height(), window->Scaled(483));
+    QCOMPARE(window->height(), window->Scaled(681));
     QVERIFY(window->width() >= window->Scaled(392));
     const QSize shrunk = window->size() - start;
     QCOMPARE(Find(*window, "chartBMI")->geometry(),
@@ -820,6 +858,19 @@ void THalvaneFormTest::screenshotShowsBandsAndMarker() {
                                 .arg(QString::fromLatin1(sample.what))
                                 .arg(pixelAtWeight(sample.kg).name())));
     }
+}
+
+// The bands move with the chosen thresholds, on the screen's pixels.
+void THalvaneFormTest::chartBandCases() {
+    QFETCH(int, row);
+    const testing::ChartBandCase& c = testing::kChartBandCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    Click(Find(*window, DesignOf(c.background).name.data()));
+    const QImage chart = ChartOnScreen(*window);
+    const double scale = chart.width() / double(Find(*window, "chartBMI")->width());
+    const PointF at = testing::PersonsColumnAt(window->Chart().Scene(), c.kg);
+    const QColor shown = chart.pixelColor(QPoint(int(at.x * scale), int(at.y * scale)));
+    QCOMPARE(shown.rgb() & 0xFFFFFFu, c.rgb);
 }
 
 HALVANE_QT_TEST_MAIN(THalvaneFormTest)

@@ -35,7 +35,8 @@ inline constexpr std::array kAxisLabelCases{
     std::string texts;
     for (const SceneItem& item : scene.items) {
         if (const auto* text = std::get_if<TextItem>(&item)) {
-            if (text->font == FontRole::AxisLabel && text->origin.y > scene.plot.y + scene.plot.height) {
+            if (text->font == FontRole::AxisLabel &&
+                text->origin.y > scene.plot.y + scene.plot.height) {
                 if (!texts.empty()) texts += ' ';
                 texts += text->text;
             }

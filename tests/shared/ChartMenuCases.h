@@ -39,8 +39,8 @@ struct ChartMenuCase {
     const char* typedName;
     ChartFileFormat filter;
     SaveFolder folder;
-    // Copy result and Copy chart: the text's first line; the second is the chart in words; "" for
-    // nothing copied.
+    // Copy result and Copy chart: the text's lines up to the chart in words, which follows on the
+    // last; "" for nothing copied.
     std::string_view clipboard;
     // Save chart as: the file that must be there afterwards and what it holds.
     std::string_view savedName;
@@ -51,7 +51,8 @@ struct ChartMenuCase {
 };
 
 inline constexpr std::string_view kMetricLine =
-    "BMI 22.9 (normal); ideal weight 70.5 kg; 70 kg, 175 cm, male";
+    "BMI 22.9 (normal); ideal weight 70.5 kg; 70 kg, 175 cm, male\n"
+    "Healthy weight: 56.7 to 76.6 kg";
 inline constexpr std::string_view kClipboardHeldMessage =
     "Nothing was copied: another program is using the clipboard. Try again in a moment.";
 inline constexpr std::string_view kFolderMessage =
@@ -80,17 +81,20 @@ inline constexpr std::array kChartMenuCases{
                   ChartFileFormat::Png, SaveFolder::Writable, kMetricLine, "", SavedKind::None, ""},
     ChartMenuCase{"copy result, metric, comma", ChartAction::CopyResult, true, u",", nullptr,
                   ChartFileFormat::Png, SaveFolder::Writable,
-                  "BMI 22,9 (normal); ideal weight 70,5 kg; 70 kg, 175 cm, male", "",
-                  SavedKind::None, ""},
+                  "BMI 22,9 (normal); ideal weight 70,5 kg; 70 kg, 175 cm, male\n"
+                  "Healthy weight: 56,7 to 76,6 kg",
+                  "", SavedKind::None, ""},
     // The entries as the unit switch rewrote them.
     ChartMenuCase{"copy result, imperial", ChartAction::CopyResult, false, u".", nullptr,
                   ChartFileFormat::Png, SaveFolder::Writable,
-                  "BMI 22.9 (normal); ideal weight 155.4 lbs; 154.32 lbs, 5 ft 8.9 in, male", "",
-                  SavedKind::None, ""},
+                  "BMI 22.9 (normal); ideal weight 155.4 lbs; 154.32 lbs, 5 ft 8.9 in, male\n"
+                  "Healthy weight: 124.9 to 168.8 lbs",
+                  "", SavedKind::None, ""},
     ChartMenuCase{"copy chart, imperial, comma", ChartAction::CopyChart, false, u",", nullptr,
                   ChartFileFormat::Png, SaveFolder::Writable,
-                  "BMI 22,9 (normal); ideal weight 155,4 lbs; 154,32 lbs, 5 ft 8,9 in, male", "",
-                  SavedKind::None, ""},
+                  "BMI 22,9 (normal); ideal weight 155,4 lbs; 154,32 lbs, 5 ft 8,9 in, male\n"
+                  "Healthy weight: 124,9 to 168,8 lbs",
+                  "", SavedKind::None, ""},
     ChartMenuCase{"copy result while another program holds the clipboard", ChartAction::CopyResult,
                   true, u".", nullptr, ChartFileFormat::Png, SaveFolder::ClipboardHeld, "", "",
                   SavedKind::None, kClipboardHeldMessage},

@@ -4,8 +4,8 @@
 
 #include "FormDesign.h"
 
-// Tab and Shift+Tab enter a pair of radio buttons on the one that is checked, whichever it is, so
-// the arrow keys then move within the pair. The fake view (the design's tab stops), the Qt window
+// Tab and Shift+Tab enter a group of radio buttons on the one that is checked, whichever it is, so
+// the arrow keys then move within the group. The fake view (the design's tab stops), the Qt window
 // and the Win32 window walk this one table.
 namespace halvane::testing {
 
@@ -26,7 +26,9 @@ inline constexpr std::array kRadioGroupTabCases{
     RadioGroupTabCase{"Shift+Tab into sex, female checked", ControlId::radioFemale,     ControlId::radioKgCm,  true,  ControlId::radioFemale},
     RadioGroupTabCase{"Tab into units, kg/cm checked",      ControlId::radioKgCm,       ControlId::radioMale,  false, ControlId::radioKgCm},
     RadioGroupTabCase{"Tab into units, lbs checked",        ControlId::radioFeetInches, ControlId::radioMale,  false, ControlId::radioFeetInches},
-    RadioGroupTabCase{"Shift+Tab into units, lbs checked",  ControlId::radioFeetInches, ControlId::editBMI,    true,  ControlId::radioFeetInches},
+    RadioGroupTabCase{"Shift+Tab into units, lbs checked",  ControlId::radioFeetInches, ControlId::radioNotGiven, true, ControlId::radioFeetInches},
+    RadioGroupTabCase{"Tab into background, lower checked", ControlId::radioLowerThresholds, ControlId::radioKgCm, false, ControlId::radioLowerThresholds},
+    RadioGroupTabCase{"Shift+Tab into background, other",   ControlId::radioOtherBackground, ControlId::editWaist, true, ControlId::radioOtherBackground},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include "ChartBandCases.h"
 #include "ChartControl.h"
 #include "ChartFocusRing.h"
 #include "ControlLayout.h"
@@ -178,6 +179,25 @@ TEST(ChartControlTest, ChartOnScreenAfterTypingIsAFreshChart) {
     std::size_t differing = 0;
     for (std::size_t i = 0; i < painted.size(); ++i) differing += afterTyping[i] != painted[i];
     EXPECT_EQ(differing, 0u) << "of " << painted.size() << " pixels";
+}
+
+// The bands move with the chosen thresholds, on the screen's pixels.
+TEST(ChartControlTest, SharedChartBandCases) {
+    for (const testing::ChartBandCase& c : testing::kChartBandCases) {
+        SCOPED_TRACE(c.name);
+        auto opened = testing::OpenRanBeforeWindow();
+        const HWND window = opened->Window();
+        Click(window, c.background);
+        const std::vector<std::uint32_t> shown = ChartOnScreen(window);
+        RECT client;
+        GetClientRect(Item(window, ControlId::chartBMI), &client);
+        const PointF at = testing::PersonsColumnAt(ChartOf(window).Scene(), c.kg);
+        const auto index = static_cast<std::size_t>(static_cast<int>(at.y) * client.right +
+                                                    static_cast<int>(at.x));
+        ASSERT_LT(index, shown.size());
+        EXPECT_EQ(shown[index], c.rgb);
+        CloseWindow(opened);
+    }
 }
 
 // With the focus the window's chart shows the core's ring in the rule's colour; without it, none.

@@ -494,8 +494,13 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     }
 
     EXPECT_EQ(watch.chartMenus, 1);
-    const std::string copied =
+    // Every line ends in CRLF on the clipboard.
+    std::string copied =
         std::string(c.clipboard) + "\r\n" + form->Behaviour().DescriptionOf(ControlId::chartBMI);
+    for (std::size_t at = copied.find('\n'); at != std::string::npos;
+         at = copied.find('\n', at + 2)) {
+        if (at == 0 || copied[at - 1] != '\r') copied.insert(at, 1, '\r');
+    }
     const bool asked =
         c.action == ChartAction::SaveChartAs && c.folder != testing::SaveFolder::NoChartArea;
     EXPECT_EQ(offeredName, asked ? std::optional(DefaultChartFileName()) : std::nullopt);

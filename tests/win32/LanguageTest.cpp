@@ -282,7 +282,11 @@ struct PixelBox {
 
 // The box of the ink within `area`: every pixel that differs from the colour most of the area
 // shows, its background.
-[[nodiscard]] PixelBox InkWithin(const std::vector<DWORD>& pixels, LONG width, const RECT& area) {
+[[nodiscard]] PixelBox InkWithin(const std::vector<DWORD>& pixels, LONG width, const RECT& place) {
+    // Only what lies on the client's pixels: a window the screen cuts shows no more.
+    const auto height = static_cast<LONG>(width > 0 ? pixels.size() / width : 0);
+    const RECT area{std::max(place.left, LONG{0}), std::max(place.top, LONG{0}),
+                    std::min(place.right, width), std::min(place.bottom, height)};
     std::map<DWORD, int> counts;
     for (LONG y = area.top; y < area.bottom; ++y) {
         for (LONG x = area.left; x < area.right; ++x) ++counts[pixels[y * width + x]];

@@ -113,8 +113,10 @@ TEST(OpeningTest, WorkAreaCases) {
     // The window's own frame, not the design's: the rows' figures are the rule's (tests/main).
     for (const testing::WorkAreaCase& c : testing::kWorkAreaCases) {
         SCOPED_TRACE(c.name);
-        // The system keeps a window within the screen's height, whatever the work area says.
-        if (c.workArea.top + c.workArea.height > GetSystemMetrics(SM_CYSCREEN)) {
+        // The system keeps a window within the screen's height, whatever the work area says: a
+        // window the rule opens taller than the screen is cut to it.
+        if (c.workArea.top + c.workArea.height > GetSystemMetrics(SM_CYSCREEN) ||
+            c.client.height + DesignFrame(c.dpi).height > GetSystemMetrics(SM_CYSCREEN)) {
             std::printf("not run on a screen %d high: %s\n", GetSystemMetrics(SM_CYSCREEN), c.name);
             continue;
         }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include "AdultCases.h"
 #include "CloseKeyCases.h"
 #include "CommaLocaleCases.h"
 #include "ControlLayout.h"
@@ -317,6 +318,28 @@ TEST_F(THalvaneFormTest, SharedWindowCases) {
     }
 }
 
+TEST_F(THalvaneFormTest, SharedAdultCases) {
+    for (const testing::AdultCase& c : testing::kAdultCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Click(window, c.background);
+        Type(window, ControlId::editWeight, c.weight);
+        Type(window, ControlId::editHeight, c.height);
+        Type(window, ControlId::editWaist, c.waist);
+        if (c.switches >= 1) Click(window, ControlId::radioFeetInches);
+        if (c.switches >= 2) Click(window, ControlId::radioKgCm);
+        EXPECT_EQ(SendMessageW(Item(window, c.background), BM_GETCHECK, 0, 0), BST_CHECKED);
+        EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
+        EXPECT_EQ(Text(ControlId::lblHealthyWeight), c.healthyWeight);
+        EXPECT_EQ(Text(ControlId::lblWaistToHeight), c.waistToHeight);
+        EXPECT_EQ(Text(ControlId::lblWaistNote), c.note);
+        EXPECT_EQ(Text(ControlId::editHeight), c.heightShown);
+        EXPECT_EQ(Text(ControlId::editWaist), c.waistShown);
+        EXPECT_EQ(Text(ControlId::lblWaist), c.waistUnit);
+    }
+}
+
 // The dialog manager's own walk, as Tab moves the focus.
 TEST_F(THalvaneFormTest, SharedTabOrderCases) {
     for (const testing::TabOrderCase& c : testing::kTabOrderCases) {
@@ -354,14 +377,15 @@ TEST_F(THalvaneFormTest, ResizingGrowsTheInformationBoxAndTheChart) {
 
     RECT outer;
     GetWindowRect(window, &outer);
+    // Within the tests' screen, which Wine keeps a window inside.
     SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + 100,
-                 outer.bottom - outer.top + 80, SWP_NOMOVE | SWP_NOZORDER);
+                 outer.bottom - outer.top + 40, SWP_NOMOVE | SWP_NOZORDER);
 
     const RECT chartAfter = PlaceInClient(window, ControlId::chartBMI);
     const RECT infoAfter = PlaceInClient(window, ControlId::groupInfo);
     const RECT weightAfter = PlaceInClient(window, ControlId::editWeight);
     EXPECT_EQ(chartAfter.right - chartBefore.right, 100);
-    EXPECT_EQ(chartAfter.bottom - chartBefore.bottom, 80);
+    EXPECT_EQ(chartAfter.bottom - chartBefore.bottom, 40);
     EXPECT_EQ(chartAfter.top, chartBefore.top);
     EXPECT_EQ(infoAfter.right - infoBefore.right, 100);
     EXPECT_EQ(infoAfter.bottom, infoBefore.bottom);
@@ -375,14 +399,14 @@ TEST_F(THalvaneFormTest, CannotBeMadeSmallerThanTheDesignsMinimum) {
     // At the least size the web box ends at the information box's margin: a first column the
     // font moved right widens the least size by as much.
     EXPECT_EQ(info.ptMinTrackSize.x, 400 + EntriesLeft(window) - 104);
-    EXPECT_EQ(info.ptMinTrackSize.y, 517);
+    EXPECT_EQ(info.ptMinTrackSize.y, 715);
 }
 
 TEST_F(THalvaneFormTest, OpensAtTheDesignsClientSize) {
     RECT client;
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, 405);
-    EXPECT_EQ(client.bottom, 495);
+    EXPECT_EQ(client.bottom, 693);
 }
 
 // The link's look as the shared table has it, on a light window; its tooltip.
@@ -649,6 +673,11 @@ TEST_F(THalvaneFormTest, ArrowKeysMoveWithinEachPairOfRadioButtons) {
         {ControlId::radioKgCm, VK_UP, ControlId::radioFeetInches},
         {ControlId::radioMale, VK_DOWN, ControlId::radioFemale},
         {ControlId::radioFemale, VK_DOWN, ControlId::radioMale},
+        // The background's three, round the group both ways.
+        {ControlId::radioNotGiven, VK_DOWN, ControlId::radioLowerThresholds},
+        {ControlId::radioLowerThresholds, VK_DOWN, ControlId::radioOtherBackground},
+        {ControlId::radioOtherBackground, VK_DOWN, ControlId::radioNotGiven},
+        {ControlId::radioNotGiven, VK_UP, ControlId::radioOtherBackground},
     };
     SetForegroundWindow(window);
     for (const Step& step : steps) {

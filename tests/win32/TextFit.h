@@ -162,6 +162,22 @@ inline void ExpectButtonShowsWholeText(HWND button, const std::wstring& text) {
     EXPECT_LT(ink.last, client.right) << "ink right of the button (width " << client.right << ")";
 }
 
+// Checks that a label that breaks its caption into lines holds all of them: the lines DrawText
+// breaks at the label's width, as the static breaks them, within its height and width.
+inline void ExpectWrappedTextFits(HWND label, const std::wstring& text) {
+    RECT client;
+    GetClientRect(label, &client);
+    const HDC dc = GetDC(label);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
+    RECT needed{0, 0, client.right, 0};
+    DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    EXPECT_LE(needed.right, client.right) << "a word wider than the label";
+    EXPECT_LE(needed.bottom, client.bottom) << "more lines than the label holds";
+}
+
 // Every control of the design that shows text, in the window's current state.
 inline void ExpectEveryTextFits(HWND window) {
     for (const ControlDesign& control : HalvaneControls()) {
@@ -169,6 +185,10 @@ inline void ExpectEveryTextFits(HWND window) {
         const std::wstring text = Utf16TextOf(item);
         if (control.kind == ControlKind::Chart || text.empty()) continue;
         SCOPED_TRACE(std::string(control.name) + " \"" + Utf8(text) + "\"");
+        if (control.wordWrap) {
+            ExpectWrappedTextFits(item, text);
+            continue;
+        }
         RECT client;
         GetClientRect(item, &client);
         TEXTMETRICW metrics{};

@@ -146,6 +146,28 @@ TEST(ChartArgumentsFor, ThePersonAndTheColumnsAroundTheHeight) {
 
 // The range limits are rounded after the addition: a float height plus 20 in float arithmetic can
 // land on another float.
+// The chart's band limits are the background's; its median line stays the design's 21.75.
+TEST(ChartArgumentsFor, TheBackgroundsLimitsAndTheDesignsMedian) {
+    struct Case {
+        FamilyBackground background;
+        float under, normal, over;
+    };
+    const Case cases[] = {
+        {FamilyBackground::NotGiven, 18.5f, 25.0f, 30.0f},
+        {FamilyBackground::AsianMiddleEasternOrBlack, 18.5f, 23.0f, 27.5f},
+        {FamilyBackground::Other, 18.5f, 25.0f, 30.0f},
+    };
+    for (const Case& c : cases) {
+        CalculatorInput input;
+        input.background = c.background;
+        const ChartArguments a = ChartArgumentsFor(input, {});
+        EXPECT_EQ(a.underBmi, c.under);
+        EXPECT_EQ(a.normalBmi, c.normal);
+        EXPECT_EQ(a.overBmi, c.over);
+        EXPECT_EQ(a.medianBmi, 21.75f);
+    }
+}
+
 TEST(ChartArgumentsFor, RangeLimitsRoundedOnce) {
     const ChartArguments a = ChartArgumentsFor({"70", "16777217", "0", true, true}, {});
     EXPECT_EQ(a.heightCm, 16777216.0f);

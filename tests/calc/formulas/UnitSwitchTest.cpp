@@ -94,6 +94,36 @@ TEST(UnitSwitch, RoundTripFromTheDefaults) {
                    Expected({"70.00", "175.0", nullptr}, false));
 }
 
+// The optional waist is rewritten last, with one decimal as the height is; an empty one stays.
+TEST(UnitSwitch, TheWaistAsTheHeight) {
+    struct Case {
+        const char* name;
+        bool toImperial;
+        const char* waist;
+        char separator;
+        const char* rewritten;  // nullptr: no rewrite of the waist
+    };
+    const Case cases[] = {
+        {"80 cm to inches", true, "80", '.', "31.5"},
+        {"with a comma", true, "80", ',', "31,5"},
+        {"typed with a comma", true, "80,5", '.', "31.7"},
+        {"31.5 inches to cm", false, "31.5", '.', "80.0"},
+        {"letters read as 0, as in the height", true, "abc", '.', "0.0"},
+        {"empty to inches", true, "", '.', nullptr},
+        {"empty to cm", false, "", '.', nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculatorInput input{"70", "175", "0", !c.toImperial, true};
+        input.waist = c.waist;
+        const auto rewrites = c.toImperial ? RewritesToImperial(input, {c.separator})
+                                           : RewritesToMetric(input, {c.separator});
+        const bool rewritten = !rewrites.empty() && rewrites.back().field == MeasureField::Waist;
+        ASSERT_EQ(rewritten, c.rewritten != nullptr);
+        if (rewritten) EXPECT_EQ(rewrites.back().text, c.rewritten);
+    }
+}
+
 void Switch(CalculatorInput& input, const DecimalSymbol& symbol) {
     const auto rewrites =
         input.bMetric ? RewritesToImperial(input, symbol) : RewritesToMetric(input, symbol);
@@ -116,9 +146,11 @@ TEST(UnitSwitch, RoundTripUnderEveryDecimalSymbol) {
         const std::string w(1, symbol.written);
         SCOPED_TRACE("written '" + w + "', also read \"" + symbol.alsoRead + '"');
         CalculatorInput input{"70", "175", "0", true, true};
+        input.waist = "80";
         EXPECT_EQ(Recalculate(input, SBmi{}, symbol).bmi, "22" + w + "9");
 
         Switch(input, symbol);
+        EXPECT_EQ(input.waist, "31" + w + "5");
         EXPECT_EQ(input.weight, "154" + w + "32");
         EXPECT_EQ(input.height, "5");
         EXPECT_EQ(input.inches, "8" + w + "9");
@@ -128,6 +160,7 @@ TEST(UnitSwitch, RoundTripUnderEveryDecimalSymbol) {
         EXPECT_NEAR(imperial.heightCm, 175, 0.05);
 
         Switch(input, symbol);
+        EXPECT_EQ(input.waist, "80" + w + "0");
         EXPECT_EQ(input.weight, "70" + w + "00");
         EXPECT_EQ(input.height, "175" + w + "0");
         const ChartArguments back = ChartArgumentsFor(input, symbol);

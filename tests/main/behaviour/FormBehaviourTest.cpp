@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AdultCases.h"
+#include "ChartDescription.h"
 #include "ChartMenuCases.h"
 #include "ChartScene.h"
 #include "CommaLocaleCases.h"
@@ -24,6 +26,7 @@
 #include "ScratchFolder.h"
 #include "TabOrderCases.h"
 #include "Translation.h"
+#include "TypingLimit.h"
 #include "UnitSwitchCases.h"
 #include "UsersPathCases.h"
 #include "WebLinks.h"
@@ -474,6 +477,55 @@ TEST_F(FormBehaviourTest, UnitSwitchCases) {
     }
 }
 
+TEST_F(FormBehaviourTest, AdultCases) {
+    for (const testing::AdultCase& c : testing::kAdultCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.Open(caseForm);
+        caseView.Click(c.background);
+        caseView.Type(ControlId::editWeight, c.weight);
+        caseView.Type(ControlId::editHeight, c.height);
+        // What the entry's typing limit lets through, as a window's entry does.
+        const std::string typedWaist(c.waist);
+        const std::u16string keys(typedWaist.begin(), typedWaist.end());
+        const std::optional<EditedText> waist =
+            LimitTyping(u"", keys, keys.size(),
+                        static_cast<std::size_t>(DesignOf(ControlId::editWaist).maxTypedLength));
+        ASSERT_TRUE(waist.has_value());
+        caseView.Type(ControlId::editWaist, std::string(waist->text.begin(), waist->text.end()));
+        if (c.switches >= 1) caseView.Click(ControlId::radioFeetInches);
+        if (c.switches >= 2) caseView.Click(ControlId::radioKgCm);
+        EXPECT_TRUE(caseView.Checked(c.background));
+        EXPECT_EQ(caseView.shown[ControlId::lblYouAre], c.youAre);
+        EXPECT_EQ(caseView.shown[ControlId::lblHealthyWeight], c.healthyWeight);
+        EXPECT_EQ(caseView.shown[ControlId::lblWaistToHeight], c.waistToHeight);
+        EXPECT_EQ(caseView.shown[ControlId::lblWaistNote], c.note);
+        EXPECT_EQ(caseView.shown[ControlId::editHeight], c.heightShown);
+        EXPECT_EQ(caseView.shown[ControlId::editWaist], c.waistShown);
+        EXPECT_EQ(caseView.shown[ControlId::lblWaist], c.waistUnit);
+    }
+}
+
+// The chart in words, which the tooltip and a screen reader give, says the chosen thresholds'
+// limits, and the design's again once the choice is taken back.
+TEST_F(FormBehaviourTest, TheChartInWordsSaysTheChosenLimits) {
+    Create();
+    const std::string design = form->DescriptionOf(ControlId::chartBMI);
+    EXPECT_EQ(design,
+              "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to "
+              "91.9 kg, obese from 91.9 kg; you: 70.0 kg, normal.");
+    view.Click(ControlId::radioLowerThresholds);
+    EXPECT_EQ(form->DescriptionOf(ControlId::chartBMI),
+              "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 70.4 kg, overweight 70.4 to "
+              "84.2 kg, obese from 84.2 kg; you: 70.0 kg, normal.");
+    EXPECT_EQ(DescribeColumn(form->Chart(), 0, true, '.'),
+              "At 155.0 cm: underweight below 44.4 kg, normal 44.4 to 55.3 kg, overweight 55.3 to "
+              "66.1 kg, obese from 66.1 kg.");
+    view.Click(ControlId::radioNotGiven);
+    EXPECT_EQ(form->DescriptionOf(ControlId::chartBMI), design);
+}
+
 TEST_F(FormBehaviourTest, TabOrderCases) {
     for (const testing::TabOrderCase& c : testing::kTabOrderCases) {
         SCOPED_TRACE(c.name);
@@ -562,7 +614,9 @@ TEST_F(FormBehaviourTest, ASwitchLeavesTheFormAsOneState) {
         view.LogOf("Text"),
         (std::vector<std::string>{"Text editWeight 154.32", "Text lblWeight lbs",
                                   "Text editHeight 5", "Text lblHeight feet", "Text editInches 8.9",
-                                  "Text editIdealWeight 155.4", "Text lblIdealWeight lbs"}));
+                                  "Text editIdealWeight 155.4", "Text lblIdealWeight lbs",
+                                  "Text lblHealthyWeight Healthy weight: 124.9 to 168.8 lbs",
+                                  "Text lblWaist inches"}));
 }
 
 TEST_F(FormBehaviourTest, ClickingTheCheckedUnitDoesNothing) {
@@ -695,7 +749,8 @@ TEST_F(FormBehaviourTest, EachChangeTellsWhichDescriptionsChanged) {
          {{ControlId::chartBMI, 1},
           {ControlId::editWeight, 1},
           {ControlId::editHeight, 1},
-          {ControlId::editIdealWeight, 1}}},
+          {ControlId::editIdealWeight, 1},
+          {ControlId::editWaist, 1}}},
     };
     registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
     Create();

@@ -37,6 +37,7 @@ TEST(ResultText, InEachUnitSystemSexAndLanguage) {
          {"70", "175", "0", true, true},
          '.',
          "BMI 22.9 (normal); ideal weight 70.5 kg; 70 kg, 175 cm, male\n"
+         "Healthy weight: 56.7 to 76.6 kg\n"
          "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to "
          "91.9 kg, obese from 91.9 kg; you: 70.0 kg, normal."},
         // The entries as typed: the weight keeps its two decimals, the BMI and the chart one.
@@ -45,6 +46,7 @@ TEST(ResultText, InEachUnitSystemSexAndLanguage) {
          {"154.32", "5", "8.9", false, false},
          '.',
          "BMI 22.9 (normal); ideal weight 141.4 lbs; 154.32 lbs, 5 ft 8.9 in, female\n"
+         "Healthy weight: 124.9 to 168.8 lbs\n"
          "At 68.9 inches: underweight below 124.9 lbs, normal 124.9 to 168.8 lbs, overweight "
          "168.8 to 202.5 lbs, obese from 202.5 lbs; you: 154.3 lbs, normal."},
         {"metric, female, German with a comma",
@@ -53,6 +55,7 @@ TEST(ResultText, InEachUnitSystemSexAndLanguage) {
          ',',
          "BMI 22,4 (Normalgewicht); Idealgewicht 67,5\u00a0kg; 72,5\u00a0kg, 180\u00a0cm, "
          "weiblich\n"
+         "Gesundes Gewicht: 59,9 bis 81,0\u00a0kg\n"
          "Bei 180,0\u00a0cm: Untergewicht unter 59,9\u00a0kg, Normalgewicht 59,9 bis 81,0\u00a0kg, "
          "Übergewicht 81,0 bis 97,2\u00a0kg, Adipositas ab 97,2\u00a0kg; Sie: 72,5\u00a0kg, "
          "Normalgewicht."},
@@ -61,8 +64,41 @@ TEST(ResultText, InEachUnitSystemSexAndLanguage) {
          {"220", "5", "8,9", false, true},
          ',',
          "BMI 32,6 (otyłość); idealna waga 155,4 lb; 220 lb, 5 ft 8,9 in, mężczyzna\n"
+         "Prawidłowa waga: od 124,9 do 168,8 lb\n"
          "Przy wzroście 68,9 cala: niedowaga poniżej 124,9 lb, waga prawidłowa od 124,9 do "
          "168,8 lb, nadwaga od 168,8 do 202,5 lb, otyłość od 202,5 lb; Ty: 220,0 lb, otyłość."},
+        // The class, the healthy range and the chart's limits under the lower thresholds, named.
+        {"lower thresholds, a waist",
+         "",
+         {"73.5", "175", "0", true, true, FamilyBackground::AsianMiddleEasternOrBlack, "90"},
+         '.',
+         "BMI 24.0 (overweight); ideal weight 70.5 kg; 73.5 kg, 175 cm, male\n"
+         "Healthy weight: 56.7 to 70.4 kg (lower thresholds for this background)\n"
+         "Waist-to-height ratio: 0.51, increased health risk\n"
+         "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 70.4 kg, overweight 70.4 to "
+         "84.2 kg, obese from 84.2 kg; you: 73.5 kg, overweight."},
+        // "Other" keeps the design's thresholds: nothing to name.
+        {"other background, a BMI of 35 with a waist",
+         "",
+         {"107.2", "175", "0", true, false, FamilyBackground::Other, "110"},
+         '.',
+         "BMI 35.0 (obese); ideal weight 64.1 kg; 107.2 kg, 175 cm, female\n"
+         "Healthy weight: 56.7 to 76.6 kg\n"
+         "Waist-to-height ratio: 0.63, high health risk\n"
+         "Health guidance uses this ratio for a BMI below 35.\n"
+         "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to "
+         "91.9 kg, obese from 91.9 kg; you: 107.2 kg, obese."},
+        {"German, lower thresholds, a waist in inches",
+         "de",
+         {"162,04", "5", "8,9", false, true, FamilyBackground::AsianMiddleEasternOrBlack, "31,5"},
+         ',',
+         "BMI 24,0 (Übergewicht); Idealgewicht 155,4\u00a0lb; 162,04\u00a0lb, 5\u00a0Fuß "
+         "8,9\u00a0Zoll, männlich\n"
+         "Gesundes Gewicht: 124,9 bis 155,3\u00a0lb (niedrigere Grenzwerte für diese Herkunft)\n"
+         "Taille-Größe-Verhältnis: 0,46, kein erhöhtes Gesundheitsrisiko\n"
+         "Bei 68,9\u00a0Zoll: Untergewicht unter 124,9\u00a0lb, Normalgewicht 124,9 bis "
+         "155,3\u00a0lb, Übergewicht 155,3 bis 185,7\u00a0lb, Adipositas ab 185,7\u00a0lb; Sie: "
+         "162,0\u00a0lb, Übergewicht."},
     };
     for (const auto& [name, language, input, separator, expected] : cases) {
         const Language speaking(language);

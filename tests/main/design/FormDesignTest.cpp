@@ -57,11 +57,24 @@ TEST(FormDesign, AnchorsMoveOrStretchAPlace) {
 
 TEST(FormDesign, FocusOrderWalksGroupBoxesInTheirPlace) {
     // The window visits the chart before the information group; inside it, the sex and the unit
-    // boxes stand at their own tab places, and the link ends the web link box's turn.
-    const std::vector<std::string_view> expected = {"chartBMI",   "editWeight",      "editHeight",
-                                                    "editInches", "radioFemale",     "radioMale",
-                                                    "radioKgCm",  "radioFeetInches", "btnCalculate",
-                                                    "editBMI",    "editIdealWeight", "lblLink"};
+    // boxes stand at their own tab places, the background and the waist follow them before the
+    // results, and the link ends the web link box's turn.
+    const std::vector<std::string_view> expected = {"chartBMI",
+                                                    "editWeight",
+                                                    "editHeight",
+                                                    "editInches",
+                                                    "radioFemale",
+                                                    "radioMale",
+                                                    "radioKgCm",
+                                                    "radioFeetInches",
+                                                    "btnCalculate",
+                                                    "radioNotGiven",
+                                                    "radioLowerThresholds",
+                                                    "radioOtherBackground",
+                                                    "editWaist",
+                                                    "editBMI",
+                                                    "editIdealWeight",
+                                                    "lblLink"};
     std::vector<std::string_view> names;
     for (const ControlDesign* control : FocusOrder()) names.push_back(control->name);
     EXPECT_EQ(names, expected);
@@ -76,13 +89,45 @@ std::vector<std::string_view> NamesOf(const std::vector<const ControlDesign*>& c
 // Creation order is the dialog's navigation order and the stacking order on Windows: each entry
 // right after the label that names it, every group box under what it holds.
 TEST(FormDesign, CreationOrderPutsLabelsBeforeTheirEntriesAndBoxesLast) {
-    const std::vector<std::string_view> expected = {
-        "chartBMI",        "Label1",         "editWeight",  "Label2",    "editHeight",
-        "lblInches",       "editInches",     "radioFemale", "radioMale", "radioKgCm",
-        "radioFeetInches", "btnCalculate",   "Label4",      "editBMI",   "Label5",
-        "editIdealWeight", "lblLink",        "lblWeight",   "lblHeight", "Label3",
-        "lblYouAre",       "lblIdealWeight", "Label6",      "GroupBox1", "groupSex",
-        "groupSystem",     "groupInfo"};
+    const std::vector<std::string_view> expected = {"chartBMI",
+                                                    "Label1",
+                                                    "editWeight",
+                                                    "Label2",
+                                                    "editHeight",
+                                                    "lblInches",
+                                                    "editInches",
+                                                    "radioFemale",
+                                                    "radioMale",
+                                                    "radioKgCm",
+                                                    "radioFeetInches",
+                                                    "btnCalculate",
+                                                    "radioNotGiven",
+                                                    "radioLowerThresholds",
+                                                    "radioOtherBackground",
+                                                    "lblYourWaist",
+                                                    "editWaist",
+                                                    "Label4",
+                                                    "editBMI",
+                                                    "Label5",
+                                                    "editIdealWeight",
+                                                    "lblLink",
+                                                    "lblWeight",
+                                                    "lblHeight",
+                                                    "Label3",
+                                                    "lblYouAre",
+                                                    "lblIdealWeight",
+                                                    "lblHealthyWeight",
+                                                    "lblFamilyBackground",
+                                                    "lblWaist",
+                                                    "lblWaistToHeight",
+                                                    "lblWaistNote",
+                                                    "Label6",
+                                                    "lblBackgroundList",
+                                                    "groupBackground",
+                                                    "GroupBox1",
+                                                    "groupSex",
+                                                    "groupSystem",
+                                                    "groupInfo"};
     EXPECT_EQ(NamesOf(CreationOrder()), expected);
 }
 
