@@ -51,7 +51,7 @@ public:
 
     // The separator of the last fill. Before any fill the chart has no points, and an empty chart's
     // left axis (0 to 100) has no fractions to write.
-    [[nodiscard]] char DecimalSeparator() const { return decimalSeparator; }
+    [[nodiscard]] char LabelSeparator() const { return decimalSeparator; }
 
 private:
     friend void FillChart(BmiChart&, const ChartArguments&, char);
