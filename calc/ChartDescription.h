@@ -25,6 +25,16 @@ namespace halvane {
 // off every column, has nothing to describe: "No chart for this height."
 [[nodiscard]] std::string DescribeChart(const BmiChart& chart, bool metric, WeightClass you,
                                         char decimalSeparator);
+// The same with the person's class as a word, in the words of the chart's reference: a child's
+// chart names the CDC's classes and the reference, one under 2 says it has no classes.
+//   boy of 8, 30 kg, 134 cm, "healthy weight for age" ->
+//     "At 134.0 cm, for age (CDC 2000 growth charts): underweight below 25.1 kg, healthy weight
+//      25.1 to 34.0 kg, overweight 34.0 to 38.6 kg, obesity from 38.6 kg; you: 30.0 kg, healthy
+//      weight for age."
+//   a child of 1, 10 kg, 75 cm ->
+//     "At 75.0 cm: no weight classes, since BMI-for-age starts at 2 years; you: 10.0 kg."
+[[nodiscard]] std::string DescribeChart(const BmiChart& chart, bool metric, std::string_view you,
+                                        char decimalSeparator);
 
 // The person's class as a word within a sentence, in the current language, where the sentence
 // does not agree it with the person: the chart in words ends with it, the copied result shows it.

@@ -190,7 +190,8 @@ constexpr double kBandOverlap = 2;
 
 // True when an area draws anything: at least two points.
 bool DrawsArea(const ChartSeries* series) {
-    return series != nullptr && series->kind == SeriesKind::Area && series->Points().size() >= 2;
+    return series != nullptr && !series->hidden && series->kind == SeriesKind::Area &&
+           series->Points().size() >= 2;
 }
 
 // True when `next` has a point at each of `series`' points from `start` to `end`, at the same x:
@@ -378,8 +379,9 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
     double titlesWidth = 0;
     int rows = 0;
     for (std::size_t row = 0; row < kSeriesInDrawingOrder.size(); ++row) {
-        if (const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[row])) {
-            layout.legendTitles[row] = Translate(series->title);
+        const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[row]);
+        if (series != nullptr && !series->hidden) {
+            layout.legendTitles[row] = Translate(LegendTitleOf(chart, kSeriesInDrawingOrder[row]));
             titlesWidth =
                 std::max(titlesWidth, metrics.Width(layout.legendTitles[row], FontRole::Legend));
             ++rows;
@@ -412,7 +414,7 @@ void AddSeries(const BmiChart& chart, const Mapping& map, const ChartSizes& size
                ChartScene& scene) {
     for (std::size_t i = 0; i < kSeriesInDrawingOrder.size(); ++i) {
         const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[i]);
-        if (series == nullptr) continue;
+        if (series == nullptr || series->hidden) continue;
         switch (series->kind) {
             case SeriesKind::Area: {
                 const ChartSeries* next = nullptr;
@@ -486,7 +488,7 @@ void AddLegend(const BmiChart& chart, ChartLayout& layout, std::vector<SceneItem
     double rowY = layout.legend.y + sizes.legendPadding;
     for (std::size_t row = 0; row < kSeriesInDrawingOrder.size(); ++row) {
         const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[row]);
-        if (series == nullptr) continue;
+        if (series == nullptr || series->hidden) continue;
         const RectF box{layout.legend.x + sizes.legendPadding,
                         rowY + (layout.rowHeight - swatch) / 2, swatch, swatch};
         items.emplace_back(FilledRect{box, ToRgb(series->colour)});

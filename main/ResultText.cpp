@@ -5,6 +5,7 @@
 #include "AdultResultText.h"
 #include "ChartDescription.h"
 #include "ChartMenu.h"
+#include "ChildResultText.h"
 #include "Translation.h"
 
 namespace halvane {
@@ -67,19 +68,26 @@ bool PlainFileName(std::string_view name) {
 std::string ResultLine(const CalculatorInput& input, const CalculatorResults& results) {
     const ResultSentences& sentences = input.bMetric ? kMetricResults : kImperialResults;
     const std::string pattern = Translate(input.bMale ? sentences.male : sentences.female);
-    return FillIn(pattern, {results.bmi, WeightClassWord(results.weightClass), results.idealWeight,
+    return FillIn(pattern, {results.bmi, ResultClassWord(results), results.idealWeight,
                             input.weight, input.height, input.inches});
 }
 
 std::string ResultText(const CalculatorInput& input, const CalculatorResults& results,
                        const BmiChart& chart, char decimalSeparator) {
-    std::string text = ResultLine(input, results) + "\n" +
-                       HealthyWeightWithThresholdsText(results, input.bMetric, input.background);
+    std::string text = ResultLine(input, results);
+    // A child's thresholds are the CDC's whatever the background; under 2 there are none.
+    const std::string healthy =
+        results.ageRule != AgeRule::Adult
+            ? (results.healthyFrom.empty() ? "" : HealthyWeightText(results, input.bMetric))
+            : HealthyWeightWithThresholdsText(results, input.bMetric, input.background);
     for (const std::string& line :
-         {WaistToHeightText(results.waistToHeight), WaistToHeightNote(results.waistToHeight)}) {
+         {ForAgeAgeText(input, results), ForAgeClassText(results), ForAgePercentileText(results),
+          healthy,
+          WaistToHeightText(results.waistToHeight), WaistToHeightNote(results.waistToHeight),
+          ForAgeBackgroundNote(results, input.background)}) {
         if (!line.empty()) text += "\n" + line;
     }
-    return text + "\n" + DescribeChart(chart, input.bMetric, results.weightClass, decimalSeparator);
+    return text + "\n" + DescribeChart(chart, input.bMetric, ResultClassWord(results), decimalSeparator);
 }
 
 std::string DefaultChartFileName() {

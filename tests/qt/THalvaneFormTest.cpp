@@ -161,7 +161,7 @@ private:
 void THalvaneFormTest::controlsFollowTheDesign() {
     const auto window = StartedWindow(user);
     QCOMPARE(window->windowTitle(), QStringLiteral("Brevalo Free Halvane 1.0"));
-    QCOMPARE(window->size(), QSize(window->Scaled(405), window->Scaled(693)));
+    QCOMPARE(window->size(), QSize(window->Scaled(405), window->Scaled(725)));
     for (const ControlDesign& design : HalvaneControls()) {
         const QString name = ToQString(design.name);
         QWidget* control = window->findChild<QWidget*>(name);
@@ -800,8 +800,8 @@ void THalvaneFormTest::resizingGrowsGroupAndChart() {
     QCOMPARE(window->Chart().Scene().legend.x > 0, true);
 
     window->resize(100, 100);
-    QCOMPARE(window->size(), QSize(window->Scaled(392), window->Scaled(681)));
-    QCOMPARE(window->minimumSize(), QSize(window->Scaled(392), window->Scaled(681)));
+    QCOMPARE(window->size(), QSize(window->Scaled(392), window->Scaled(713)));
+    QCOMPARE(window->minimumSize(), QSize(window->Scaled(392), window->Scaled(713)));
     QCOMPARE(Find(*window, "chartBMI")->geometry(), chart.adjusted(0, 0, -13, -12));
 }
 

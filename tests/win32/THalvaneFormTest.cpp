@@ -385,7 +385,7 @@ TEST_F(THalvaneFormTest, CannotBeMadeSmallerThanTheDesignsMinimum) {
     MINMAXINFO info{};
     SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     EXPECT_EQ(info.ptMinTrackSize.x, 400);
-    EXPECT_EQ(info.ptMinTrackSize.y, 715);
+    EXPECT_EQ(info.ptMinTrackSize.y, 747);
 }
 
 TEST_F(THalvaneFormTest, IsCentredOnTheDesktop) {
@@ -398,7 +398,7 @@ TEST_F(THalvaneFormTest, IsCentredOnTheDesktop) {
     RECT client;
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, 405);
-    EXPECT_EQ(client.bottom, 693);
+    EXPECT_EQ(client.bottom, 725);
 }
 
 // The link's look as the shared table has it, on a light window; its tooltip.
