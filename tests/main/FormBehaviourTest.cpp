@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include "AdultCases.h"
+#include "CdcBmiForAge.h"
 #include "ChartDescription.h"
 #include "ChartMenuCases.h"
 #include "ChartScene.h"
+#include "ChildCases.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
 #include "FormBehaviour.h"
@@ -494,6 +497,72 @@ TEST_F(FormBehaviourTest, AdultCases) {
         EXPECT_EQ(caseView.shown[ControlId::editHeight], c.heightShown);
         EXPECT_EQ(caseView.shown[ControlId::editWaist], c.waistShown);
         EXPECT_EQ(caseView.shown[ControlId::lblWaist], c.waistUnit);
+    }
+}
+
+// The CDC table's own answer for a child, read from its rows here rather than through the core:
+// the row at the whole month's middle, the class from its P5, P85 and P95 columns and 120% of P95,
+// and the whole percentile from its L, M and S.
+struct TableAnswer {
+    std::string weightClass;
+    long percentile = 0;
+};
+
+std::optional<TableAnswer> FromTheTable(bool male, double years, double bmi) {
+    const double months = years * 12;
+    const double rowMonths = months == 24 ? 24 : std::floor(months) + 0.5;
+    for (const BmiForAgeRow& row : CdcBmiForAgeRows()) {
+        if (row.male != male || row.ageMonths != rowMonths) continue;
+        TableAnswer answer;
+        if (bmi >= row.p95 && (bmi >= 1.2 * row.p95 || bmi >= 35)) {
+            answer.weightClass = "Severe obesity";
+        } else if (bmi >= row.p95) {
+            answer.weightClass = "Obesity";
+        } else if (bmi >= row.p85) {
+            answer.weightClass = "Overweight";
+        } else if (bmi >= row.p5) {
+            answer.weightClass = "Healthy weight";
+        } else {
+            answer.weightClass = "Underweight";
+        }
+        const double z = (std::pow(bmi / row.m, row.l) - 1) / (row.l * row.s);
+        answer.percentile = std::lround(50 * std::erfc(-z / std::sqrt(2.0)));
+        return answer;
+    }
+    return std::nullopt;
+}
+
+TEST_F(FormBehaviourTest, ChildCases) {
+    for (const testing::ChildCase& c : testing::kChildCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.Open(caseForm);
+        caseView.Click(c.background);
+        if (!c.male) caseView.Click(ControlId::radioFemale);
+        if (!c.metric) caseView.Click(ControlId::radioFeetInches);
+        caseView.Type(ControlId::editWeight, c.weight);
+        caseView.Type(ControlId::editHeight, c.height);
+        if (!c.metric) caseView.Type(ControlId::editInches, c.inches);
+        caseView.Type(ControlId::editAge, c.age);
+        caseView.Type(ControlId::editWaist, c.waist);
+        EXPECT_EQ(caseView.shown[ControlId::lblYouAre], c.youAre);
+        EXPECT_EQ(caseView.shown[ControlId::lblForAge], c.forAge);
+        EXPECT_EQ(caseView.shown[ControlId::lblHealthyWeight], c.healthyWeight);
+        EXPECT_EQ(caseView.shown[ControlId::lblWaistToHeight], c.waistToHeight);
+        EXPECT_EQ(caseView.shown[ControlId::lblAgeNote], c.ageNote);
+        EXPECT_EQ(caseView.shown[ControlId::editAge], c.age);
+
+        const std::string tableClass = c.tableClass;
+        if (tableClass.empty()) continue;
+        const double weightKg = c.metric ? std::stod(c.weight) : std::stod(c.weight) * 0.45359237;
+        const double heightM = c.metric ? std::stod(c.height) / 100
+                                        : (std::stod(c.height) * 12 + std::stod(c.inches)) * 0.0254;
+        const auto answer = FromTheTable(c.male, std::stod(c.age), weightKg / (heightM * heightM));
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->weightClass, tableClass);
+        EXPECT_EQ(answer->percentile, c.tablePercentile);
+        EXPECT_EQ(std::string(c.youAre), "BMI-for-age: " + tableClass);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <private/qlocale_p.h>
 
 #include "AdultCases.h"
+#include "ChildCases.h"
 #include "ChartBandCases.h"
 #include "ChartWidget.h"
 #include "CommaLocaleCases.h"
@@ -126,6 +127,8 @@ private slots:
     void unitSwitchCases();
     void adultCases_data() { AddRows(testing::kAdultCases); }
     void adultCases();
+    void childCases_data() { AddRows(testing::kChildCases); }
+    void childCases();
     void fieldTellingCases_data() { AddRows(testing::kFieldTellingCases); }
     void fieldTellingCases();
     void typingLimit_data();
@@ -401,6 +404,26 @@ void THalvaneFormTest::adultCases() {
     QCOMPARE(TextOf(*window, "editHeight"), QString::fromUtf8(c.heightShown));
     QCOMPARE(TextOf(*window, "editWaist"), QString::fromUtf8(c.waistShown));
     QCOMPARE(CaptionOf(*window, "lblWaist"), QString::fromUtf8(c.waistUnit));
+}
+
+void THalvaneFormTest::childCases() {
+    QFETCH(int, row);
+    const testing::ChildCase& c = testing::kChildCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    Click(Find(*window, DesignOf(c.background).name.data()));
+    if (!c.male) Click(Find(*window, "radioFemale"));
+    if (!c.metric) Click(Find(*window, "radioFeetInches"));
+    TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.weight));
+    TypeInto(Find<QLineEdit>(*window, "editHeight"), QString::fromUtf8(c.height));
+    if (!c.metric) TypeInto(Find<QLineEdit>(*window, "editInches"), QString::fromUtf8(c.inches));
+    TypeInto(Find<QLineEdit>(*window, "editAge"), QString::fromUtf8(c.age));
+    TypeInto(Find<QLineEdit>(*window, "editWaist"), QString::fromUtf8(c.waist));
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.youAre));
+    QCOMPARE(CaptionOf(*window, "lblForAge"), QString::fromUtf8(c.forAge));
+    QCOMPARE(CaptionOf(*window, "lblHealthyWeight"), QString::fromUtf8(c.healthyWeight));
+    QCOMPARE(CaptionOf(*window, "lblWaistToHeight"), QString::fromUtf8(c.waistToHeight));
+    QCOMPARE(CaptionOf(*window, "lblAgeNote"), QString::fromUtf8(c.ageNote));
+    QCOMPARE(TextOf(*window, "editAge"), QString::fromUtf8(c.age));
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <oleacc.h>
 
 #include "AdultCases.h"
+#include "ChildCases.h"
 #include "CloseKeyCases.h"
 #include "CommaLocaleCases.h"
 #include "ControlLookCases.h"
@@ -336,6 +337,28 @@ TEST_F(THalvaneFormTest, SharedAdultCases) {
         EXPECT_EQ(Text(ControlId::editHeight), c.heightShown);
         EXPECT_EQ(Text(ControlId::editWaist), c.waistShown);
         EXPECT_EQ(Text(ControlId::lblWaist), c.waistUnit);
+    }
+}
+
+TEST_F(THalvaneFormTest, SharedChildCases) {
+    for (const testing::ChildCase& c : testing::kChildCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Click(window, c.background);
+        if (!c.male) Click(window, ControlId::radioFemale);
+        if (!c.metric) Click(window, ControlId::radioFeetInches);
+        Type(window, ControlId::editWeight, c.weight);
+        Type(window, ControlId::editHeight, c.height);
+        if (!c.metric) Type(window, ControlId::editInches, c.inches);
+        Type(window, ControlId::editAge, c.age);
+        Type(window, ControlId::editWaist, c.waist);
+        EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
+        EXPECT_EQ(Text(ControlId::lblForAge), c.forAge);
+        EXPECT_EQ(Text(ControlId::lblHealthyWeight), c.healthyWeight);
+        EXPECT_EQ(Text(ControlId::lblWaistToHeight), c.waistToHeight);
+        EXPECT_EQ(Text(ControlId::lblAgeNote), c.ageNote);
+        EXPECT_EQ(Text(ControlId::editAge), c.age);
     }
 }
 
