@@ -18,6 +18,7 @@
 #include "AdultCases.h"
 #include "ChildCases.h"
 #include "ChartBandCases.h"
+#include "ChildBandCases.h"
 #include "ChartWidget.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
@@ -155,6 +156,8 @@ private slots:
     void resizingGrowsGroupAndChart();
     void screenshotShowsBandsAndMarker();
     void chartBandCases_data() { AddRows(testing::kChartBandCases); }
+    void childBandCases_data() { AddRows(testing::kChildBandCases); }
+    void childBandCases();
     void chartBandCases();
 
 private:
@@ -879,6 +882,28 @@ void THalvaneFormTest::chartBandCases() {
     const PointF at = testing::PersonsColumnAt(window->Chart().Scene(), c.kg);
     const QColor shown = chart.pixelColor(QPoint(int(at.x * scale), int(at.y * scale)));
     QCOMPARE(shown.rgb() & 0xFFFFFFu, c.rgb);
+}
+
+// A child's bands follow the CDC table's percentile curves, on the screen's pixels; under 2 there
+// are none.
+void THalvaneFormTest::childBandCases() {
+    QFETCH(int, row);
+    const testing::ChildBandCase& c = testing::kChildBandCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    if (!c.male) Click(Find(*window, "radioFemale"));
+    TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.weight));
+    TypeInto(Find<QLineEdit>(*window, "editHeight"), QString::fromUtf8(c.height));
+    TypeInto(Find<QLineEdit>(*window, "editAge"), QString::fromUtf8(c.age));
+    const QImage chart = ChartOnScreen(*window);
+    const double scale = chart.width() / double(Find(*window, "chartBMI")->width());
+    const double kg = testing::SampleKg(c, std::stod(c.age), std::stod(c.height));
+    const PointF at = testing::PersonsColumnAt(window->Chart().Scene(), kg);
+    const QColor shown = chart.pixelColor(QPoint(int(at.x * scale), int(at.y * scale)));
+    if (c.rgb == 0) {
+        QVERIFY2(!testing::IsBandColour(shown.rgb() & 0xFFFFFFu), qPrintable(shown.name()));
+    } else {
+        QCOMPARE(shown.rgb() & 0xFFFFFFu, c.rgb);
+    }
 }
 
 HALVANE_QT_TEST_MAIN(THalvaneFormTest)
