@@ -27,9 +27,9 @@ namespace halvane {
                                         char decimalSeparator);
 // The same with the person's class as a word, in the words of the chart's reference: a child's
 // chart names the CDC's classes and the reference, one under 2 says it has no classes.
-//   boy of 8, 30 kg, 134 cm, "healthy weight for age" ->
-//     "At 134.0 cm, for age (CDC 2000 growth charts): underweight below 25.1 kg, healthy weight
-//      25.1 to 34.0 kg, overweight 34.0 to 38.6 kg, obesity from 38.6 kg; you: 30.0 kg, healthy
+//   boy of 8, 28.2 kg, 130 cm, "healthy weight for age" ->
+//     "At 130.0 cm, for age (CDC 2000 growth charts): underweight below 23.3 kg, healthy weight
+//      23.3 to 30.3 kg, overweight 30.3 to 33.9 kg, obesity from 33.9 kg; you: 28.2 kg, healthy
 //      weight for age."
 //   a child of 1, 10 kg, 75 cm ->
 //     "At 75.0 cm: no weight classes, since BMI-for-age starts at 2 years; you: 10.0 kg."

@@ -566,6 +566,46 @@ TEST_F(FormBehaviourTest, ChildCases) {
     }
 }
 
+// A child's chart in words, which the tooltip and a screen reader give, names the reference and
+// says the CDC's classes at the weights of the row's P5, P85 and P95; the copied result says the
+// same. The boy of 8's row (96.5 months) has them at BMI 13.80, 17.96 and 20.07: 23.3, 30.3 and
+// 33.9 kg at 130 cm.
+TEST_F(FormBehaviourTest, AChildsChartInWordsNamesTheReference) {
+    Create();
+    view.Type(ControlId::editWeight, "28.2");
+    view.Type(ControlId::editHeight, "130");
+    view.Type(ControlId::editAge, "8");
+    EXPECT_EQ(form->DescriptionOf(ControlId::chartBMI),
+              "At 130.0 cm, for age (CDC 2000 growth charts): underweight below 23.3 kg, healthy "
+              "weight 23.3 to 30.3 kg, overweight 30.3 to 33.9 kg, obesity from 33.9 kg; you: "
+              "28.2 kg, healthy weight for age.");
+    EXPECT_EQ(DescribeColumn(form->Chart(), 20, true, '.'),
+              "At 130.0 cm, for age (CDC 2000 growth charts): underweight below 23.3 kg, healthy "
+              "weight 23.3 to 30.3 kg, overweight 30.3 to 33.9 kg, obesity from 33.9 kg.");
+    EXPECT_EQ(form->DescriptionOf(ControlId::editBMI), "BMI-for-age: Healthy weight");
+    form->ChartActionChosen(ChartAction::CopyResult);
+    EXPECT_EQ(view.copiedText,
+              "BMI 16.7 (healthy weight for age); ideal weight 26.7 kg; 28.2 kg, 130 cm, male\n"
+              "Age: 8 years\n"
+              "BMI-for-age: Healthy weight\n"
+              "69th percentile for age (CDC 2000 growth charts)\n"
+              "Healthy weight: 23.3 to 30.3 kg\n"
+              "At 130.0 cm, for age (CDC 2000 growth charts): underweight below 23.3 kg, healthy "
+              "weight 23.3 to 30.3 kg, overweight 30.3 to 33.9 kg, obesity from 33.9 kg; you: "
+              "28.2 kg, healthy weight for age.");
+
+    // Under 2 the chart has no bands to describe, and says why.
+    view.Type(ControlId::editWeight, "10");
+    view.Type(ControlId::editHeight, "75");
+    view.Type(ControlId::editAge, "1");
+    EXPECT_EQ(form->DescriptionOf(ControlId::chartBMI),
+              "At 75.0 cm: no weight classes, since BMI-for-age starts at 2 years; you: 10.0 kg.");
+    // And with the age taken away, the adult's words again.
+    view.Type(ControlId::editAge, "");
+    EXPECT_EQ(form->DescriptionOf(ControlId::chartBMI).rfind("At 75.0 cm: underweight below", 0),
+              0u);
+}
+
 // The chart in words, which the tooltip and a screen reader give, says the chosen thresholds'
 // limits, and the design's again once the choice is taken back.
 TEST_F(FormBehaviourTest, TheChartInWordsSaysTheChosenLimits) {

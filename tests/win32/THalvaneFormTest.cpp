@@ -388,15 +388,16 @@ TEST_F(THalvaneFormTest, ResizingGrowsTheInformationBoxAndTheChart) {
 
     RECT outer;
     GetWindowRect(window, &outer);
-    // Within the tests' 1024 x 768 screen, which Wine keeps a window inside.
+    // Within the tests' 1024 x 768 screen, which Wine keeps a window inside: the design's 759
+    // high leaves 9.
     SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + 100,
-                 outer.bottom - outer.top + 40, SWP_NOMOVE | SWP_NOZORDER);
+                 outer.bottom - outer.top + 8, SWP_NOMOVE | SWP_NOZORDER);
 
     const RECT chartAfter = PlaceInClient(window, ControlId::chartBMI);
     const RECT infoAfter = PlaceInClient(window, ControlId::groupInfo);
     const RECT weightAfter = PlaceInClient(window, ControlId::editWeight);
     EXPECT_EQ(chartAfter.right - chartBefore.right, 100);
-    EXPECT_EQ(chartAfter.bottom - chartBefore.bottom, 40);
+    EXPECT_EQ(chartAfter.bottom - chartBefore.bottom, 8);
     EXPECT_EQ(chartAfter.top, chartBefore.top);
     EXPECT_EQ(infoAfter.right - infoBefore.right, 100);
     EXPECT_EQ(infoAfter.bottom, infoBefore.bottom);
