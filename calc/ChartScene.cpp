@@ -167,8 +167,10 @@ std::vector<const std::string*> BottomLabels(const BmiChart& chart, int position
     return labels;
 }
 
-// The smallest of every 1st, 2nd, 5th, 10th, ... column whose labels keep apart; the first column's
-// label alone when none do.
+// The smallest of every 1st, 2nd, 5th, 10th, ... column whose labels keep apart by at least the
+// wider label's width, so that they read as separate numbers whatever a toolkit's font measures
+// ("155.0   160.0", never "155.0160.0"), and two windows whose fonts differ by a few pixels take
+// the same stride; the first column's label alone when none do.
 int BottomLabelStride(const std::vector<double>& widths, const Mapping& map,
                       const ChartSizes& sizes) {
     const int count = static_cast<int>(widths.size());
@@ -177,7 +179,8 @@ int BottomLabelStride(const std::vector<double>& widths, const Mapping& map,
         for (int i = stride; i < count && apart; i += stride) {
             const double previousRight = map.X(i - stride) + widths[i - stride] / 2;
             const double left = map.X(i) - widths[i] / 2;
-            apart = previousRight + sizes.labelSpacing <= left;
+            const double gap = std::max({sizes.labelSpacing, widths[i - stride], widths[i]});
+            apart = previousRight + gap <= left;
         }
         if (apart) return stride;
     }
@@ -388,9 +391,10 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
         }
     }
     // Whole pixels, so that its border is as wide as the scene says on every side; the measured
-    // texts round up, so that none reaches the border.
-    const double legendWidth =
-        std::ceil(2 * sizes.legendPadding + layout.swatch + sizes.swatchGap + titlesWidth);
+    // texts round up, so that none reaches the border. The whole padding lies between the longest
+    // title and the inside of the border, which is drawn within the legend's rectangle.
+    const double legendWidth = std::ceil(2 * sizes.legendPadding + sizes.line + layout.swatch +
+                                         sizes.swatchGap + titlesWidth);
     const double legendHeight = std::ceil(2 * sizes.legendPadding + rows * layout.rowHeight);
     const double legendX = std::round(chartWidth - sizes.margin - legendWidth);
     const double legendY = std::round(plotTop + std::max(0.0, (plotHeight - legendHeight) / 2));

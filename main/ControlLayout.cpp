@@ -1,6 +1,7 @@
 #include "ControlLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -14,6 +15,16 @@ int Scaled(int designPixels, int dpi) {
     // Rounds half away from zero, as MulDiv does, without needing windows.h here.
     const long long product = static_cast<long long>(designPixels) * dpi;
     return static_cast<int>(product >= 0 ? (product + 48) / 96 : -((-product + 48) / 96));
+}
+
+int TextScaledDpi(int screenDpi, double textSize, double usualTextSize) {
+    if (!(textSize > 0) || !(usualTextSize > 0) || !std::isfinite(textSize) ||
+        !std::isfinite(usualTextSize) || textSize <= usualTextSize) {
+        return screenDpi;
+    }
+    // Beyond any screen there is, so that the product stays an int.
+    const double scaled = std::min(screenDpi * (textSize / usualTextSize), 9600.0);
+    return std::max(screenDpi, static_cast<int>(std::lround(scaled)));
 }
 
 namespace {
@@ -75,7 +86,7 @@ bool StretchesAcross(const ControlDesign& control) {
 class Layout {
 public:
     Layout(int clientWidth, int clientHeight, int dpi, const CaptionMeasure& measure)
-        : dpi(dpi), margin(Scaled(8, dpi)), gap(Scaled(6, dpi)) {
+        : dpi(dpi), margin(Scaled(8, dpi)), gap(Scaled(kCaptionGap, dpi)) {
         places[SlotOf(ControlId::Window)] = {0, 0, clientWidth, clientHeight};
         Anchor();
         if (!measure) return;
@@ -156,9 +167,9 @@ private:
         return parents;
     }
 
-    // A control grown past the gap before a control that lay to its right in the design pushes
-    // that control, and with it every control of the parent that starts as far right or further,
-    // so that columns stay aligned.
+    // A control grown into the gap before a control that lay to its right in the design pushes
+    // that control, and with it its column (every control that starts where it starts) and what
+    // lies after those in their rows, so that columns stay aligned and a box in other rows stays.
     void PushFollowers(ControlId parent) {
         for (const ControlDesign& grown : HalvaneControls()) {
             if (grown.parent != parent) continue;
@@ -170,20 +181,42 @@ private:
                 const DesignRect& a = places[SlotOf(grown.id)];
                 const DesignRect& b = places[SlotOf(follower.id)];
                 if (!Overlaps(a.top, a.height, b.top, b.height)) continue;
-                // Only a caption that reaches into its follower moves it, and then clear of it by
-                // the gap: some fonts end the design's own captions a pixel before their entries.
-                if (a.left + a.width > b.left) {
+                // A caption that comes within the gap of its follower moves it to the gap after
+                // the caption: some fonts end the design's own captions a pixel before their
+                // entries.
+                if (a.left + a.width + gap > b.left) {
                     ShiftColumns(parent, designFollower.left, a.left + a.width + gap - b.left);
                 }
             }
         }
     }
 
+    // Moves the column that starts at `fromDesignLeft` by `by`, and whatever follows a moved
+    // control in its row, as the design places them.
     void ShiftColumns(ControlId parent, int fromDesignLeft, int by) {
+        std::array<bool, kControlSlots> moves{};
         for (const ControlDesign& control : HalvaneControls()) {
-            if (control.parent == parent && ScaledPlace(control, dpi).left >= fromDesignLeft) {
-                places[SlotOf(control.id)].left += by;
+            moves[SlotOf(control.id)] =
+                control.parent == parent && ScaledPlace(control, dpi).left == fromDesignLeft;
+        }
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const ControlDesign& control : HalvaneControls()) {
+                if (control.parent != parent || moves[SlotOf(control.id)]) continue;
+                const DesignRect design = ScaledPlace(control, dpi);
+                for (const ControlDesign& moved : HalvaneControls()) {
+                    const DesignRect before = ScaledPlace(moved, dpi);
+                    if (moves[SlotOf(moved.id)] && design.left >= before.left + before.width &&
+                        Overlaps(design.top, design.height, before.top, before.height)) {
+                        moves[SlotOf(control.id)] = true;
+                        grew = true;
+                        break;
+                    }
+                }
             }
+        }
+        for (const ControlDesign& control : HalvaneControls()) {
+            if (moves[SlotOf(control.id)]) places[SlotOf(control.id)].left += by;
         }
     }
 

@@ -14,6 +14,14 @@ namespace halvane {
 //   Scaled(11, 144) -> 17 (16.5);   Scaled(-11, 144) -> -17;   Scaled(2, 120) -> 3 (2.5)
 [[nodiscard]] int Scaled(int designPixels, int dpi);
 
+// The dpi the design is laid out at: the screen's, made larger where the user set the desktop's
+// text larger than its usual size, by the ratio of the two, as a larger dpi would; never smaller
+// than the screen's, so at the usual size and below nothing moves. A size that is not positive
+// and finite, as a toolkit that could not tell gives, counts as the usual.
+//   96 dpi, 9 of 9 points -> 96;   96, 16 of 9 -> 171 (170.67);   96, 13.5 of 9 -> 144;
+//   144, 13.5 of 9 -> 216;   96, 8 of 9 -> 96
+[[nodiscard]] int TextScaledDpi(int screenDpi, double textSize, double usualTextSize);
+
 // What a caption needs to show whole, measured by the toolkit with the control's own font: the
 // text's ink for a label or link, the text and its indicator for a radio button.
 struct CaptionSize {
@@ -73,6 +81,10 @@ struct CaptionRelayout {
                                                const DesignRect& place, CaptionSize needed,
                                                int parentWidth, int dpi);
 
+// The least room between a caption's ink and the next control in its row, in design pixels:
+// every caption keeps it, in every language, whatever the toolkit's font.
+inline constexpr int kCaptionGap = 4;
+
 // Where one control goes.
 struct ControlPlace {
     DesignRect inParent;  // relative to its parent's client area, for toolkits that nest controls
@@ -86,13 +98,13 @@ using CaptionMeasure = std::function<CaptionSize(const ControlDesign&)>;
 // Every control's place for the window's client size and the screen's dots per inch. Each control
 // keeps its distance to the edges it is anchored to, scaled from the 96-dpi design, never at a
 // negative size; captions are fitted by FitCaption with a margin of 8 design pixels.
-// A caption longer than the design's, as translations are, never overlaps what lies to its right
-// in its row: a caption that reaches into that control moves it right, with every control of the
-// parent that starts as far right or further, to 6 design pixels after the caption (about half
-// the space the design leaves after its own longest caption in that column). A box of fixed
-// width grows to hold what it holds; a box that stretches with the window cannot, and the window's
-// size grows instead (below). A caption moves left, inside its parent, only as far as the gap after
-// what lies to its left in its row. At 96 dpi and the design's client size 405 x 495:
+// A caption longer than the design's, as translations are, never comes nearer what lies to its
+// right in its row than kCaptionGap: a caption that reaches into that gap moves the control right,
+// to the gap after the caption, with its column (the controls of the parent that start where it
+// starts) and whatever follows those in their rows; a box in other rows stays. A box of fixed width
+// grows to hold what it holds; a box that stretches with the window cannot, and the window's size
+// grows instead (below). A caption moves left, inside its parent, only as far as the gap after what
+// lies to its left in its row. At 96 dpi and the design's client size 405 x 495:
 //   editWeight -> in its group {96, 64, 57, 21}, in the client {104, 72, 57, 21}
 //   chartBMI   -> {8, 256, 390, 233};   with a client 505 x 595 -> {8, 256, 490, 333}
 //   at 144 dpi and client 608 x 743 the same places are 1.5 times as large
@@ -122,8 +134,8 @@ using CaptionTextMeasure =
 // above wherever the captions fit, as English ones do. Each size is widened by what its own
 // layout lacks: the minimum, 13 design pixels narrower, can need widening where the design's
 // size does not, and then needs 13 more than it.
-//   a class text 250 wide -> design 405 + 27, minimum 392 + 40: both hold it
-//   a class text 215 wide -> design 405, minimum 392 + 5
+//   a class text 250 wide -> design 405 + 25, minimum 392 + 38: both hold it
+//   a class text 215 wide -> design 405, minimum 392 + 3
 [[nodiscard]] DesignRect DesignClientSize(int dpi, const CaptionTextMeasure& measureText);
 [[nodiscard]] DesignRect MinimumClientSize(int dpi, const CaptionTextMeasure& measureText);
 

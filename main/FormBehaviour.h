@@ -116,6 +116,7 @@ public:
     //   editWeight, editHeight, editInches, editWaist, editIdealWeight -> the unit beside it: "kg",
     //   "feet"
     //   editBMI  -> the class under it: "You are: Normal"
+    //   radioLowerThresholds -> the backgrounds listed under it
     //   chartBMI -> the chart in words of the last recalculation (DescribeChart); the chart's
     //               tooltip shows it wherever the mouse is not over a column
     //   lblLink  -> its hint;   any other control -> ""

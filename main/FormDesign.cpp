@@ -53,12 +53,12 @@ constexpr std::array kControls{
     // thresholds of the weight classes.
     ControlDesign{lblFamilyBackground, "lblFamilyBackground", Label, groupInfo, 24,  264, 94,  13,  Translatable("Family background:"),     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the screen reader's name of the group of family-background choices.
-    ControlDesign{groupBackground, "groupBackground", GroupBox,    groupInfo,   16,  278, 350, 88,  "",                                     6,  true,   false,  false,   0,  kLeftTop,      Translatable("Family background"), true, {},        {}},
-    ControlDesign{lblYourWaist,    "lblYourWaist",    Label,       groupInfo,   24,  380, 55,  13,  Translatable("Your waist:"),            -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{groupBackground, "groupBackground", GroupBox,    groupInfo,   16,  278, 350, 90,  "",                                     6,  true,   false,  false,   0,  kLeftTop,      Translatable("Family background"), true, {},        {}},
+    ControlDesign{lblYourWaist,    "lblYourWaist",    Label,       groupInfo,   24,  382, 55,  13,  Translatable("Your waist:"),            -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the screen reader's name of the waist entry, which may stay empty; its unit
     // follows as the description.
-    ControlDesign{editWaist,       "editWaist",       Edit,        groupInfo,   96,  372, 57,  21,  "",                                     7,  true,   false,  false,   5,  kLeftTop,      Translatable("Your waist"),   true,    lblYourWaist, lblWaist},
-    ControlDesign{lblWaist,        "lblWaist",        Label,       groupInfo,   160, 380, 14,  13,  Translatable("cm"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{editWaist,       "editWaist",       Edit,        groupInfo,   96,  374, 57,  21,  "",                                     7,  true,   false,  false,   5,  kLeftTop,      Translatable("Your waist"),   true,    lblYourWaist, lblWaist},
+    ControlDesign{lblWaist,        "lblWaist",        Label,       groupInfo,   160, 382, 14,  13,  Translatable("cm"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{lblWaistToHeight, "lblWaistToHeight", Label,     groupInfo,   24,  402, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{lblWaistNote,    "lblWaistNote",    Label,       groupInfo,   24,  418, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // The age, in the waist's row: optional, an adult where it stays empty; for a child the
@@ -67,9 +67,9 @@ constexpr std::array kControls{
     ControlDesign{lblYourAge,      "lblYourAge",      Label,       groupInfo,   224, 380, 47,  13,  Translatable("Your age:"),              -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the screen reader's name of the age entry, which may stay empty; its unit
     // follows as the description.
-    ControlDesign{editAge,         "editAge",         Edit,        groupInfo,   276, 372, 41,  21,  "",                                     8,  true,   false,  false,   5,  kLeftTop,      Translatable("Your age"),     true,    lblYourAge, lblAge},
+    ControlDesign{editAge,         "editAge",         Edit,        groupInfo,   284, 372, 41,  21,  "",                                     8,  true,   false,  false,   5,  kLeftTop,      Translatable("Your age"),     true,    lblYourAge, lblAge},
     // TRANSLATORS: the unit after the age entry.
-    ControlDesign{lblAge,          "lblAge",          Label,       groupInfo,   324, 380, 26,  13,  Translatable("years"),                  -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{lblAge,          "lblAge",          Label,       groupInfo,   332, 380, 26,  13,  Translatable("years"),                  -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{lblForAge,       "lblForAge",       Label,       groupInfo,   24,  434, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{lblAgeNote,      "lblAgeNote",      Label,       groupInfo,   24,  450, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{btnCalculate,    "btnCalculate",    Button,      groupInfo,   254, 24,  75,  25,  Translatable("Calculate"),              5,  false,  false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
@@ -86,15 +86,17 @@ constexpr std::array kControls{
     // TRANSLATORS: the family-background choice that keeps the usual BMI thresholds, where the
     // user gives none.
     ControlDesign{radioNotGiven,   "radioNotGiven",   RadioButton, groupBackground, 8, 8,  73,  17,  Translatable("Not given"),              0,  true,   true,   false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    // The list under it completes what the choice says, and a screen reader says it as the
+    // choice's description.
     // TRANSLATORS: the family-background choice with lower BMI thresholds; the backgrounds it
     // stands for are listed right under it.
-    ControlDesign{radioLowerThresholds, "radioLowerThresholds", RadioButton, groupBackground, 8, 24, 150, 17, Translatable("One of these backgrounds:"), 1, true, false, false, 0, kLeftTop,   "",                           true,    {},        {}},
+    ControlDesign{radioLowerThresholds, "radioLowerThresholds", RadioButton, groupBackground, 8, 24, 150, 17, Translatable("One of these backgrounds:"), 1, true, false, false, 0, kLeftTop,   "",                           true,    {},        lblBackgroundList},
     // TRANSLATORS: the backgrounds of the choice above, in two lines of a box about 316 pixels
     // wide: a list as health services write it, not a sentence.
-    ControlDesign{lblBackgroundList, "lblBackgroundList", Label,   groupBackground, 26, 41, 316, 26,  Translatable("South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean"), -1, true, false, false, 0, kLeftTop, "", false, {}, {}, true},
+    ControlDesign{lblBackgroundList, "lblBackgroundList", Label,   groupBackground, 26, 40, 316, 30,  Translatable("South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean"), -1, true, false, false, 0, kLeftTop, "", false, {}, {}, true},
     // TRANSLATORS: the family-background choice for any background not listed: the usual BMI
     // thresholds.
-    ControlDesign{radioOtherBackground, "radioOtherBackground", RadioButton, groupBackground, 8, 67, 73, 17, Translatable("Other"),           2,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{radioOtherBackground, "radioOtherBackground", RadioButton, groupBackground, 8, 70, 73, 17, Translatable("Other"),           2,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
 };
 // clang-format on
 

@@ -93,7 +93,8 @@ struct ControlDesign {
     // Edits: the label that names the entry, for a screen reader and for a dialog's mnemonics.
     std::optional<ControlId> label;
     // Edits: the label after the field that completes what its value says, its unit ("kg") or,
-    // for the BMI, its class ("You are: Normal"). A screen reader says that label's caption as the
+    // for the BMI, its class ("You are: Normal"); a radio button: the label that lists what its
+    // choice stands for. A screen reader says that label's caption as the
     // field's description, and it follows the caption as the units switch.
     std::optional<ControlId> valueLabel;
     // Labels: the caption breaks into lines at its spaces within the design's box, which holds

@@ -11,36 +11,120 @@
 namespace halvane {
 namespace {
 
-// %1 the BMI, %2 the class word, %3 the ideal weight, %4 the weight, %5 the height (in imperial
-// the feet) and %6 the inches: each as the window shows it.
+// %1 the BMI, %2 the class word, %3 the ideal weight, each as the window shows it, and %4 the
+// entries the user filled in, each with its unit ("70 kg, 175 cm"). An entry left empty has no
+// place in the line, so each sex has a second sentence for when every entry is empty.
 struct ResultSentences {
     std::string_view male;
     std::string_view female;
+    std::string_view maleNoEntries;
+    std::string_view femaleNoEntries;
 };
 
 constexpr ResultSentences kMetricResults{
     // TRANSLATORS: the result as one line that the user copies into a note or a message, for a
     // man. %1 is the BMI ("22.9"), %2 the weight class as the chart in words ends with it
-    // ("normal"), %3 the ideal weight in kilograms, %4 the weight in kilograms and %5 the height
-    // in centimetres as the user typed them. Write the sex in the form that fits after the
-    // numbers, as a noun or a word that stands alone.
-    Translatable("BMI %1 (%2); ideal weight %3 kg; %4 kg, %5 cm, male"),
-    // TRANSLATORS: the same as "BMI %1 (%2); ideal weight %3 kg; %4 kg, %5 cm, male", for a woman.
-    Translatable("BMI %1 (%2); ideal weight %3 kg; %4 kg, %5 cm, female"),
+    // ("normal"), %3 the ideal weight in kilograms, %4 the weight and the height as the user
+    // typed them, each with its unit ("70 kg, 175 cm", or "175 cm" alone where the weight is
+    // empty). Write the sex in the form that fits after the numbers, as a noun or a word that
+    // stands alone.
+    Translatable("BMI %1 (%2); ideal weight %3 kg; %4, male"),
+    // TRANSLATORS: the same as "BMI %1 (%2); ideal weight %3 kg; %4, male", for a woman.
+    Translatable("BMI %1 (%2); ideal weight %3 kg; %4, female"),
+    // TRANSLATORS: the same as "BMI %1 (%2); ideal weight %3 kg; %4, male" where the user left
+    // the weight and the height empty: nothing stands where the entries would.
+    Translatable("BMI %1 (%2); ideal weight %3 kg; male"),
+    // TRANSLATORS: the same as "BMI %1 (%2); ideal weight %3 kg; male", for a woman.
+    Translatable("BMI %1 (%2); ideal weight %3 kg; female"),
 };
 
 constexpr ResultSentences kImperialResults{
     // TRANSLATORS: the result as one line that the user copies into a note or a message, for a
     // man. %1 is the BMI ("22.9"), %2 the weight class as the chart in words ends with it
-    // ("normal"), %3 the ideal weight in pounds, %4 the weight in pounds, %5 the feet and %6 the
-    // inches of the height as the user typed them ("5", "8.9"). The numbers can be any, whole or
-    // not: write the units in a form that does not change with the number, an abbreviation where
-    // the language needs one.
-    Translatable("BMI %1 (%2); ideal weight %3 lbs; %4 lbs, %5 feet %6 inches, male"),
-    // TRANSLATORS: the same as "BMI %1 (%2); ideal weight %3 lbs; %4 lbs, %5 feet %6 inches,
-    // male", for a woman.
-    Translatable("BMI %1 (%2); ideal weight %3 lbs; %4 lbs, %5 feet %6 inches, female"),
+    // ("normal"), %3 the ideal weight in pounds, %4 the weight and the height as the user typed
+    // them, each with its units ("154.32 lbs, 5 ft 8.9 in"). Write the sex in the form that fits
+    // after the numbers, as a noun or a word that stands alone.
+    Translatable("BMI %1 (%2); ideal weight %3 lbs; %4, male"),
+    // TRANSLATORS: the same as "BMI %1 (%2); ideal weight %3 lbs; %4, male", for a woman.
+    Translatable("BMI %1 (%2); ideal weight %3 lbs; %4, female"),
+    // TRANSLATORS: the same as "BMI %1 (%2); ideal weight %3 lbs; %4, male" where the user left
+    // the weight, the feet and the inches empty: nothing stands where the entries would.
+    Translatable("BMI %1 (%2); ideal weight %3 lbs; male"),
+    // TRANSLATORS: the same as "BMI %1 (%2); ideal weight %3 lbs; male", for a woman.
+    Translatable("BMI %1 (%2); ideal weight %3 lbs; female"),
 };
+
+// One entry of the copied result with its unit. The numbers are any the user typed, whole or not,
+// so each unit is a symbol that does not change with the number.
+struct MeasurementPatterns {
+    std::string_view weight;
+    std::string_view height;      // metric: the centimetres; imperial: the feet and the inches
+    std::string_view feetOnly;    // imperial, the inches entry empty
+    std::string_view inchesOnly;  // imperial, the feet entry empty
+};
+
+constexpr MeasurementPatterns kMetricMeasurements{
+    // TRANSLATORS: the weight in the copied result line, as the user typed it ("70", "72.5"), in
+    // kilograms. Keep the number and its unit together on one line.
+    Translatable("%1 kg"),
+    // TRANSLATORS: the height in the copied result line, as the user typed it ("175"), in
+    // centimetres. Keep the number and its unit together on one line.
+    Translatable("%1 cm"),
+    {},
+    {},
+};
+
+constexpr MeasurementPatterns kImperialMeasurements{
+    // TRANSLATORS: the weight in the copied result line, as the user typed it ("154.32"), in
+    // pounds: the window's unit symbol, which does not change with the number. Keep the number
+    // and its unit together on one line.
+    Translatable("%1 lbs"),
+    // TRANSLATORS: the height in the copied result line: %1 the feet and %2 the inches as the
+    // user typed them ("5", "8.9"). The numbers can be any, whole or not: write the units as
+    // symbols that do not change with the number ("ft", "in" or the language's own).
+    Translatable("%1 ft %2 in"),
+    // TRANSLATORS: the same as "%1 ft %2 in" where the user left the inches empty: the feet
+    // alone.
+    Translatable("%1 ft"),
+    // TRANSLATORS: the same as "%1 ft %2 in" where the user left the feet empty: the inches
+    // alone.
+    Translatable("%1 in"),
+};
+
+constexpr std::string_view kTwoMeasurements =
+    // TRANSLATORS: the weight and the height in the copied result line, each already with its
+    // unit: %1 "70 kg", %2 "175 cm".
+    Translatable("%1, %2");
+
+// What the window shows in an entry, as the line writes it: spaces around the text are none of
+// the number, and an entry of spaces shows nothing.
+std::string_view Shown(std::string_view text) {
+    constexpr std::string_view kSpaces = " \t\n\r\f\v";
+    const std::size_t first = text.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+}
+
+// The entries the user filled in, each with its unit, in the order the window shows them; "" when
+// every one is empty.
+std::string Measurements(const CalculatorInput& input) {
+    const MeasurementPatterns& units = input.bMetric ? kMetricMeasurements : kImperialMeasurements;
+    const std::string weight(Shown(input.weight));
+    const std::string height(Shown(input.height));
+    const std::string inches(input.bMetric ? std::string() : std::string(Shown(input.inches)));
+    std::string heightText;
+    if (!height.empty() && !inches.empty()) {
+        heightText = FillIn(Translate(units.height), {height, inches});
+    } else if (!height.empty()) {
+        heightText = FillIn(Translate(input.bMetric ? units.height : units.feetOnly), {height});
+    } else if (!inches.empty()) {
+        heightText = FillIn(Translate(units.inchesOnly), {inches});
+    }
+    const std::string weightText = weight.empty() ? "" : FillIn(Translate(units.weight), {weight});
+    if (weightText.empty()) return heightText;
+    if (heightText.empty()) return weightText;
+    return FillIn(Translate(kTwoMeasurements), {weightText, heightText});
+}
 
 constexpr std::string_view kChartFileName =
     // TRANSLATORS: the file name the save dialog offers for the chart's picture, without an
@@ -67,9 +151,13 @@ bool PlainFileName(std::string_view name) {
 
 std::string ResultLine(const CalculatorInput& input, const CalculatorResults& results) {
     const ResultSentences& sentences = input.bMetric ? kMetricResults : kImperialResults;
-    const std::string pattern = Translate(input.bMale ? sentences.male : sentences.female);
-    return FillIn(pattern, {results.bmi, ResultClassWord(results), results.idealWeight,
-                            input.weight, input.height, input.inches});
+    const std::string measurements = Measurements(input);
+    std::string_view sentence = input.bMale ? sentences.male : sentences.female;
+    if (measurements.empty()) {
+        sentence = input.bMale ? sentences.maleNoEntries : sentences.femaleNoEntries;
+    }
+    return FillIn(Translate(sentence), {results.bmi, ResultClassWord(results),
+                                        results.idealWeight, measurements});
 }
 
 std::string ResultText(const CalculatorInput& input, const CalculatorResults& results,

@@ -8,15 +8,18 @@
 namespace halvane {
 
 // The result as one line to copy into a note or a message, in the current language, with the
-// results as the window shows them and the entries as the user typed them (so in the user's
+// results as the window shows them and the entries as the window shows them (so in the user's
 // decimal separator), in the unit system the window shows. One whole sentence for each unit system
-// and sex; the class is the word the chart in words ends with.
-//   70, 175, metric, male            -> "BMI 22.9 (normal); ideal weight 70.5 kg; 70 kg, 175 cm,
-//   male" 154.32, 5, 8.9, imperial, female -> "BMI 22.9 (normal); ideal weight 141.4 lbs; 154.32
-//   lbs,
-//                                        5 feet 8.9 inches, female"
-//   under "de", 72,5, 180, female    -> "BMI 22,4 (Normalgewicht); Idealgewicht 67,5 kg; 72,5 kg,
-//                                        180 cm, weiblich"
+// and sex; the class is the word the chart in words ends with. Units are symbols that do not change
+// with the number; an empty entry, or one of spaces, leaves its measurement out.
+//   70, 175, metric, male
+//       -> "BMI 22.9 (normal); ideal weight 70.5 kg; 70 kg, 175 cm, male"
+//   154.32, 5, 1, imperial, female
+//       -> "BMI 29.2 (overweight); ideal weight 108.7 lbs; 154.32 lbs, 5 ft 1 in, female"
+//   "", 5, 8.9, imperial, female
+//       -> "BMI 0.0 (underweight); ideal weight 141.4 lbs; 5 ft 8.9 in, female"
+//   under "de", 72,5, 180, female
+//       -> "BMI 22,4 (Normalgewicht); Idealgewicht 67,5 kg; 72,5 kg, 180 cm, weiblich"
 [[nodiscard]] std::string ResultLine(const CalculatorInput& input,
                                      const CalculatorResults& results);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ControlLayout.h"
+
 namespace halvane {
 
 // A rectangle on the desktop in the toolkit's pixels: left, top, width, height.
@@ -20,5 +22,47 @@ struct ScreenRect {
 //   work area {0, 0, 800, 400}, window 413 x 529     -> {193, 0, 413, 529}: the top clamped
 //   work area {-1280, 0, 1280, 984} (a left monitor) -> {-847, 227, 413, 529}
 [[nodiscard]] ScreenRect CentredIn(ScreenRect workArea, int width, int height);
+
+// What a window's frame adds to its client area: both side borders, and the title bar with the
+// top and bottom borders.
+struct FrameSize {
+    int width = 0;
+    int height = 0;
+    friend constexpr bool operator==(FrameSize, FrameSize) = default;
+};
+
+// The frame the design's sizes assume, 413 x 529 around 405 x 495, scaled: 8 x 34 at 96 dpi,
+// 12 x 51 at 144. A toolkit that learns its frame only once the window is shown sizes with it.
+[[nodiscard]] FrameSize DesignFrame(int dpi);
+
+// The least chart that stays readable, in design pixels: the title, the plot with both axes'
+// labels and the legend's six rows beside it.
+inline constexpr int kLeastChartHeight = 160;
+
+// The least client height that keeps that chart: what lies above the chart, the chart and the
+// margin below it. 422 at 96 dpi, 633 at 144.
+[[nodiscard]] int LeastClientHeight(int dpi);
+
+// The sizes a window opens with on a work area: the size it opens at, and the least it can be
+// made (MinimumWindowSize).
+struct WindowSizes {
+    DesignRect client;
+    WindowMinimum minimum;
+};
+
+// The sizes the captions fitted (`fitted`), made to fit a work area given the window's frame.
+// Where the design's height does not fit, the chart gives up height first, down to the least
+// readable chart (LeastClientHeight); a smaller work area leaves the window taller than it, and
+// CentredIn then keeps its title bar on the work area. Nothing gives up width: the window is
+// never opened narrower than its minimum. The minimum, client and outer, never exceeds the work
+// area, so a window manager that keeps a window within the work area can always place it. An
+// empty work area (a toolkit that could not tell) changes nothing.
+//   144 dpi, work area 1366 x 728 (a 768 screen less a 40-pixel panel), the design's frame:
+//       client 608 x 677 (the chart 66 pixels shorter), minimum client 588 x 677, outer 600 x 728
+//   96 dpi, work area 640 x 512 (1280 x 1024 at a scale of 2), the design's frame:
+//       client 405 x 478, minimum client 392 x 478, outer 400 x 512
+//   96 dpi, work area 800 x 400: client 405 x 422 (the least chart), minimum 392 x 366, 400 x 400
+[[nodiscard]] WindowSizes SizesOnWorkArea(const ClientSizes& fitted, int dpi, ScreenRect workArea,
+                                          FrameSize frame);
 
 }  // namespace halvane

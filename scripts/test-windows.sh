@@ -22,7 +22,8 @@ cleanup() {
 trap cleanup EXIT
 
 source scripts/lib/desktop.sh
-start_virtual_display 1024x768 "$scratch"
+# Tall enough for the window at 144 dpi, its chart at the least height or more.
+start_virtual_display 1280x1024 "$scratch"
 source scripts/lib/win32-window.sh
 
 # A failure in one build still lets the other build's tests and the product's checks run; the

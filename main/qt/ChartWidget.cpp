@@ -16,6 +16,7 @@
 
 #include "ChartCompose.h"
 #include "ChartFocusRing.h"
+#include "DesktopText.h"
 #include "FormDesign.h"
 #include "QtText.h"
 #include "SceneChange.h"
@@ -47,7 +48,7 @@ QPolygonF ToQPolygonF(const std::vector<PointF>& points) {
 }  // namespace
 
 ChartWidget::ChartWidget(const BmiChart& chart, QWidget* parent)
-    : QWidget(parent), chart(chart), chartFont(ChartFont(font(), logicalDpiY())) {
+    : QWidget(parent), chart(chart), chartFont(ChartFont(font(), LayoutDpi(*this))) {
     // Every pixel is painted by the scene's gradient: Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A stop for Tab, so that a keyboard and screen-reader user reaches the chart's description.
@@ -113,7 +114,7 @@ void ChartWidget::resizeEvent(QResizeEvent* event) {
 void ChartWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        chartFont = ChartFont(font(), logicalDpiY());
+        chartFont = ChartFont(font(), LayoutDpi(*this));
         texts.Clear();
         ForgetPictures();
         Rebuild();
@@ -123,7 +124,7 @@ void ChartWidget::changeEvent(QEvent* event) {
 
 // Logical pixels at the logical dpi: Qt's own scaling takes them on to the device's pixels.
 void ChartWidget::Rebuild() {
-    scene = BuildChartScene(chart, width(), height(), *this, logicalDpiY());
+    scene = BuildChartScene(chart, width(), height(), *this, LayoutDpi(*this));
 }
 
 void ChartWidget::ForgetPictures() {
@@ -235,7 +236,7 @@ QImage ChartWidget::Picture() {
 FocusRing ChartWidget::FocusRingNow() const {
     const QColor highlight = palette().color(QPalette::Highlight);
     return ChartFocusRing(
-        scene, logicalDpiY(),
+        scene, LayoutDpi(*this),
         {static_cast<std::uint8_t>(highlight.red()), static_cast<std::uint8_t>(highlight.green()),
          static_cast<std::uint8_t>(highlight.blue())});
 }

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "ApplicationIdentity.h"
+#include "DesktopText.h"
 #include "Guarded.h"
 #include "QSettingsStore.h"
 #include "THalvaneForm.h"
@@ -25,7 +26,13 @@ bool HalvaneApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void PlaceOnWorkArea(QWidget& window, const QRect& workArea) {
-    const QSize outer = window.frameGeometry().size();
+    QSize outer = window.frameGeometry().size();
+    // A frame the window system has not told yet is taken as the design's, which the window's
+    // size left room for.
+    if (outer == window.size()) {
+        const FrameSize frame = DesignFrame(LayoutDpi(window));
+        outer += QSize(frame.width, frame.height);
+    }
     const ScreenRect place =
         CentredIn({workArea.x(), workArea.y(), workArea.width(), workArea.height()}, outer.width(),
                   outer.height());

@@ -22,7 +22,8 @@ public:
 };
 
 // Moves a top-level window to where the design opens it on `workArea` (CentredIn), by its outer
-// size as far as Qt knows it before the window is shown.
+// size as far as Qt knows it before the window is shown: with the design's frame (DesignFrame)
+// where Qt knows none yet, as on X11 before the window manager framed it.
 void PlaceOnWorkArea(QWidget& window, const QRect& workArea);
 
 // Start-up up to the message loop: constructs the window, places it on its screen's available

@@ -39,12 +39,14 @@
 #include "ChartWidget.h"
 #include "Clipboard.h"
 #include "ControlCreation.h"
+#include "DesktopText.h"
 #include "EntryEdit.h"
 #include "GroupPanel.h"
 #include "Guarded.h"
 #include "LinkLabel.h"
 #include "QtText.h"
 #include "SaveDialogFolder.h"
+#include "WindowPlacement.h"
 
 namespace halvane {
 
@@ -54,7 +56,7 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
     setObjectName(QStringLiteral("THalvaneForm"));
     setWindowTitle(ToQString(window.caption));
     InstallAccessibleControls();
-    dpi = logicalDpiY();
+    dpi = LayoutDpi(*this);
     setFont(DesignFont(dpi));
 
     // Texts and checked states go in before any handler is bound, so nothing runs while the
@@ -72,9 +74,12 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
                     }});
     // The design's sizes, widened where the language's captions need more room than English.
     const ClientSizes sizes = behaviour.FittedSizes();
-    const DesignRect minimum = MinimumWindowSize(dpi, sizes).client;
-    setMinimumSize(minimum.width, minimum.height);
-    resize(sizes.design.width, sizes.design.height);
+    // On the screen it opens on, whose frame is unknown until the window is shown.
+    const QRect area = screen()->availableGeometry();
+    const WindowSizes onArea = SizesOnWorkArea(
+        sizes, dpi, {area.x(), area.y(), area.width(), area.height()}, DesignFrame(dpi));
+    setMinimumSize(onArea.minimum.client.width, onArea.minimum.client.height);
+    resize(onArea.client.width, onArea.client.height);
     // A hidden window gets its resize event as it is shown: the places are the form's now.
     Apply(behaviour.ClientResized(width(), height()));
     // What the design's controls do not show of the state: the fields' descriptions.

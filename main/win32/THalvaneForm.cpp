@@ -80,6 +80,23 @@ ScreenRect WorkArea() {
     return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 
+// The work area of the monitor that holds most of `place`.
+ScreenRect WorkAreaAt(const RECT& place) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        return WorkArea();
+    }
+    const RECT& area = monitor.rcWork;
+    return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+}
+
+FrameSize FormFrame() {
+    RECT outer{0, 0, 0, 0};
+    AdjustWindowRectEx(&outer, kFormStyle, FALSE, 0);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
 // The decimal symbol of the user's regional settings.
 DecimalSymbol UserDecimalSymbol() {
     wchar_t separator[8] = {};
@@ -124,7 +141,7 @@ void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
     InitCommonControlsEx(&common);
     RegisterFormClass(instance);
     systemDpi = ScreenDpi();
-    dpi = atDpi;
+    dpi = DesignDpi(atDpi);
     for (const ControlDesign& control : HalvaneControls()) {
         looks[SlotOf(control.id)] = CreationOf(control).look;
     }
@@ -137,7 +154,7 @@ void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
          }});
 
     const WindowDesign& design = HalvaneWindowDesign();
-    const DesignRect client = FitSizes().design;
+    const DesignRect client = FitSizes(WorkArea()).client;
     RECT outer{0, 0, client.width, client.height};
     AdjustWindowRectEx(&outer, kFormStyle, FALSE, 0);
     const int width = outer.right - outer.left;
@@ -159,10 +176,10 @@ void THalvaneForm::MakeFonts() {
     underlinedFont.Reset(CreateDesignFont(WindowFontDesign(), dpi, true));
 }
 
-ClientSizes THalvaneForm::FitSizes() {
-    const ClientSizes sizes = behaviour.FittedSizes();
-    minimumOuter = MinimumWindowSize(dpi, sizes).outer;
-    return sizes;
+WindowSizes THalvaneForm::FitSizes(ScreenRect workArea) {
+    const WindowSizes onArea = SizesOnWorkArea(behaviour.FittedSizes(), dpi, workArea, FormFrame());
+    minimumOuter = onArea.minimum.outer;
+    return onArea;
 }
 
 void THalvaneForm::Show(int showCommand) {
@@ -466,8 +483,8 @@ void THalvaneForm::OnSize() {
 }
 
 void THalvaneForm::OnDpiChanged(int newDpi, const RECT& suggested) {
-    if (newDpi <= 0 || newDpi == dpi) return;
-    dpi = newDpi;
+    if (newDpi <= 0 || DesignDpi(newDpi) == dpi) return;
+    dpi = DesignDpi(newDpi);
     // The controls hold the old fonts until they are given the new ones.
     const UniqueGdiObject oldFont = std::move(font);
     const UniqueGdiObject oldUnderlinedFont = std::move(underlinedFont);
@@ -482,7 +499,7 @@ void THalvaneForm::OnDpiChanged(int newDpi, const RECT& suggested) {
     Apply(behaviour.DpiChanged(dpi));
     // Before the move, which the system holds to the minimum: the old one would keep a window
     // going to a lower dpi too large.
-    FitSizes();
+    FitSizes(WorkAreaAt(suggested));
     if (hints != nullptr) SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
     SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -18,6 +18,7 @@
 #include "GdiObjects.h"
 #include "RegistryStore.h"
 #include "TMyWinXP.h"
+#include "WindowPlacement.h"
 
 namespace halvane {
 
@@ -47,7 +48,8 @@ public:
     // control, then runs FormCreate (which may show the first-run message). Throws
     // std::runtime_error when the system refuses the window.
     void Create(HINSTANCE instance);
-    // The same at `atDpi` rather than the screen's, as if it opened on a monitor of that dpi.
+    // The same at `atDpi` rather than the screen's, as if it opened on a monitor of that dpi; a
+    // system text made larger than 100% enlarges the layout from there (DesignDpi).
     void Create(HINSTANCE instance, int atDpi);
     // Shows the window (ShowWindow's `showCommand`) and puts the focus where the design opens it,
     // as a dialog does: on the first entry, its text selected.
@@ -105,9 +107,9 @@ private:
 
     // The design's fonts at `dpi`.
     void MakeFonts();
-    // The window's client sizes at `dpi` for the current language's captions; `minimumOuter`
-    // follows them.
-    ClientSizes FitSizes();
+    // The window's sizes at `dpi` for the current language's captions, on `workArea`;
+    // `minimumOuter` follows them.
+    WindowSizes FitSizes(ScreenRect workArea);
     void CreateControl(const ControlDesign& control);
     // One tooltip control for every control the design gives a hint, which is also what a screen
     // reader says after its name.

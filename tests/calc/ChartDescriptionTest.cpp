@@ -129,18 +129,25 @@ TEST_F(DescribeChartInLanguages, EachUnitSystemReadsAsOneSentence) {
          "normal de 56,7 à 76,6\u00A0kg, surpoids de 76,6 à 91,9\u00A0kg, obésité à partir de "
          "91,9\u00A0kg\u00A0; vous\u00A0: 70,0\u00A0kg, poids normal."},
         {"de", false,
-         "Bei 68,9 Zoll: Untergewicht unter 124,9 lb, Normalgewicht 124,9 bis 168,8 lb, "
-         "Übergewicht 168,8 bis 202,5 lb, Adipositas ab 202,5 lb; Sie: 154,3 lb, Normalgewicht."},
+         "Bei 68,9\u00A0Zoll: Untergewicht unter 124,9\u00A0lb, Normalgewicht 124,9 bis "
+         "168,8\u00A0lb, "
+         "Übergewicht 168,8 bis 202,5\u00A0lb, Adipositas ab 202,5\u00A0lb; Sie: 154,3\u00A0lb, "
+         "Normalgewicht."},
         {"de", true,
-         "Bei 175,0 cm: Untergewicht unter 56,7 kg, Normalgewicht 56,7 bis 76,6 kg, Übergewicht "
-         "76,6 bis 91,9 kg, Adipositas ab 91,9 kg; Sie: 70,0 kg, Normalgewicht."},
+         "Bei 175,0\u00A0cm: Untergewicht unter 56,7\u00A0kg, Normalgewicht 56,7 bis 76,6\u00A0kg, "
+         "Übergewicht "
+         "76,6 bis 91,9\u00A0kg, Adipositas ab 91,9\u00A0kg; Sie: 70,0\u00A0kg, Normalgewicht."},
         {"es", false,
-         "Para 68,9 pulgadas: bajo peso por debajo de 124,9 lb, peso normal de 124,9 a 168,8 lb, "
-         "sobrepeso de 168,8 a 202,5 lb, obesidad a partir de 202,5 lb; usted: 154,3 lb, peso "
+         "Para 68,9\u00A0pulgadas: bajo peso por debajo de 124,9\u00A0lb, peso normal de 124,9 a "
+         "168,8\u00A0lb, "
+         "sobrepeso de 168,8 a 202,5\u00A0lb, obesidad a partir de 202,5\u00A0lb; usted: "
+         "154,3\u00A0lb, peso "
          "normal."},
         {"es", true,
-         "Para 175,0 cm: bajo peso por debajo de 56,7 kg, peso normal de 56,7 a 76,6 kg, "
-         "sobrepeso de 76,6 a 91,9 kg, obesidad a partir de 91,9 kg; usted: 70,0 kg, peso "
+         "Para 175,0\u00A0cm: bajo peso por debajo de 56,7\u00A0kg, peso normal de 56,7 a "
+         "76,6\u00A0kg, "
+         "sobrepeso de 76,6 a 91,9\u00A0kg, obesidad a partir de 91,9\u00A0kg; usted: "
+         "70,0\u00A0kg, peso "
          "normal."},
         {"it", false,
          "Per 68,9 pollici: sottopeso sotto 124,9 lb, normopeso da 124,9 a 168,8 lb, sovrappeso "

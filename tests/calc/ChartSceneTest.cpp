@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AxisLabelCases.h"
 #include "BmiChart.h"
 #include "ChartScene.h"
 #include "FixedWidthMeasure.h"
@@ -496,13 +497,29 @@ TEST(ChartScene, BottomLabelsThinWithTheFont) {
         double perCharacter;
         std::size_t labels;
     };
-    // Labels of 5 characters, columns about 36 px apart at 6 px per character.
-    const Row rows[] = {{1, 41}, {6, 41}, {14, 9}, {30, 5}, {60, 1}};
+    // Labels of 5 characters, columns about 36 px apart at 6 px per character. Two labels keep a
+    // label's width between them: 30 px labels need 60 between their middles, so every second
+    // column. At 30 px per character the legend's titles leave the plot 27 px a column: 150 px
+    // labels need 300, more than 10 columns give, so every twentieth: the first, middle and last.
+    const Row rows[] = {{1, 41}, {6, 21}, {14, 9}, {30, 3}, {60, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.perCharacter);
         const ChartScene scene = BuildChartScene(Filled(70, 175), 1600, 233,
                                                  testing::FixedWidthMeasure(row.perCharacter));
         EXPECT_EQ(BottomLabels(scene).size(), row.labels);
+    }
+}
+
+// The window's chart as it opens, in a fixed font about as wide as the windows' own: 7 pixels a
+// character at 96 dpi, scaled with the dpi.
+TEST(ChartScene, AxisLabelCases) {
+    for (const testing::AxisLabelCase& c : testing::kAxisLabelCases) {
+        SCOPED_TRACE(c.name);
+        const double scale = c.dpi / 96.0;
+        const ChartScene scene =
+            BuildChartScene(Filled(70, 175, c.metric), 390 * scale, 233 * scale,
+                            testing::FixedWidthMeasure(7 * scale, 13 * scale), c.dpi);
+        EXPECT_EQ(testing::BottomAxisTexts(scene), c.labels);
     }
 }
 

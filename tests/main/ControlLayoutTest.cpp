@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,6 +63,30 @@ TEST(ControlLayout, ScaledRoundsHalfAwayFromZero) {
 }
 
 // The one rule every window sizes its captions by.
+TEST(ControlLayout, TextScaledDpi) {
+    struct Case {
+        const char* name;
+        int screenDpi;
+        double textSize;
+        int expected;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"the usual size moves nothing", 96, 9, 96},
+        {"16 points: 170.67 rounds up", 96, 16, 171},
+        {"a text half as large again is 144 dpi", 96, 13.5, 144},
+        {"on a 144 dpi screen", 144, 13.5, 216},
+        {"a smaller text never shrinks the design", 96, 8, 96},
+        {"a toolkit that could not tell", 96, -1, 96},
+        {"nor a size that is no number", 120, nan, 120},
+        {"a size beyond any screen", 96, 1e300, 9600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextScaledDpi(c.screenDpi, c.textSize, 9), c.expected);
+    }
+}
+
 TEST(ControlLayout, FitCaption) {
     struct Case {
         const char* name;
@@ -151,27 +176,34 @@ TEST(ControlLayout, LongerCaptionsPushWhatFollowsThem) {
     };
     // clang-format off
     const Case cases[] = {
-        // 24 + 100 + 6: the entry column moves 34, and every column after it.
-        {"a long weight caption moves its entry",  {{ControlId::Label1, 100}}, ControlId::editWeight,   {130, 64, 57, 21}},
-        {"... and the other entries with it",      {{ControlId::Label1, 100}}, ControlId::editHeight,   {130, 96, 57, 21}},
-        {"... and the unit after the entry",       {{ControlId::Label1, 100}}, ControlId::lblWeight,    {194, 72, 12, 13}},
-        {"... and the boxes further right",        {{ControlId::Label1, 100}}, ControlId::GroupBox1,    {250, 120, 153, 49}},
+        // 24 + 100 + 4: the entry column moves 32, and every column after it.
+        {"a long weight caption moves its entry",  {{ControlId::Label1, 100}}, ControlId::editWeight,   {128, 64, 57, 21}},
+        {"... and the other entries with it",      {{ControlId::Label1, 100}}, ControlId::editHeight,   {128, 96, 57, 21}},
+        {"... and the unit after the entry",       {{ControlId::Label1, 100}}, ControlId::lblWeight,    {192, 72, 12, 13}},
+        {"... and the boxes further right",        {{ControlId::Label1, 100}}, ControlId::GroupBox1,    {248, 120, 153, 49}},
         {"... but not the labels' own column",     {{ControlId::Label1, 100}}, ControlId::Label2,       {24, 104, 57, 13}},
         {"... nor the units box above",            {{ControlId::Label1, 100}}, ControlId::groupSystem,  {16, 16, 209, 41}},
-        {"the longest caption of the column wins", {{ControlId::Label1, 80}, {ControlId::Label5, 90}}, ControlId::editIdealWeight, {120, 208, 57, 21}},
-        {"a caption up to its entry moves nothing", {{ControlId::Label1, 72}}, ControlId::editWeight,  {96, 64, 57, 21}},
-        {"one pixel into it moves it past the gap", {{ControlId::Label1, 73}}, ControlId::editWeight,  {103, 64, 57, 21}},
+        {"the longest caption of the column wins", {{ControlId::Label1, 80}, {ControlId::Label5, 90}}, ControlId::editIdealWeight, {118, 208, 57, 21}},
+        {"a caption up to the gap moves nothing",  {{ControlId::Label1, 68}}, ControlId::editWeight,   {96, 64, 57, 21}},
+        // 24 + 72 ends where the entry starts: its ink would touch it.
+        {"a caption up to its entry moves it",     {{ControlId::Label1, 72}}, ControlId::editWeight,   {100, 64, 57, 21}},
+        {"one pixel into the gap moves it",        {{ControlId::Label1, 69}}, ControlId::editWeight,   {97, 64, 57, 21}},
         // "feet" translated long: the inches entry and its label move right.
-        {"a long unit pushes the inches entry",    {{ControlId::lblHeight, 40}}, ControlId::editInches, {206, 96, 41, 21}},
-        {"a long radio pushes its neighbour",      {{ControlId::radioKgCm, 90}}, ControlId::radioFeetInches, {112, 16, 105, 17}},
+        {"a long unit pushes the inches entry",    {{ControlId::lblHeight, 40}}, ControlId::editInches, {204, 96, 41, 21}},
+        // "pieds" ending 2 pixels before the inches entry: clear of it by the gap.
+        {"a unit near the inches entry moves it",  {{ControlId::lblHeight, 30}}, ControlId::editInches, {194, 96, 41, 21}},
+        {"... and its caption with it",            {{ControlId::lblHeight, 30}}, ControlId::lblInches,  {242, 104, 31, 13}},
+        // The web box lies right of the inches entry's column, in other rows.
+        {"... but not the web box below",          {{ControlId::lblHeight, 30}}, ControlId::GroupBox1,  {216, 120, 153, 49}},
+        {"a long radio pushes its neighbour",      {{ControlId::radioKgCm, 90}}, ControlId::radioFeetInches, {110, 16, 105, 17}},
         // A fixed box grows to hold a caption that cannot fit by moving left: 8 + 150 + 8.
         {"a fixed box grows for its caption",      {{ControlId::Label6, 150}}, ControlId::GroupBox1,    {216, 120, 166, 49}},
         {"... which then starts at the margin",    {{ControlId::Label6, 150}}, ControlId::Label6,       {8, 12, 150, 13}},
         {"a caption that fits by moving left",     {{ControlId::Label6, 130}}, ControlId::Label6,       {15, 12, 130, 13}},
         {"... leaves its box as designed",         {{ControlId::Label6, 130}}, ControlId::GroupBox1,    {216, 120, 153, 49}},
-        // 8 + 110 + 8 wide, the sex box ends at 222, past the web box's 216: the web box moves to 228.
+        // 8 + 110 + 8 wide, the sex box ends at 222, past the web box's 216: the web box moves to 226.
         {"a grown radio box grows its box",        {{ControlId::radioFemale, 110}}, ControlId::groupSex, {96, 120, 126, 49}},
-        {"... which pushes the web box",           {{ControlId::radioFemale, 110}}, ControlId::GroupBox1, {228, 120, 153, 49}},
+        {"... which pushes the web box",           {{ControlId::radioFemale, 110}}, ControlId::GroupBox1, {226, 120, 153, 49}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -282,13 +314,13 @@ TEST(ControlLayout, MinimumWindowSize) {
 
 // The growth the outer minimum takes is the one the caption rule finds for the client.
 TEST(ControlLayout, MinimumWindowSizeGrowsWithTheCaptions) {
-    // lblYouAre 250 wide at 96 dpi: the minimum client grows by 40 (below).
+    // lblYouAre 250 wide at 96 dpi: the minimum client grows by 38 (below).
     const CaptionTextMeasure measure = [](const ControlDesign& control, std::string_view) {
         return CaptionSize{control.id == ControlId::lblYouAre ? 250 : control.width, 13};
     };
     const WindowMinimum minimum = MinimumWindowSize(96, FittedClientSizes(96, measure));
-    EXPECT_EQ(minimum.client, (DesignRect{0, 0, 432, 713}));
-    EXPECT_EQ(minimum.outer, (DesignRect{0, 0, 440, 747}));
+    EXPECT_EQ(minimum.client, (DesignRect{0, 0, 430, 713}));
+    EXPECT_EQ(minimum.outer, (DesignRect{0, 0, 438, 747}));
 }
 
 TEST(ControlLayout, TheWindowWidensForCaptionsItsBoxCannotHold) {
@@ -302,13 +334,13 @@ TEST(ControlLayout, TheWindowWidensForCaptionsItsBoxCannotHold) {
         int minimumExtra;
     };
     const Case cases[] = {
-        // Moved left to 6 past the BMI entry's 153, 159 + 250 + 8 reaches 27 past the box's 390.
-        {"a long class text", ControlId::lblYouAre, 250, 27, 40},
+        // Moved left to 4 past the BMI entry's 153, 157 + 250 + 8 reaches 25 past the box's 390.
+        {"a long class text", ControlId::lblYouAre, 250, 25, 38},
         {"a class text that fits", ControlId::lblYouAre, 200, 0, 0},
-        // 159 + 215 + 8 = 382 fits the design's box, not the minimum's.
-        {"a class text that fits only the design", ControlId::lblYouAre, 215, 0, 5},
-        // The web box's right edge moves 34 from 369, past 390 - 8 by 21.
-        {"a long caption in the first column", ControlId::Label4, 100, 21, 34},
+        // 157 + 215 + 8 = 380 fits the design's box, not the minimum's.
+        {"a class text that fits only the design", ControlId::lblYouAre, 215, 0, 3},
+        // The web box's right edge moves 32 from 369, past 390 - 8 by 19.
+        {"a long caption in the first column", ControlId::Label4, 100, 19, 32},
         // A window child that does not stretch holds nothing that grows: the chart.
         {"nothing long", std::nullopt, 0, 0, 0},
     };

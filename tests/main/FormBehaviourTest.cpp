@@ -28,6 +28,7 @@
 #include "ScratchFolder.h"
 #include "TabOrderCases.h"
 #include "Translation.h"
+#include "TypingLimit.h"
 #include "UnitSwitchCases.h"
 #include "UsersPathCases.h"
 #include "WebLinks.h"
@@ -486,7 +487,14 @@ TEST_F(FormBehaviourTest, AdultCases) {
         caseView.Click(c.background);
         caseView.Type(ControlId::editWeight, c.weight);
         caseView.Type(ControlId::editHeight, c.height);
-        caseView.Type(ControlId::editWaist, c.waist);
+        // What the entry's typing limit lets through, as a window's entry does.
+        const std::string typedWaist(c.waist);
+        const std::u16string keys(typedWaist.begin(), typedWaist.end());
+        const std::optional<EditedText> waist =
+            LimitTyping(u"", keys, keys.size(),
+                        static_cast<std::size_t>(DesignOf(ControlId::editWaist).maxTypedLength));
+        ASSERT_TRUE(waist.has_value());
+        caseView.Type(ControlId::editWaist, std::string(waist->text.begin(), waist->text.end()));
         if (c.switches >= 1) caseView.Click(ControlId::radioFeetInches);
         if (c.switches >= 2) caseView.Click(ControlId::radioKgCm);
         EXPECT_TRUE(caseView.Checked(c.background));

@@ -186,6 +186,23 @@ void AccessibilityTest::namesRolesAndDescriptions_data() {
     QTest::newRow("female") << "radioFemale"
                             << "Female"
                             << "" << int(QAccessible::RadioButton);
+    QTest::newRow("background group, no caption") << "groupBackground"
+                                                  << "Family background"
+                                                  << "" << int(QAccessible::Grouping);
+    QTest::newRow("not given") << "radioNotGiven"
+                               << "Not given"
+                               << "" << int(QAccessible::RadioButton);
+    QTest::newRow("lower thresholds, with the backgrounds listed")
+        << "radioLowerThresholds"
+        << "One of these backgrounds:"
+        << "South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean"
+        << int(QAccessible::RadioButton);
+    QTest::newRow("other") << "radioOtherBackground"
+                           << "Other"
+                           << "" << int(QAccessible::RadioButton);
+    QTest::newRow("waist") << "editWaist"
+                           << "Your waist"
+                           << "cm" << int(QAccessible::EditableText);
     QTest::newRow("link") << "lblLink" << ToQString(kWebHost) << ToQString(LinkHint())
                           << int(QAccessible::Link);
     QTest::newRow("chart, in words") << "chartBMI"

@@ -324,7 +324,7 @@ void CommandLineTest::refusals_data() {
     QTest::newRow("a value, German")
         << QStringList{"--version=2"} << german
         << QStringLiteral(
-               "halvane: Die Option „--version“ nimmt keinen Wert an; „halvane "
+               "halvane: Die Option „--version“ erlaubt keinen Wert; „halvane "
                "--help“ liefert weitere Informationen.");
     QTest::newRow("an argument, English")
         << QStringList{"weights.txt"} << QStringList{}

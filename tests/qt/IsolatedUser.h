@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QMessageBox>
 #include <QRect>
 #include <QScreen>
@@ -149,6 +150,16 @@ private:
     SeenBox seen;
 };
 
+// A desktop whose text is set larger, as a user sets it (HALVANE_TEST_DESKTOP_POINTS=13.5): the
+// application font a platform theme would give.
+inline void UseDesktopTextOfTheEnvironment() {
+    const QByteArray points = qgetenv("HALVANE_TEST_DESKTOP_POINTS");
+    if (points.isEmpty()) return;
+    QFont font = QApplication::font();
+    font.setPointSizeF(points.toDouble());
+    QApplication::setFont(font);
+}
+
 }  // namespace halvane::testing
 
 // The test program's main: an isolated user, then the program's own application object.
@@ -157,6 +168,7 @@ private:
         halvane::testing::IsolatedUser isolatedUser;         \
         halvane::HalvaneApplication application(argc, argv); \
         halvane::SetApplicationIdentity();                   \
+        halvane::testing::UseDesktopTextOfTheEnvironment();  \
         TestClass test(isolatedUser);                        \
         return QTest::qExec(&test, argc, argv);              \
     }

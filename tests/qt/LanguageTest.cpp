@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -5,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -15,6 +19,7 @@
 #include <QStyleOptionGroupBox>
 #include <QtTest>
 
+#include "ChartWidget.h"
 #include "ControlLayout.h"
 #include "FirstRunMessage.h"
 #include "FormDesign.h"
@@ -129,6 +134,101 @@ QString FirstCut(const THalvaneForm& window) {
     return {};
 }
 
+// The box of a painting's ink within `area` of `image`: every pixel that differs from the colour
+// most of the area shows, its background. Empty where nothing is painted.
+QRect InkWithin(const QImage& image, const QRect& area) {
+    std::map<QRgb, int> counts;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y)];
+    }
+    if (counts.empty()) return {};
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    QRect ink;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (image.pixel(x, y) != background) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// Pixels between two boxes across, or -1 where they share a column; boxes that share no row are
+// never near each other.
+int ColumnsBetween(const QRect& a, const QRect& b) {
+    if (a.bottom() < b.top() || b.bottom() < a.top()) return std::numeric_limits<int>::max();
+    if (a.right() < b.left()) return b.left() - a.right() - 1;
+    if (b.right() < a.left()) return a.left() - b.right() - 1;
+    return -1;
+}
+
+QString CaptionText(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+    return {};
+}
+
+bool IsCaption(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Link ||
+           kind == ControlKind::RadioButton;
+}
+
+// Where a caption's ink comes within `gap` pixels of another control (its ink, for another
+// caption; its box otherwise) or a legend title's ink within `gap` of the legend's border; ""
+// where none does.
+QString FirstCaptionTooNear(const THalvaneForm& window, const QImage& image, int gap) {
+    std::map<ControlId, QRect> inks;
+    for (const ControlDesign& design : HalvaneControls()) {
+        const QWidget& control = *window.Control(design.id);
+        if (!IsCaption(design.kind) || !control.isVisibleTo(&window)) continue;
+        inks[design.id] =
+            InkWithin(image, QRect(control.mapTo(&window, QPoint(0, 0)), control.size()));
+    }
+    for (const auto& [id, ink] : inks) {
+        if (ink.isEmpty()) continue;
+        const QWidget& caption = *window.Control(id);
+        for (const ControlDesign& other : HalvaneControls()) {
+            const QWidget& control = *window.Control(other.id);
+            // Neighbours across: in the caption's row of its parent, or of another box beside.
+            // The design stacks its radio buttons a pixel into each other.
+            if (other.id == id || !control.isVisibleTo(&window) || control.isAncestorOf(&caption) ||
+                (other.parent == DesignOf(id).parent && !SameRow(DesignOf(id), other))) {
+                continue;
+            }
+            const QRect box = IsCaption(other.kind)
+                                  ? inks[other.id]
+                                  : QRect(control.mapTo(&window, QPoint(0, 0)), control.size());
+            if (box.isEmpty()) continue;
+            const int between = ColumnsBetween(ink, box);
+            if (between < gap) {
+                return QStringLiteral("%1 \"%2\" is %3 px from %4")
+                    .arg(ToQString(DesignOf(id).name), CaptionText(caption))
+                    .arg(between)
+                    .arg(ToQString(other.name));
+            }
+        }
+    }
+    // The legend's titles end the gap before the inside of its border.
+    const QWidget& chart = *window.Control(ControlId::chartBMI);
+    const ChartScene& scene = window.Chart().Scene();
+    const int line = static_cast<int>(scene.sizes.line);
+    const QRect legend(
+        chart.mapTo(&window,
+                    QPoint(static_cast<int>(scene.legend.x), static_cast<int>(scene.legend.y))),
+        QSize(static_cast<int>(scene.legend.width), static_cast<int>(scene.legend.height)));
+    const QRect inside = legend.adjusted(line, line, -line, -line);
+    const QRect titles = InkWithin(image, inside);
+    if (titles.isEmpty()) return QStringLiteral("the legend shows nothing");
+    if (inside.right() - titles.right() < gap) {
+        return QStringLiteral("a legend title is %1 px from the legend's border")
+            .arg(inside.right() - titles.right());
+    }
+    return {};
+}
+
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -155,6 +255,8 @@ private slots:
     void decimalSeparatorFollowsTheLocaleNotTheLanguage();
     void qtsOwnTextsFollowTheLanguage_data();
     void qtsOwnTextsFollowTheLanguage();
+    void captionsKeepTheirGap_data();
+    void captionsKeepTheirGap();
 
 private:
     const testing::IsolatedUser& user;
@@ -311,10 +413,10 @@ void LanguageTest::nothingIsCut() {
     const QStringList classes{Tr("You are: Underweight"), Tr("You are: Normal"),
                               Tr("You are: Overweight"), Tr("You are: Obese")};
     const QSize opened = window->size();
-    // The captions fit the design's width, which a caption too long would widen. Dutch
-    // "Ideaal gewicht:" pushes the entries' column, and the web box with it, past the information
-    // box's edge.
-    if (language != QStringLiteral("nl")) {
+    // The captions fit the design's width, which a caption too long would widen. Laid out at 144
+    // dpi Dutch "Ideaalgewicht:", in the font Qt has, pushes the entries' column, and the web box
+    // with it, past the information box's edge.
+    if (language != QStringLiteral("nl") || window->Scaled(96) == 96) {
         QCOMPARE(opened.width(), window->Scaled(DesignClientSize(96).width));
     }
     for (qsizetype i = 0; i < weights.size(); ++i) {
@@ -424,6 +526,40 @@ void LanguageTest::qtsOwnTextsFollowTheLanguage() {
         QVERIFY2(shown != QStringLiteral("&Copy"), qPrintable(shown));
     } else {
         QCOMPARE(shown, copy);
+    }
+}
+
+void LanguageTest::captionsKeepTheirGap_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("metric");
+    QStringList languages{QString()};
+    for (const char* language : kLanguages) languages << QString::fromLatin1(language);
+    for (const QString& language : languages) {
+        const QString name = language.isEmpty() ? QStringLiteral("English") : language;
+        QTest::newRow(qPrintable(name + QStringLiteral(", metric"))) << language << true;
+        QTest::newRow(qPrintable(name + QStringLiteral(", imperial"))) << language << false;
+    }
+}
+
+void LanguageTest::captionsKeepTheirGap() {
+    // On the window's own pixels, as the window opens and with every class: no caption's ink
+    // comes within the design's gap of another control.
+    QFETCH(QString, language);
+    QFETCH(bool, metric);
+    (void)UseLanguage(ToStdString(language));
+    const auto window = StartedWindow(user);
+    if (!metric) Click(Find(*window, "radioFeetInches"));
+    qInfo("%s: the window opens %d x %d, laid out at %d dpi",
+          qPrintable(language.isEmpty() ? "en" : language), window->width(), window->height(),
+          window->Scaled(96));
+    const int gap = window->Scaled(kCaptionGap);
+    const QStringList weights =
+        metric ? QStringList{"40", "70", "80", "100"} : QStringList{"90", "154", "180", "220"};
+    for (const QString& weight : weights) {
+        TypeInto(Find<QLineEdit>(*window, "editWeight"), weight);
+        const QImage image = window->grab().toImage();
+        const QString near = FirstCaptionTooNear(*window, image, gap);
+        QVERIFY2(near.isEmpty(), qPrintable(weight + QStringLiteral(": ") + near));
     }
 }
 

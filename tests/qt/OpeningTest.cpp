@@ -3,6 +3,10 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "AxisLabelCases.h"
+#include "ChartWidget.h"
+#include "ControlLayout.h"
+#include "DesktopText.h"
 #include "FormDesign.h"
 #include "HalvaneApplication.h"
 #include "IsolatedUser.h"
@@ -37,6 +41,9 @@ private slots:
     void placement_data();
     void placement();
     void opensOnItsScreensAvailableArea();
+    void fitsItsScreen();
+    void axisLabelCases();
+    void layoutFollowsTheDesktopText();
     void typingStraightAfterOpening_data();
     void typingStraightAfterOpening();
 
@@ -69,11 +76,10 @@ void OpeningTest::controlsShowTheFontOfTheScreensDpi() {
     QVERIFY2(row != nullptr, qPrintable(QStringLiteral("no row for %1 dpi").arg(dpi)));
     for (const char* name : {"Label1", "editWeight", "radioKgCm", "groupInfo", "lblLink"}) {
         const QFont font = Find(*window, name)->font();
-        QVERIFY2(font.pixelSize() == row->pixels,
-                 qPrintable(QStringLiteral("%1: %2 px, %3 pt")
-                                .arg(QLatin1String(name))
-                                .arg(font.pixelSize())
-                                .arg(font.pointSizeF())));
+        QVERIFY2(font.pixelSize() == row->pixels, qPrintable(QStringLiteral("%1: %2 px, %3 pt")
+                                                                 .arg(QLatin1String(name))
+                                                                 .arg(font.pixelSize())
+                                                                 .arg(font.pointSizeF())));
     }
 }
 
@@ -97,9 +103,9 @@ void OpeningTest::placement() {
     PlaceOnWorkArea(*window, workArea);
     QCoreApplication::processEvents();
     const QRect outer = window->frameGeometry();
-    const ScreenRect expected = CentredIn(
-        {workArea.x(), workArea.y(), workArea.width(), workArea.height()}, outer.width(),
-        outer.height());
+    const ScreenRect expected =
+        CentredIn({workArea.x(), workArea.y(), workArea.width(), workArea.height()}, outer.width(),
+                  outer.height());
     QCOMPARE(outer.topLeft(), QPoint(expected.left, expected.top));
 }
 
@@ -110,6 +116,70 @@ void OpeningTest::opensOnItsScreensAvailableArea() {
     const ScreenRect expected =
         CentredIn({area.x(), area.y(), area.width(), area.height()}, outer.width(), outer.height());
     QCOMPARE(outer.topLeft(), QPoint(expected.left, expected.top));
+}
+
+void OpeningTest::fitsItsScreen() {
+    // Run on a screen of a row's work area (the offscreen platform's screen has no panel), with
+    // room left for the title bar a window manager adds: the design's.
+    const auto window = StartedWindow(user);
+    const int dpi = window->logicalDpiY();
+    const QRect area = window->screen()->availableGeometry();
+    const testing::WorkAreaCase* row = nullptr;
+    for (const testing::WorkAreaCase& c : testing::kWorkAreaCases) {
+        const QRect rowArea(c.workArea.left, c.workArea.top, c.workArea.width, c.workArea.height);
+        if (c.dpi == dpi && rowArea == area) row = &c;
+    }
+    if (row == nullptr) QSKIP("no row for this screen");
+    const FrameSize frame = DesignFrame(dpi);
+    const QRect client = window->geometry();
+    // Where the rows above the chart and its least height do not fit, the window opens taller
+    // than the work area, its title bar on it.
+    if (row->client.height + frame.height <= area.height()) {
+        QVERIFY2(client.height() + frame.height <= area.height(),
+                 qPrintable(QStringLiteral("%1 tall").arg(client.height())));
+        QVERIFY(area.contains(window->frameGeometry()));
+    }
+    QVERIFY(window->frameGeometry().top() >= area.top());
+    QCOMPARE(client.width(), row->client.width);
+    QCOMPARE(client.height(), row->client.height);
+    QVERIFY(window->minimumHeight() + frame.height <= area.height());
+    QVERIFY(window->minimumWidth() + frame.width <= area.width());
+    // The chart gave up the height, nothing above it moved.
+    QCOMPARE(Find(*window, "groupInfo")->geometry().height(), Scaled(471, dpi));
+}
+
+void OpeningTest::axisLabelCases() {
+    // The rows of the screen's dpi; the program runs at 96 dpi and again at 144.
+    int walked = 0;
+    for (const testing::AxisLabelCase& c : testing::kAxisLabelCases) {
+        const auto window = StartedWindow(user);
+        if (c.dpi != window->logicalDpiY()) continue;
+        if (!c.metric) testing::Click(Find(*window, "radioFeetInches"));
+        QCOMPARE(QString::fromStdString(testing::BottomAxisTexts(window->Chart().Scene())),
+                 QString::fromLatin1(c.labels));
+        ++walked;
+    }
+    if (walked == 0) QSKIP("no row for this dpi");
+}
+
+void OpeningTest::layoutFollowsTheDesktopText() {
+    // Run with the desktop's text at the usual 9 points, at 13.5 and at 16, on a 96 dpi screen:
+    // a larger text lays the window out as a larger dpi does (13.5 points as 144 dpi), the usual
+    // one moves nothing.
+    const auto window = StartedWindow(user);
+    QCOMPARE(window->logicalDpiY(), 96);
+    const int dpi = TextScaledDpi(96, QApplication::font().pointSizeF(), kUsualDesktopPoints);
+    // As tall as the design where the screen has room, else as the chart's giving up height
+    // leaves it (1600 x 1200 at 16 points).
+    const QRect area = window->screen()->availableGeometry();
+    const WindowSizes onScreen =
+        SizesOnWorkArea({DesignClientSize(dpi), MinimumClientSize(dpi)}, dpi,
+                        {area.x(), area.y(), area.width(), area.height()}, DesignFrame(dpi));
+    QCOMPARE(window->size(), QSize(Scaled(405, dpi), onScreen.client.height));
+    for (const char* name : {"Label1", "editWeight", "radioKgCm", "lblLink"}) {
+        QCOMPARE(Find(*window, name)->font().pixelSize(), FontPixelSize(WindowFontDesign(), dpi));
+    }
+    QCOMPARE(window->Chart().Scene().sizes, ChartSizesAt(dpi));
 }
 
 void OpeningTest::typingStraightAfterOpening_data() {

@@ -168,13 +168,24 @@ void THalvaneFormTest::controlsFollowTheDesign() {
     const auto window = StartedWindow(user);
     QCOMPARE(window->windowTitle(), QStringLiteral("Brevalo Free Halvane 1.0"));
     QCOMPARE(window->size(), QSize(window->Scaled(405), window->Scaled(725)));
+    // A caption of the font that comes nearer its entry than the gap moves the entries' column
+    // right, and every column after it in the entries' rows by as much; the hidden button in the
+    // units' row stays.
+    const int entriesLeft = DesignOf(ControlId::editWeight).left;
+    const int entriesTop = DesignOf(ControlId::editWeight).top;
+    const int moved = Find(*window, "editWeight")->x() - window->Scaled(entriesLeft);
+    QVERIFY(moved >= 0);
     for (const ControlDesign& design : HalvaneControls()) {
         const QString name = ToQString(design.name);
         QWidget* control = window->findChild<QWidget*>(name);
         QVERIFY2(control != nullptr, qPrintable(name));
         QCOMPARE(control->isVisibleTo(window.get()), design.visible);
-        const QRect place(window->Scaled(design.left), window->Scaled(design.top),
-                          window->Scaled(design.width), window->Scaled(design.height));
+        QRect place(window->Scaled(design.left), window->Scaled(design.top),
+                    window->Scaled(design.width), window->Scaled(design.height));
+        if (design.parent == ControlId::groupInfo && design.left >= entriesLeft &&
+            design.top >= entriesTop) {
+            place.translate(moved, 0);
+        }
         if (design.kind == ControlKind::Label || design.kind == ControlKind::Link ||
             design.kind == ControlKind::RadioButton) {
             // Captions may widen their control where the font is wider than the design's, and
@@ -825,10 +836,14 @@ void THalvaneFormTest::resizingGrowsGroupAndChart() {
     QCOMPARE(Find(*window, "editWeight")->geometry(), weight);
     QCOMPARE(window->Chart().Scene().legend.x > 0, true);
 
+    // The design's minimum, wider where a caption of the font moved the columns.
     window->resize(100, 100);
-    QCOMPARE(window->size(), QSize(window->Scaled(392), window->Scaled(713)));
-    QCOMPARE(window->minimumSize(), QSize(window->Scaled(392), window->Scaled(713)));
-    QCOMPARE(Find(*window, "chartBMI")->geometry(), chart.adjusted(0, 0, -13, -12));
+    QCOMPARE(window->size(), window->minimumSize());
+    QCOMPARE(window->height(), window->Scaled(713));
+    QVERIFY(window->width() >= window->Scaled(392));
+    const QSize shrunk = window->size() - start;
+    QCOMPARE(Find(*window, "chartBMI")->geometry(),
+             chart.adjusted(0, 0, shrunk.width(), shrunk.height()));
 }
 
 void THalvaneFormTest::screenshotShowsBandsAndMarker() {

@@ -14,7 +14,7 @@ struct AdultCase {
     ControlId background;  // radioNotGiven is the opening choice: clicking it changes nothing
     const char* weight;
     const char* height;
-    const char* waist;  // "" leaves the optional entry empty
+    const char* waist;  // typed key by key; "" leaves the optional entry empty
     int switches;       // 1 to lbs/feet/inches, 2 there and back to kg/cm
     const char* youAre;
     const char* healthyWeight;  // lblHealthyWeight
@@ -48,6 +48,8 @@ inline constexpr std::array kAdultCases{
     // 107.2 kg at 175 cm is a BMI of 35.0.
     AdultCase{"a BMI of 35: the ratio with the note",         kNotGiven, "107.2", "175", "105", 0, "You are: Obese",       "Healthy weight: 56.7 to 76.6 kg",    "Waist-to-height ratio: 0.60, high health risk",         "Health guidance uses this ratio for a BMI below 35.", "175",   "105", "cm"    },
     AdultCase{"letters in the waist: no ratio",               kNotGiven, "70",    "175", "abc", 0, "You are: Normal",      "Healthy weight: 56.7 to 76.6 kg",    "",                                                      "",                                                    "175",   "abc", "cm"    },
+    // The waist takes five typed characters, as the weight does.
+    AdultCase{"typing stops at five",                         kNotGiven, "70",    "175", "105.55", 0, "You are: Normal",   "Healthy weight: 56.7 to 76.6 kg",    "Waist-to-height ratio: 0.60, high health risk",         "",                                                    "175",   "105.5", "cm"  },
     // The waist is converted as the height is: inches with one decimal, and back to centimetres
     // with one decimal.
     AdultCase{"waist 80 to lbs/feet/inches",                  kNotGiven, "70",    "175", "80",  1, "You are: Normal",      "Healthy weight: 124.9 to 168.8 lbs", "Waist-to-height ratio: 0.46, no increased health risk", "",                                                    "5",     "31.5", "inches"},

@@ -38,9 +38,9 @@ inline constexpr std::array kChartBandCases{
 
 // Where a weight in the person's column (20 of 41) lies in the chart's pixels.
 [[nodiscard]] inline PointF PersonsColumnAt(const ChartScene& scene, double kg) {
-    return {scene.plot.x + (20 - scene.xMin) / (scene.xMax - scene.xMin) * scene.plot.width,
-            scene.plot.y +
-                scene.plot.height * (scene.axisMax - kg) / (scene.axisMax - scene.axisMin)};
+    return {
+        scene.plot.x + (20 - scene.xMin) / (scene.xMax - scene.xMin) * scene.plot.width,
+        scene.plot.y + scene.plot.height * (scene.axisMax - kg) / (scene.axisMax - scene.axisMin)};
 }
 
 }  // namespace halvane::testing

@@ -62,12 +62,12 @@ inline constexpr std::array kChartMenuCases{
     // The entries as the unit switch rewrote them.
     ChartMenuCase{"copy result, imperial", ChartAction::CopyResult, false, u".", nullptr,
                   ChartFileFormat::Png, SaveFolder::Writable,
-                  "BMI 22.9 (normal); ideal weight 155.4 lbs; 154.32 lbs, 5 feet 8.9 inches, male\n"
+                  "BMI 22.9 (normal); ideal weight 155.4 lbs; 154.32 lbs, 5 ft 8.9 in, male\n"
                   "Healthy weight: 124.9 to 168.8 lbs",
                   "", SavedKind::None, ""},
     ChartMenuCase{"copy chart, imperial, comma", ChartAction::CopyChart, false, u",", nullptr,
                   ChartFileFormat::Png, SaveFolder::Writable,
-                  "BMI 22,9 (normal); ideal weight 155,4 lbs; 154,32 lbs, 5 feet 8,9 inches, male\n"
+                  "BMI 22,9 (normal); ideal weight 155,4 lbs; 154,32 lbs, 5 ft 8,9 in, male\n"
                   "Healthy weight: 124,9 to 168,8 lbs",
                   "", SavedKind::None, ""},
     ChartMenuCase{"copy result while another program holds the clipboard", ChartAction::CopyResult,

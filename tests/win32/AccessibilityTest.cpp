@@ -55,6 +55,10 @@ const char* const kChartInWords =
     "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to 91.9 kg, "
     "obese from 91.9 kg; you: 70.0 kg, normal.";
 
+// What the choice of lower thresholds stands for, listed under it.
+constexpr const char* kBackgroundList =
+    "South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean";
+
 TEST_F(AccessibilityTest, NamesDescriptionsAndRolesFromTheDesign) {
     struct Case {
         ControlId id;
@@ -77,6 +81,12 @@ TEST_F(AccessibilityTest, NamesDescriptionsAndRolesFromTheDesign) {
         {ControlId::radioFemale, "Female", "(none)", ROLE_SYSTEM_RADIOBUTTON},
         {ControlId::lblLink, host.c_str(), hint.c_str(), ROLE_SYSTEM_LINK},
         {ControlId::chartBMI, "BMI Chart", kChartInWords, ROLE_SYSTEM_CHART},
+        {ControlId::groupBackground, "Family background", "(none)", ROLE_SYSTEM_GROUPING},
+        {ControlId::radioNotGiven, "Not given", "(none)", ROLE_SYSTEM_RADIOBUTTON},
+        {ControlId::radioLowerThresholds, "One of these backgrounds:", kBackgroundList,
+         ROLE_SYSTEM_RADIOBUTTON},
+        {ControlId::radioOtherBackground, "Other", "(none)", ROLE_SYSTEM_RADIOBUTTON},
+        {ControlId::editWaist, "Your waist", "cm", ROLE_SYSTEM_TEXT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(DesignOf(c.id).name));

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <windows.h>
 #include <gtest/gtest.h>
@@ -11,6 +15,7 @@
 
 #include "AccessibleObject.h"
 #include "ControlLayout.h"
+#include "DesignFonts.h"
 #include "FirstRunMessage.h"
 #include "RecordingBrowser.h"
 #include "SOptions.h"
@@ -35,6 +40,7 @@ using testing::ExpectEveryTextFits;
 using testing::ExpectLabelShowsWholeText;
 using testing::FirstRunStore;
 using testing::Item;
+using testing::PlaceInClient;
 using testing::Type;
 using testing::Utf16TextOf;
 using testing::WaitFor;
@@ -214,10 +220,8 @@ TEST(LanguageTest, NothingIsCut) {
         const LanguageScope scope(language);
         auto form = testing::OpenRanBeforeWindow();
         const HWND window = form->Window();
-        // The captions fit the design's width, which a caption too long would widen. Dutch
-        // "Ideaal gewicht:" pushes the entries' column, and the web box with it, past the
-        // information box's edge.
-        if (language != "nl") {
+        // The captions fit the design's width, which a caption too long would widen.
+        {
             RECT client;
             GetClientRect(window, &client);
             EXPECT_EQ(client.right, DesignClientSize(96).width);
@@ -245,6 +249,246 @@ TEST(LanguageTest, NothingIsCut) {
             }
         }
         testing::CloseWindow(form);
+    }
+}
+
+// A box of pixels in the client area: left and top inclusive, right and bottom exclusive.
+struct PixelBox {
+    LONG left = 0;
+    LONG top = 0;
+    LONG right = 0;
+    LONG bottom = 0;
+    [[nodiscard]] bool Empty() const { return right <= left || bottom <= top; }
+};
+
+// The client area as the screen shows it, once every pending paint is done; the window must lie on
+// the screen.
+[[nodiscard]] std::vector<DWORD> ClientPixels(HWND window, RECT& client) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    const HDC screen = GetDC(nullptr);
+    testing::Canvas canvas(screen, client.right, client.bottom);
+    BitBlt(canvas.dc, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    std::vector<DWORD> pixels = canvas.Pixels();
+    for (DWORD& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+// The box of the ink within `area`: every pixel that differs from the colour most of the area
+// shows, its background.
+[[nodiscard]] PixelBox InkWithin(const std::vector<DWORD>& pixels, LONG width, const RECT& place) {
+    // Only what lies on the client's pixels: a window the screen cuts shows no more.
+    const auto height = static_cast<LONG>(width > 0 ? pixels.size() / width : 0);
+    const RECT area{std::max(place.left, LONG{0}), std::max(place.top, LONG{0}),
+                    std::min(place.right, width), std::min(place.bottom, height)};
+    std::map<DWORD, int> counts;
+    for (LONG y = area.top; y < area.bottom; ++y) {
+        for (LONG x = area.left; x < area.right; ++x) ++counts[pixels[y * width + x]];
+    }
+    if (counts.empty()) return {};
+    const DWORD background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    PixelBox ink{area.right, area.bottom, area.left, area.top};
+    for (LONG y = area.top; y < area.bottom; ++y) {
+        for (LONG x = area.left; x < area.right; ++x) {
+            if (pixels[y * width + x] == background) continue;
+            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                   std::max(ink.bottom, y + 1)};
+        }
+    }
+    return ink;
+}
+
+// Pixels between two boxes across; -1 where they share a column, and as far as can be where they
+// share no row.
+[[nodiscard]] LONG ColumnsBetween(const PixelBox& a, const PixelBox& b) {
+    if (a.bottom <= b.top || b.bottom <= a.top) return std::numeric_limits<LONG>::max();
+    if (a.right <= b.left) return b.left - a.right;
+    if (b.right <= a.left) return a.left - b.right;
+    return -1;
+}
+
+[[nodiscard]] bool IsCaption(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Link ||
+           kind == ControlKind::RadioButton;
+}
+
+[[nodiscard]] bool SameDesignRow(const ControlDesign& a, const ControlDesign& b) {
+    const auto middleWithin = [](const ControlDesign& x, const ControlDesign& y) {
+        const int twiceMiddle = 2 * x.top + x.height;
+        return 2 * y.top <= twiceMiddle && twiceMiddle < 2 * (y.top + y.height);
+    };
+    return middleWithin(a, b) || middleWithin(b, a);
+}
+
+[[nodiscard]] bool Contains(ControlId box, ControlId id) {
+    for (ControlId at = DesignOf(id).parent; at != ControlId::Window; at = DesignOf(at).parent) {
+        if (at == box) return true;
+    }
+    return false;
+}
+
+// No caption's ink comes within `gap` pixels of a control beside it (its ink, for another
+// caption; its box otherwise), nor a legend title's ink within `gap` of the legend's border.
+void ExpectCaptionsKeepTheirGap(const THalvaneForm& form, int gap) {
+    const HWND window = form.Window();
+    RECT client;
+    const std::vector<DWORD> pixels = ClientPixels(window, client);
+    const auto shown = [window](ControlId id) {
+        return IsWindowVisible(Item(window, id)) != FALSE;
+    };
+    const auto boxOf = [window](ControlId id) {
+        const RECT place = PlaceInClient(window, id);
+        return PixelBox{place.left, place.top, place.right, place.bottom};
+    };
+    std::map<ControlId, PixelBox> inks;
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (IsCaption(control.kind) && shown(control.id)) {
+            inks[control.id] = InkWithin(pixels, client.right, PlaceInClient(window, control.id));
+        }
+    }
+    for (const auto& [id, ink] : inks) {
+        if (ink.Empty()) continue;
+        const ControlDesign& caption = DesignOf(id);
+        for (const ControlDesign& other : HalvaneControls()) {
+            // Neighbours across: in the caption's row of its parent, or of another box beside.
+            // The design stacks its radio buttons a pixel into each other.
+            if (other.id == id || !shown(other.id) || Contains(other.id, id) ||
+                (other.parent == caption.parent && !SameDesignRow(caption, other))) {
+                continue;
+            }
+            const PixelBox box = IsCaption(other.kind) ? inks[other.id] : boxOf(other.id);
+            if (box.Empty()) continue;
+            EXPECT_GE(ColumnsBetween(ink, box), gap)
+                << caption.name << " \"" << Utf8(Utf16TextOf(Item(window, id))) << "\" by "
+                << other.name;
+        }
+    }
+    // The legend's titles end the gap before the inside of its border.
+    const ChartScene& scene = form.Chart().Scene();
+    const RECT chart = PlaceInClient(window, ControlId::chartBMI);
+    const auto line = static_cast<LONG>(scene.sizes.line);
+    const LONG left = chart.left + static_cast<LONG>(scene.legend.x);
+    const LONG top = chart.top + static_cast<LONG>(scene.legend.y);
+    const RECT inside{left + line, top + line, left + static_cast<LONG>(scene.legend.width) - line,
+                      top + static_cast<LONG>(scene.legend.height) - line};
+    const PixelBox titles = InkWithin(pixels, client.right, inside);
+    ASSERT_FALSE(titles.Empty()) << "the legend shows nothing";
+    EXPECT_GE(inside.right - titles.right, gap) << "a legend title by the legend's border";
+}
+
+// In every language, both unit systems and every class, at 96 and 144 dpi: on the window's own
+// pixels, no caption comes within the design's gap of another control.
+TEST(LanguageTest, CaptionsKeepTheirGap) {
+    std::vector<std::string_view> languages{""};
+    for (const LanguageCase& c : kLanguages) languages.push_back(c.language);
+    for (const int dpi : {96, 144}) {
+        for (const std::string_view language : languages) {
+            SCOPED_TRACE(std::string(language.empty() ? "en" : language) + " at " +
+                         std::to_string(dpi) + " dpi");
+            const LanguageScope scope(language);
+            auto form = testing::OpenRanBeforeWindowAt(dpi);
+            const HWND window = form->Window();
+            RECT opened;
+            GetClientRect(window, &opened);
+            std::printf("%s at %d dpi: the window opens %ld x %ld\n",
+                        language.empty() ? "en" : std::string(language).c_str(), dpi, opened.right,
+                        opened.bottom);
+            for (const bool metric : {true, false}) {
+                Click(window, metric ? ControlId::radioKgCm : ControlId::radioFeetInches);
+                for (const ClassWeight& weight : kClassWeights) {
+                    SCOPED_TRACE(metric ? weight.kilograms : weight.pounds);
+                    Type(window, ControlId::editWeight, metric ? weight.kilograms : weight.pounds);
+                    ExpectCaptionsKeepTheirGap(*form, Scaled(kCaptionGap, dpi));
+                }
+            }
+            testing::CloseWindow(form);
+        }
+    }
+}
+
+// The system's message font at a size, for one scope, as Windows' text size setting makes it.
+class MessageFontScope {
+public:
+    explicit MessageFontScope(double points) {
+        saved.cbSize = sizeof saved;
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, saved.cbSize, &saved, 0);
+        NONCLIENTMETRICSW larger = saved;
+        larger.lfMessageFont.lfHeight = -static_cast<LONG>(points * ScreenDpi() / 72 + 0.5);
+        set = SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, larger.cbSize, &larger, 0) != FALSE;
+    }
+    ~MessageFontScope() { SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, saved.cbSize, &saved, 0); }
+    MessageFontScope(const MessageFontScope&) = delete;
+    MessageFontScope& operator=(const MessageFontScope&) = delete;
+
+    bool set = false;
+
+private:
+    NONCLIENTMETRICSW saved{};
+};
+
+// The whole run at the message font HALVANE_TEST_MESSAGE_POINTS gives, as a user's text size
+// setting makes it, put back when the run ends: the window tests at a larger text.
+class MessageFontOfTheEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const char* points = std::getenv("HALVANE_TEST_MESSAGE_POINTS");
+        if (points != nullptr) scope = std::make_unique<MessageFontScope>(std::atof(points));
+    }
+    void TearDown() override { scope.reset(); }
+
+private:
+    std::unique_ptr<MessageFontScope> scope;
+};
+
+[[maybe_unused]] ::testing::Environment* const kMessageFontOfTheEnvironment =
+    ::testing::AddGlobalTestEnvironment(new MessageFontOfTheEnvironment);
+
+// A system text half as large again as at 100% lays the window out as a monitor of 144 dpi
+// would, in every language: whole, every caption its gap; at 100% nothing moves.
+TEST(LanguageTest, TheWindowFollowsTheSystemsTextSize) {
+    ASSERT_EQ(ScreenDpi(), 96);
+    struct Case {
+        double points;
+        int dpi;
+    };
+    for (const Case c : {Case{9, 96}, Case{13.5, 144}}) {
+        SCOPED_TRACE(c.points);
+        const MessageFontScope messageFont(c.points);
+        ASSERT_TRUE(messageFont.set);
+        ASSERT_NEAR(MessageFontPoints(), c.points, 0.5);
+        std::vector<std::string_view> languages{""};
+        for (const LanguageCase& language : kLanguages) languages.push_back(language.language);
+        for (const std::string_view language : languages) {
+            SCOPED_TRACE(language.empty() ? "en" : language);
+            const LanguageScope scope(language);
+            auto form = testing::OpenRanBeforeWindow();
+            const HWND window = form->Window();
+            const auto font = reinterpret_cast<HFONT>(
+                SendMessageW(Item(window, ControlId::Label1), WM_GETFONT, 0, 0));
+            LOGFONTW design{};
+            GetObjectW(font, sizeof design, &design);
+            EXPECT_EQ(design.lfHeight, -FontPixelSize(WindowFontDesign(), c.dpi));
+            // Laid out at 144 dpi, Dutch "Ideaalgewicht:" pushes the entries' column, and the
+            // web box with it, past the information box's edge.
+            if (language != "nl" || c.dpi == 96) {
+                RECT client;
+                GetClientRect(window, &client);
+                EXPECT_EQ(client.right, DesignClientSize(c.dpi).width);
+            }
+            ExpectEveryTextFits(window);
+            ExpectControlsInsideTheirParentsAndApart(window);
+            ExpectCaptionsKeepTheirGap(*form, Scaled(kCaptionGap, c.dpi));
+            testing::CloseWindow(form);
+        }
     }
 }
 
