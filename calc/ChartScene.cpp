@@ -133,7 +133,10 @@ std::vector<LeftLabel> LeftLabels(const DataRange& range, double plotHeight, dou
                                   const Metrics& metrics, char decimalSeparator,
                                   const ChartSizes& sizes, double& step) {
     const double spacing = labelHeight + sizes.labelSpacing;
-    const int fit = std::max(1, static_cast<int>(plotHeight / spacing));
+    // A text of no height at a dpi that rounds the spacing to nothing would fit labels without
+    // end: at least one, and no more than 4,096.
+    const double fitting = spacing > 0 ? plotHeight / spacing : plotHeight;
+    const int fit = fitting >= 2 ? static_cast<int>(std::min(fitting, 4096.0)) : 1;
     step = RoundStep(std::max((range.yMax - range.yMin) / fit, kMinStep));
     const std::string_view pattern = LabelPatternFor(step);
 

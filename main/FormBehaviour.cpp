@@ -10,6 +10,7 @@
 #include "ControlCreation.h"
 #include "FirstRunMessage.h"
 #include "ResultText.h"
+#include "SaveFailureMessage.h"
 #include "TextWrap.h"
 #include "Translation.h"
 #include "UnitSwitch.h"
@@ -19,37 +20,11 @@ namespace halvane {
 
 namespace {
 
-constexpr std::string_view kFolderNotWritable =
-    // TRANSLATORS: the chart's picture could not be saved because the folder the user chose
-    // refuses new files (no permission, a read-only disk). %1 is the folder's path.
-    Translatable("The chart could not be saved: the folder %1 cannot be written to.");
-constexpr std::string_view kDiskFull =
-    // TRANSLATORS: the chart's picture could not be saved because the disk it was saved to has no
-    // space left.
-    Translatable("The chart could not be saved: the disk is full.");
-constexpr std::string_view kNotSaved =
-    // TRANSLATORS: the chart's picture could not be saved, for a reason other than a folder that
-    // cannot be written to or a full disk. %1 is the file's path.
-    Translatable("The chart could not be saved as %1.");
 constexpr std::string_view kClipboardHeld =
     // TRANSLATORS: "Copy result" or "Copy chart" put nothing on the clipboard because another
     // program kept it open (a clipboard manager or a remote desktop may, for a moment).
     Translatable("Nothing was copied: another program is using the clipboard. Try again in a "
                  "moment.");
-
-// What the user is told when the chart could not be saved to `file`.
-std::string SaveFailureMessage(WriteFailure failure, const std::string& file) {
-    switch (failure) {
-        case WriteFailure::FolderNotWritable:
-            return FillIn(Translate(kFolderNotWritable), {FolderOf(file)});
-        case WriteFailure::DiskFull:
-            return Translate(kDiskFull);
-        case WriteFailure::None:
-        case WriteFailure::Other:
-            break;
-    }
-    return FillIn(Translate(kNotSaved), {file});
-}
 
 }  // namespace
 
@@ -294,6 +269,11 @@ void FormBehaviour::ShowClipboardHeld() {
 }
 
 void FormBehaviour::SaveChart() {
+    // A chart with no area would be a file of no picture, whichever the format: nothing is asked.
+    if (const ChartScene shown = view.ChartShown().scene; shown.width < 1 || shown.height < 1) {
+        view.ShowError(ChartTooSmallMessage(), Translate(kFirstRunCaption));
+        return;
+    }
     const std::optional<SaveChoice> choice = view.AskSaveFileName(DefaultChartFileName());
     if (!choice || choice->path.empty()) return;
     const ChartFileTarget target = ResolveChartFile(choice->path, choice->filter);

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${HALVANE_FUZZ_SECONDS:-20}"
-targets=(EntryToFloat FormatFloat Recalculation)
+targets=(EntryToFloat FormatFloat Recalculation ChartSvg ResultText)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/%/Fuzzer}"

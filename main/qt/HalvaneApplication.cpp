@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "ApplicationIdentity.h"
+#include "Clipboard.h"
 #include "DesktopText.h"
 #include "Guarded.h"
 #include "QSettingsStore.h"
@@ -70,6 +71,7 @@ int RunHalvane() {
         const std::unique_ptr<THalvaneForm> window =
             CreateMainWindow(QSettingsStoreFactory(), [&icon] { SetApplicationIcon(icon.get()); });
         (void)QApplication::exec();
+        LetClipboardGoUnlessManagerAnswers();
     });
     return 0;
 }

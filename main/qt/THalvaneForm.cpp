@@ -62,6 +62,7 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
     // Texts and checked states go in before any handler is bound, so nothing runs while the
     // design is read.
     BuildControls();
+    GuardClipboardReads(*this);
     ForwardEvents();
     BindCloseKeys();
     SetTabOrder();

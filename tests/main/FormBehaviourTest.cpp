@@ -25,6 +25,7 @@
 #include "MemoryStore.h"
 #include "OpeningCases.h"
 #include "RadioGroupTabCases.h"
+#include "SaveFolders.h"
 #include "ScratchFolder.h"
 #include "TabOrderCases.h"
 #include "Translation.h"
@@ -121,7 +122,7 @@ public:
         return saveAnswer;
     }
     [[nodiscard]] ChartPicture ChartShown() const override {
-        return {BuildChartScene(form->Chart(), 390, 233, FixedMeasure{}), "Arial", 11, 10};
+        return {BuildChartScene(form->Chart(), 390, chartHeight, FixedMeasure{}), "Arial", 11, 10};
     }
     // A stand-in for the window's painted picture: only its signature is a PNG's.
     [[nodiscard]] std::string ChartPng() const override {
@@ -203,6 +204,7 @@ public:
     std::optional<SaveChoice> saveAnswer;
     std::vector<std::string> errors;
     bool pngFails = false;
+    double chartHeight = 233;
 };
 
 class FormBehaviourTest : public ::testing::Test {
@@ -927,8 +929,18 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     if (c.typedName != nullptr)
         view.saveAnswer = SaveChoice{testing::Utf8Path(folder / c.typedName), c.filter};
     view.clipboardHeld = c.folder == testing::SaveFolder::ClipboardHeld;
+    if (c.folder == testing::SaveFolder::NoChartArea) view.chartHeight = 0;
+    std::optional<testing::SaverAtOnce> other;
+    if (c.folder == testing::SaveFolder::SavedAtOnce) {
+        other.emplace(folder / c.savedName);
+        other->WaitForTheFirst();
+    }
 
     form.ChartActionChosen(c.action);
+    if (other) {
+        other->Stop();
+        EXPECT_EQ(other->failures, 0);
+    }
 
     const std::string copied =
         c.clipboard.empty() ? ""
@@ -936,16 +948,12 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
                                   form.DescriptionOf(ControlId::chartBMI);
     EXPECT_EQ(view.copiedText, c.action == ChartAction::CopyResult ? copied : "");
     EXPECT_EQ(view.copiedPicture, c.action == ChartAction::CopyChart ? copied : "");
-    if (c.action == ChartAction::SaveChartAs) EXPECT_EQ(view.offeredName, "BMI chart");
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    if (c.kind == SavedKind::None) {
-        EXPECT_TRUE(names.empty()) << names.front();
-    } else {
-        EXPECT_EQ(names, std::vector<std::string>{std::string(c.savedName)});
-        const std::string bytes = ReadAll(folder / c.savedName);
+    const bool asked =
+        c.action == ChartAction::SaveChartAs && c.folder != testing::SaveFolder::NoChartArea;
+    EXPECT_EQ(view.offeredName, asked ? std::optional<std::string>("BMI chart") : std::nullopt);
+    EXPECT_EQ(testing::SaveFolderFault(c, folder), "");
+    if (c.kind == SavedKind::Png || c.kind == SavedKind::Svg) {
+        const std::string bytes = ReadAll(folder / std::filesystem::u8path(c.savedName));
         if (c.kind == SavedKind::Png) {
             EXPECT_TRUE(bytes.starts_with(kPngSignature)) << bytes.substr(0, 20);
         } else {
@@ -956,10 +964,10 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     if (c.message.empty()) {
         EXPECT_TRUE(view.errors.empty()) << view.errors.front();
     } else {
-        const std::u8string folderText = folder.u8string();
+        const std::string typed = c.typedName == nullptr ? "" : c.typedName;
         EXPECT_EQ(view.errors,
-                  std::vector<std::string>{
-                      FillIn(c.message, {std::string(folderText.begin(), folderText.end())})});
+                  std::vector<std::string>{testing::ExpectedSaveMessage(
+                      c, testing::Utf8Path(folder), testing::Utf8Path(folder / typed))});
         EXPECT_EQ(view.LogOf("Error"), std::vector<std::string>{"Error Halvane"});
     }
 }
@@ -969,18 +977,21 @@ TEST(ChartMenuBehaviour, ChartMenuCases) {
     int row = 0;
     for (const testing::ChartMenuCase& c : testing::kChartMenuCases) {
         SCOPED_TRACE(c.name);
-        const testing::ScratchFolder folder("chart-menu-" + std::to_string(row++));
-        if (c.folder == SaveFolder::HoldingTheFile) {
-            std::ofstream(folder.path / c.savedName) << "an older file";
-        }
+        const testing::ScratchFolder scratch("chart-menu-" + std::to_string(row++));
+        const std::filesystem::path folder = testing::PrepareSaveFolder(c, scratch.path);
+        ASSERT_FALSE(folder.empty()) << "HALVANE_SAVE_FAULTS names no folder: run through ctest";
+#ifdef _WIN32
+        ChooseFromTheChartMenu(c, folder);
+#else
         if (c.folder != SaveFolder::ReadOnly) {
-            ChooseFromTheChartMenu(c, folder.path);
+            ChooseFromTheChartMenu(c, folder);
             continue;
         }
-        std::filesystem::permissions(folder.path, std::filesystem::perms(0555));
-        if (!testing::RunWherePermissionsBind([&] { ChooseFromTheChartMenu(c, folder.path); })) {
+        std::filesystem::permissions(folder, std::filesystem::perms(0555));
+        if (!testing::RunWherePermissionsBind([&] { ChooseFromTheChartMenu(c, folder); })) {
             std::cout << "skipped where permissions do not bind: " << c.name << "\n";
         }
+#endif
     }
 }
 

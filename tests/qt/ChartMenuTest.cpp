@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,7 @@
 #include "QtText.h"
 #include "SafeFileWrite.h"
 #include "SaveFolderCases.h"
+#include "SaveFolders.h"
 #include "SpokenLanguage.h"
 #include "THalvaneForm.h"
 #include "Translation.h"
@@ -431,6 +433,8 @@ void ChartMenuTest::theRatioIsTheScreensOne() {
 void ChartMenuTest::chartMenuCases_data() {
     QTest::addColumn<int>("row");
     for (std::size_t i = 0; i < testing::kChartMenuCases.size(); ++i) {
+        // A clipboard another program holds needs a real X server: ClipboardHolderTest's rows.
+        if (testing::kChartMenuCases[i].folder == testing::SaveFolder::ClipboardHeld) continue;
         QTest::newRow(testing::kChartMenuCases[i].name) << static_cast<int>(i);
     }
 }
@@ -443,20 +447,15 @@ void ChartMenuTest::chartMenuCases() {
     using testing::SaveFolder;
     QFETCH(int, row);
     const testing::ChartMenuCase& c = testing::kChartMenuCases[static_cast<std::size_t>(row)];
-    const auto opening = static_cast<Opening>(row % 3);
+    // A chart of no area has no point to click: the keys open its menu.
+    const auto opening =
+        c.folder == SaveFolder::NoChartArea ? Opening::MenuKey : static_cast<Opening>(row % 3);
 
     QTemporaryDir scratch;
     const QString folder = scratch.filePath(QStringLiteral("folder"));
     QVERIFY(QDir().mkpath(folder));
-    if (c.folder == SaveFolder::HoldingTheFile) {
-        QFile older(folder + QLatin1Char('/') +
-                    QString::fromUtf8(c.savedName.data(), qsizetype(c.savedName.size())));
-        QVERIFY(older.open(QIODevice::WriteOnly));
-        older.write("an older file");
-    }
-    if (c.folder == SaveFolder::ClipboardHeld) {
-        QSKIP("no other program can hold Qt's clipboard: the program itself holds what it offers");
-    }
+    const std::filesystem::path folderPath = QFile::encodeName(folder).toStdString();
+    QCOMPARE(testing::PrepareSaveFolder(c, folderPath), folderPath);
     if (c.folder == SaveFolder::ReadOnly && !MakeReadOnly(folder)) {
         MakeWritable(folder);
         QSKIP("a read-only folder binds no one here");
@@ -470,6 +469,11 @@ void ChartMenuTest::chartMenuCases() {
     const auto window = OpenWindow(c.folder == SaveFolder::FullDisk ? FileWriter(FullDiskWriter)
                                                                     : FileWriter(WriteWhole));
     if (!c.metric) Click(Find(*window, "radioFeetInches"));
+    // The window stays as it is; the chart alone is made as small as such a window makes it.
+    if (c.folder == SaveFolder::NoChartArea) {
+        QWidget* chart = Find(*window, "chartBMI");
+        chart->resize(chart->width(), 0);
+    }
 
     Responder responder;
     responder.choose = c.action;
@@ -477,7 +481,16 @@ void ChartMenuTest::chartMenuCases() {
     if (c.typedName != nullptr) {
         responder.save = SaveAnswer{folder, QString::fromUtf8(c.typedName), int(c.filter)};
     }
+    std::optional<testing::SaverAtOnce> other;
+    if (c.folder == SaveFolder::SavedAtOnce) {
+        other.emplace(folderPath / std::string(c.savedName));
+        other->WaitForTheFirst();
+    }
     OpenMenu(*window, opening);
+    if (other) {
+        other->Stop();
+        QCOMPARE(other->failures.load(), 0);
+    }
 
     QVERIFY(!responder.gaveUp);
     QCOMPARE(responder.menus.size(), std::size_t{1});
@@ -492,15 +505,17 @@ void ChartMenuTest::chartMenuCases() {
              c.action == ChartAction::SaveChartAs ? QString() : copied);
     QCOMPARE(clipboard != nullptr && clipboard->hasImage(), c.action == ChartAction::CopyChart);
 
-    QCOMPARE(responder.dialogs.size(), std::size_t(c.action == ChartAction::SaveChartAs ? 1 : 0));
-    QCOMPARE(responder.questions.size(),
-             std::size_t(c.folder == SaveFolder::HoldingTheFile ? 1 : 0));
-    const QStringList files = FilesIn(folder);
-    if (c.kind == SavedKind::None) {
-        QVERIFY2(files.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
-    } else {
+    const bool asked = c.action == ChartAction::SaveChartAs && c.folder != SaveFolder::NoChartArea;
+    QCOMPARE(responder.dialogs.size(), std::size_t(asked ? 1 : 0));
+    // The dialog asks before it replaces anything of the name, a link included.
+    const bool replaces =
+        c.folder == SaveFolder::HoldingTheFile || c.folder == SaveFolder::LinkToAFile ||
+        c.folder == SaveFolder::ReadOnlyFile || c.folder == SaveFolder::PrivateFile ||
+        c.folder == SaveFolder::SavedAtOnce;
+    QCOMPARE(responder.questions.size(), std::size_t(replaces ? 1 : 0));
+    QCOMPARE(QString::fromStdString(testing::SaveFolderFault(c, folderPath)), QString());
+    if (c.kind == SavedKind::Png || c.kind == SavedKind::Svg) {
         const QString saved = QString::fromUtf8(c.savedName.data(), qsizetype(c.savedName.size()));
-        QCOMPARE(files, QStringList{saved});
         QFile file(folder + QLatin1Char('/') + saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -519,7 +534,10 @@ void ChartMenuTest::chartMenuCases() {
     } else {
         QCOMPARE(responder.messages.size(), std::size_t{1});
         const SeenBoxText& message = responder.messages.front();
-        QCOMPARE(message.text, ToQString(FillIn(c.message, {ToStdString(folder)})));
+        const QString typed = QString::fromUtf8(c.typedName != nullptr ? c.typedName : "");
+        QCOMPARE(message.text,
+                 ToQString(testing::ExpectedSaveMessage(
+                     c, ToStdString(folder), ToStdString(folder + QLatin1Char('/') + typed))));
         QCOMPARE(message.caption, QStringLiteral("Halvane"));
         QCOMPARE(message.icon, QMessageBox::Warning);
         QCOMPARE(message.buttons, int(QMessageBox::Ok));

@@ -16,12 +16,18 @@ enum class SaveFolder {
     HoldingTheFile,  // writable, with an older file of the expected name in it
     ReadOnly,        // mode 0555; it binds no one running as root, where the row is skipped
     FullDisk,        // the file's writer stops half-way with ENOSPC
-    ClipboardHeld,   // another program holds the clipboard open throughout; where nothing can
-                     // hold it (Qt's clipboard on X11 and Wayland) the row is skipped
+    ClipboardHeld,   // another program holds the clipboard open throughout (Qt's rows run on
+                     // a real X server, in ClipboardHolderTest, where a copy takes it over)
+    LinkToAFile,     // the expected name is a link to "other.txt" beside it, which holds "precious"
+    ReadOnlyFile,    // an older file of the expected name, marked read-only (mode 0444 on POSIX)
+    PrivateFile,     // an older file of the expected name with mode 0600 (POSIX only)
+    Leftover,        // ".halvane-old2days.tmp", a killed save's temporary file two days old
+    NoChartArea,     // the chart is laid out with no height, as in a window made that small
+    SavedAtOnce,     // another save writes the expected name over and over meanwhile (SaverAtOnce)
 };
 
-// What a saved file must be.
-enum class SavedKind { None, Png, Svg };
+// What a saved file must be; Older: the older file of that name stays as it was.
+enum class SavedKind { None, Png, Svg, Older };
 
 struct ChartMenuCase {
     const char* name;
@@ -39,7 +45,8 @@ struct ChartMenuCase {
     // Save chart as: the file that must be there afterwards and what it holds.
     std::string_view savedName;
     SavedKind kind;
-    // The English message shown, %1 the folder's path, "" for none.
+    // The English message shown, %1 the folder's path and %2 the file's, each as ShownPath
+    // shows it; "" for none.
     std::string_view message;
 };
 
@@ -50,6 +57,24 @@ inline constexpr std::string_view kClipboardHeldMessage =
     "Nothing was copied: another program is using the clipboard. Try again in a moment.";
 inline constexpr std::string_view kFolderMessage =
     "The chart could not be saved: the folder %1 cannot be written to.";
+
+inline constexpr std::string_view kReadOnlyFileMessage =
+    "The chart could not be saved: the file %2 is read-only. Choose another name, or clear the "
+    "file's read-only mark first.";
+inline constexpr std::string_view kPathTooLongMessage =
+    "The chart could not be saved: the path %2 is too long. Choose a shorter name or a folder "
+    "nearer the top.";
+inline constexpr std::string_view kNoChartAreaMessage =
+    "The chart could not be saved: the window is too small to show it. Make the window larger and "
+    "try again.";
+// The longest name Linux takes; beside a Windows folder it makes a path past MAX_PATH.
+inline constexpr std::string_view kLongestName =
+    "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"
+    "n"
+    "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"
+    "n"
+    "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.png";
+static_assert(kLongestName.size() == 255);
 
 inline constexpr std::array kChartMenuCases{
     ChartMenuCase{"copy result, metric", ChartAction::CopyResult, true, u".", nullptr,
@@ -103,6 +128,44 @@ inline constexpr std::array kChartMenuCases{
     ChartMenuCase{"save onto a full disk", ChartAction::SaveChartAs, true, u".", "chart.png",
                   ChartFileFormat::Png, SaveFolder::FullDisk, "", "", SavedKind::None,
                   "The chart could not be saved: the disk is full."},
+    // The link is replaced by the chart; the file it pointed to is not touched.
+    ChartMenuCase{"save over a link to another file", ChartAction::SaveChartAs, true, u".",
+                  "chart.png", ChartFileFormat::Png, SaveFolder::LinkToAFile, "", "chart.png",
+                  SavedKind::Png, ""},
+#ifdef _WIN32
+    // Windows refuses to replace a read-only file, and says so; POSIX asks only the folder.
+    ChartMenuCase{"save over a read-only file", ChartAction::SaveChartAs, true, u".", "chart.png",
+                  ChartFileFormat::Png, SaveFolder::ReadOnlyFile, "", "chart.png", SavedKind::Older,
+                  kReadOnlyFileMessage},
+    ChartMenuCase{"save as the longest name", ChartAction::SaveChartAs, true, u".",
+                  kLongestName.data(), ChartFileFormat::Png, SaveFolder::Writable, "", "",
+                  SavedKind::None, kPathTooLongMessage},
+#else
+    ChartMenuCase{"save over a read-only file", ChartAction::SaveChartAs, true, u".", "chart.png",
+                  ChartFileFormat::Png, SaveFolder::ReadOnlyFile, "", "chart.png", SavedKind::Png,
+                  ""},
+    ChartMenuCase{"save over a private file", ChartAction::SaveChartAs, true, u".", "chart.svg",
+                  ChartFileFormat::Svg, SaveFolder::PrivateFile, "", "chart.svg", SavedKind::Svg,
+                  ""},
+    ChartMenuCase{"save as the longest name", ChartAction::SaveChartAs, true, u".",
+                  kLongestName.data(), ChartFileFormat::Png, SaveFolder::Writable, "", kLongestName,
+                  SavedKind::Png, ""},
+#endif
+    // Only our own temporary files older than a day go.
+    ChartMenuCase{"save beside a killed save's leftover", ChartAction::SaveChartAs, true, u".",
+                  "chart.png", ChartFileFormat::Png, SaveFolder::Leftover, "", "chart.png",
+                  SavedKind::Png, ""},
+    // Both saves succeed whole; the name holds whichever was put in its place last.
+    ChartMenuCase{"save while another save writes the same name", ChartAction::SaveChartAs, true,
+                  u".", "chart.png", ChartFileFormat::Png, SaveFolder::SavedAtOnce, "", "chart.png",
+                  SavedKind::None, ""},
+    // Nothing is asked: a chart of no area has no picture, as PNG or SVG.
+    ChartMenuCase{"save a chart of no area", ChartAction::SaveChartAs, true, u".", "chart.png",
+                  ChartFileFormat::Png, SaveFolder::NoChartArea, "", "", SavedKind::None,
+                  kNoChartAreaMessage},
+    ChartMenuCase{"save a chart of no area as SVG", ChartAction::SaveChartAs, true, u".",
+                  "chart.svg", ChartFileFormat::Svg, SaveFolder::NoChartArea, "", "",
+                  SavedKind::None, kNoChartAreaMessage},
 };
 
 }  // namespace halvane::testing

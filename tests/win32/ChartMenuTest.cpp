@@ -22,6 +22,7 @@
 #include "DesignFonts.h"
 #include "ResultText.h"
 #include "SafeFileWrite.h"
+#include "SaveFolders.h"
 #include "ScratchFolder.h"
 #include "Translation.h"
 #include "Utf16.h"
@@ -453,6 +454,14 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
                                                                     : FileWriter(WriteWhole));
     const HWND window = form->Window();
     if (!c.metric) testing::Click(window, ControlId::radioFeetInches);
+    // The window stays as it is; the chart alone is made as small as such a window makes it.
+    if (c.folder == testing::SaveFolder::NoChartArea) {
+        const HWND chart = Item(window, ControlId::chartBMI);
+        RECT place;
+        GetWindowRect(chart, &place);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+        MoveWindow(chart, place.left, place.top, place.right - place.left, 0, TRUE);
+    }
     std::optional<std::string> offeredName;
     form->UseSaveDialog([&](OPENFILENAMEW& request) {
         offeredName = Utf8(request.lpstrFile);
@@ -472,7 +481,16 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     {
         std::optional<ClipboardHolder> holder;
         if (c.folder == testing::SaveFolder::ClipboardHeld) holder.emplace();
+        std::optional<testing::SaverAtOnce> other;
+        if (c.folder == testing::SaveFolder::SavedAtOnce) {
+            other.emplace(folder / c.savedName);
+            other->WaitForTheFirst();
+        }
         Watched(watch, window, [&] { OpenChartMenu(window, opening); });
+        if (other) {
+            other->Stop();
+            EXPECT_EQ(other->failures, 0);
+        }
     }
 
     EXPECT_EQ(watch.chartMenus, 1);
@@ -483,7 +501,9 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
          at = copied.find('\n', at + 2)) {
         if (at == 0 || copied[at - 1] != '\r') copied.insert(at, 1, '\r');
     }
-    if (c.action == ChartAction::SaveChartAs) EXPECT_EQ(offeredName, DefaultChartFileName());
+    const bool asked =
+        c.action == ChartAction::SaveChartAs && c.folder != testing::SaveFolder::NoChartArea;
+    EXPECT_EQ(offeredName, asked ? std::optional(DefaultChartFileName()) : std::nullopt);
     if (c.clipboard.empty()) {
         EXPECT_EQ(ClipboardText(), std::nullopt);
     } else {
@@ -500,14 +520,8 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
         }
     }
 
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(Utf8(entry.path().filename().wstring()));
-    }
-    if (c.kind == SavedKind::None) {
-        EXPECT_TRUE(names.empty()) << names.front();
-    } else {
-        EXPECT_EQ(names, std::vector<std::string>{std::string(c.savedName)});
+    EXPECT_EQ(testing::SaveFolderFault(c, folder), "");
+    if (c.kind == SavedKind::Png || c.kind == SavedKind::Svg) {
         const std::string bytes = ReadAll(folder / c.savedName);
         const SIZE size = ChartSize(window);
         if (c.kind == SavedKind::Png) {
@@ -526,8 +540,10 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
     if (c.message.empty()) {
         EXPECT_TRUE(watch.messages.empty()) << watch.messages.front();
     } else {
+        const std::string typed = c.typedName == nullptr ? "" : c.typedName;
         EXPECT_EQ(watch.messages,
-                  std::vector<std::string>{FillIn(c.message, {Utf8(folder.wstring())})});
+                  std::vector<std::string>{testing::ExpectedSaveMessage(
+                      c, Utf8(folder.wstring()), Utf8((folder / typed).wstring()))});
     }
     testing::CloseWindow(form);
 }
@@ -539,20 +555,11 @@ TEST(ChartMenuTest, ChartMenuCases) {
         SCOPED_TRACE(c.name);
         // Each way of opening the menu takes every third row.
         const auto opening = static_cast<Opening>(row % 3);
-        const testing::ScratchFolder folder("win32-chart-menu-" + std::to_string(row++));
-        if (c.folder == SaveFolder::HoldingTheFile) {
-            std::ofstream(folder.path / c.savedName) << "an older file";
-        }
-        if (c.folder == SaveFolder::ReadOnly) {
-            // Windows keeps no one from writing into a folder marked read-only, and Wine binds
-            // no POSIX mode for its user: the row runs where its own rule does.
-            if (!testing::RunWherePermissionsBind(
-                    [&] { ChooseFromTheChartMenu(c, folder.path, opening); })) {
-                std::cout << "skipped where permissions do not bind: " << c.name << "\n";
-            }
-            continue;
-        }
-        ChooseFromTheChartMenu(c, folder.path, opening);
+        const testing::ScratchFolder scratch("win32-chart-menu-" + std::to_string(row++));
+        const std::filesystem::path folder =
+            testing::PrepareSaveFolder(c, scratch.path, "window-menu-link");
+        ASSERT_FALSE(folder.empty()) << "HALVANE_SAVE_FAULTS names no folder: run through ctest";
+        ChooseFromTheChartMenu(c, folder, opening);
     }
 }
 
