@@ -130,6 +130,7 @@ private slots:
     void adultCases();
     void childCases_data() { AddRows(testing::kChildCases); }
     void childCases();
+    void anAgeTakenAwayLeavesTodaysWindow();
     void fieldTellingCases_data() { AddRows(testing::kFieldTellingCases); }
     void fieldTellingCases();
     void typingLimit_data();
@@ -438,6 +439,56 @@ void THalvaneFormTest::childCases() {
     QCOMPARE(CaptionOf(*window, "lblWaistToHeight"), QString::fromUtf8(c.waistToHeight));
     QCOMPARE(CaptionOf(*window, "lblAgeNote"), QString::fromUtf8(c.ageNote));
     QCOMPARE(TextOf(*window, "editAge"), QString::fromUtf8(c.age));
+}
+
+// A child's answer shown and the age taken away again, key by key: the window is today's, pixel
+// for pixel, as a fresh window paints it; no line of the child's answer, no band or legend of the
+// child's chart is left.
+void THalvaneFormTest::anAgeTakenAwayLeavesTodaysWindow() {
+    user.Reset();
+    user.WriteSettings("[Options]\nRunFirst=0\n");
+    const auto shown = [](const THalvaneForm& window) {
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    const auto travelled = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
+    travelled->FormCreate();
+    travelled->show();
+    QVERIFY(QTest::qWaitForWindowExposed(travelled.get()));
+    const auto retype = [&](const char* name, const QString& text) {
+        auto* entry = Find<QLineEdit>(*travelled, name);
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_End);
+        while (!entry->text().isEmpty()) {
+            QTest::keyClick(entry, Qt::Key_Backspace);
+            (void)shown(*travelled);
+        }
+        for (const QChar key : text) {
+            QTest::keyClicks(entry, QString(key));
+            (void)shown(*travelled);
+        }
+    };
+    retype("editWeight", "97");
+    retype("editHeight", "170");
+    retype("editAge", "15");
+    QCOMPARE(CaptionOf(*travelled, "lblYouAre"), QStringLiteral("BMI-for-age: Severe obesity"));
+    retype("editAge", "1");
+    QCOMPARE(CaptionOf(*travelled, "lblYouAre"), QStringLiteral("BMI-for-age starts at 2 years."));
+    retype("editAge", "");
+    retype("editWeight", "70");
+    retype("editHeight", "175");
+
+    const auto fresh = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
+    fresh->FormCreate();
+    fresh->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+    for (THalvaneForm* window : {travelled.get(), fresh.get()}) {
+        if (QWidget* focused = window->focusWidget()) focused->clearFocus();
+    }
+    const QImage before = shown(*travelled);
+    const QImage after = shown(*fresh);
+    QCOMPARE(before.size(), after.size());
+    QVERIFY(before == after);
 }
 
 namespace {

@@ -821,6 +821,47 @@ void Settle(HWND window) {
 }
 
 // Each step is shown before the next; the screen at the end is compared with a fresh window's.
+// A child's answer shown and the age taken away again, key by key: the window is today's, pixel
+// for pixel, as a fresh window paints it; no line of the child's answer, no band or legend of the
+// child's chart is left.
+TEST_F(THalvaneFormTest, AnAgeTakenAwayLeavesTodaysWindow) {
+    const auto retype = [&](ControlId id, std::string_view text) {
+        const HWND entry = Item(window, id);
+        SendMessageA(entry, EM_SETSEL, 5, 5);
+        while (!Text(id).empty()) {
+            SendMessageA(entry, WM_CHAR, VK_BACK, 0);
+            Settle(window);
+        }
+        for (const char key : text) {
+            SendMessageA(entry, WM_CHAR, static_cast<unsigned char>(key), 0);
+            Settle(window);
+        }
+    };
+    retype(ControlId::editWeight, "97");
+    retype(ControlId::editHeight, "170");
+    retype(ControlId::editAge, "15");
+    EXPECT_EQ(Text(ControlId::lblYouAre), "BMI-for-age: Severe obesity");
+    retype(ControlId::editAge, "1");
+    EXPECT_EQ(Text(ControlId::lblYouAre), "BMI-for-age starts at 2 years.");
+    retype(ControlId::editAge, "");
+    retype(ControlId::editWeight, "70");
+    retype(ControlId::editHeight, "175");
+    SetFocus(Item(window, ControlId::radioKgCm));
+    RECT travelledClient;
+    const std::vector<DWORD> travelled = ClientOnScreen(window, travelledClient);
+    form.reset();
+
+    form = testing::OpenRanBeforeWindow();
+    window = form->Window();
+    SetFocus(Item(window, ControlId::radioKgCm));
+    RECT freshClient;
+    const std::vector<DWORD> fresh = ClientOnScreen(window, freshClient);
+    ASSERT_EQ(travelledClient.right, freshClient.right);
+    ASSERT_EQ(travelledClient.bottom, freshClient.bottom);
+    ASSERT_EQ(travelled.size(), fresh.size());
+    EXPECT_TRUE(SamePixels(fresh, travelled, freshClient));
+}
+
 TEST_F(THalvaneFormTest, SharedUsersPathCases) {
     for (const testing::UsersPathCase& c : testing::kUsersPathCases) {
         SCOPED_TRACE(c.name);
