@@ -556,6 +556,8 @@ TEST_F(FormBehaviourTest, ChildCases) {
         if (!c.metric) caseView.Type(ControlId::editInches, c.inches);
         caseView.Type(ControlId::editAge, c.age);
         caseView.Type(ControlId::editWaist, c.waist);
+        if (c.switches >= 1) caseView.Click(ControlId::radioFeetInches);
+        if (c.switches >= 2) caseView.Click(ControlId::radioKgCm);
         EXPECT_EQ(caseView.shown[ControlId::lblYouAre], c.youAre);
         EXPECT_EQ(caseView.shown[ControlId::lblForAge], c.forAge);
         EXPECT_EQ(caseView.shown[ControlId::lblHealthyWeight], c.healthyWeight);
@@ -568,7 +570,9 @@ TEST_F(FormBehaviourTest, ChildCases) {
         const double weightKg = c.metric ? std::stod(c.weight) : std::stod(c.weight) * 0.45359237;
         const double heightM = c.metric ? std::stod(c.height) / 100
                                         : (std::stod(c.height) * 12 + std::stod(c.inches)) * 0.0254;
-        const auto answer = FromTheTable(c.male, std::stod(c.age), weightKg / (heightM * heightM));
+        std::string age = c.age;
+        std::replace(age.begin(), age.end(), ',', '.');
+        const auto answer = FromTheTable(c.male, std::stod(age), weightKg / (heightM * heightM));
         ASSERT_TRUE(answer.has_value());
         EXPECT_EQ(answer->weightClass, tableClass);
         EXPECT_EQ(answer->percentile, c.tablePercentile);

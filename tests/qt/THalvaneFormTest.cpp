@@ -433,6 +433,8 @@ void THalvaneFormTest::childCases() {
     if (!c.metric) TypeInto(Find<QLineEdit>(*window, "editInches"), QString::fromUtf8(c.inches));
     TypeInto(Find<QLineEdit>(*window, "editAge"), QString::fromUtf8(c.age));
     TypeInto(Find<QLineEdit>(*window, "editWaist"), QString::fromUtf8(c.waist));
+    if (c.switches >= 1) Click(Find(*window, "radioFeetInches"));
+    if (c.switches >= 2) Click(Find(*window, "radioKgCm"));
     QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.youAre));
     QCOMPARE(CaptionOf(*window, "lblForAge"), QString::fromUtf8(c.forAge));
     QCOMPARE(CaptionOf(*window, "lblHealthyWeight"), QString::fromUtf8(c.healthyWeight));

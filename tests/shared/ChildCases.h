@@ -30,6 +30,8 @@ struct ChildCase {
     // its LMS values give; "" and 0 for no child's class.
     const char* tableClass;
     int tablePercentile;
+    // Then the units switched: 1 to lbs/feet/inches, 2 there and back; the age stays as typed.
+    int switches = 0;
 };
 
 inline constexpr const char* kNoAgeNote = "";
@@ -56,6 +58,9 @@ inline constexpr std::array kChildCases{
     // A child's one boundary: 0.50 is increased risk, and below it no band.
     ChildCase{"a child's waist at 0.50",                            ControlId::radioNotGiven,        true,  true,  "40",   "140", "0",  "10.5",  "70",  "BMI-for-age: Overweight",              "88th percentile for age (CDC 2000 growth charts)",     "Healthy weight: 28.2 to 38.8 kg",    "Waist-to-height ratio: 0.50, increased health risk", kNoAgeNote, "Overweight",     88},
     ChildCase{"a child's waist at 0.49",                            ControlId::radioNotGiven,        true,  true,  "40",   "140", "0",  "10.5",  "69",  "BMI-for-age: Overweight",              "88th percentile for age (CDC 2000 growth charts)",     "Healthy weight: 28.2 to 38.8 kg",    "Waist-to-height ratio: 0.49",                       kNoAgeNote, "Overweight",     88},
+    ChildCase{"the unit switch leaves the age as typed",            ControlId::radioNotGiven,        true,  true,  "28.2", "130", "0",  "8",     "",    "BMI-for-age: Healthy weight",          "69th percentile for age (CDC 2000 growth charts)",     "Healthy weight: 51.4 to 66.9 lbs",   "",                                                  kNoAgeNote, "Healthy weight", 69, 1},
+    // An age with a comma, read as every entry is.
+    ChildCase{"there and back, 10,5 years",                         ControlId::radioNotGiven,        true,  true,  "28.2", "130", "0",  "10,5",  "",    "BMI-for-age: Healthy weight",          "46th percentile for age (CDC 2000 growth charts)",     "Healthy weight: 24.3 to 33.4 kg",    "",                                                  kNoAgeNote, "Healthy weight", 46, 2},
     ChildCase{"under 5 no ratio",                                   ControlId::radioNotGiven,        false, true,  "16",   "100", "0",  "4",     "50",  "BMI-for-age: Healthy weight",          "70th percentile for age (CDC 2000 growth charts)",     "Healthy weight: 13.7 to 16.8 kg",    "",                                                  kNoAgeNote, "Healthy weight", 70},
 };
 // clang-format on

@@ -354,6 +354,8 @@ TEST_F(THalvaneFormTest, SharedChildCases) {
         if (!c.metric) Type(window, ControlId::editInches, c.inches);
         Type(window, ControlId::editAge, c.age);
         Type(window, ControlId::editWaist, c.waist);
+        if (c.switches >= 1) Click(window, ControlId::radioFeetInches);
+        if (c.switches >= 2) Click(window, ControlId::radioKgCm);
         EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
         EXPECT_EQ(Text(ControlId::lblForAge), c.forAge);
         EXPECT_EQ(Text(ControlId::lblHealthyWeight), c.healthyWeight);
