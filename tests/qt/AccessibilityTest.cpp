@@ -203,6 +203,9 @@ void AccessibilityTest::namesRolesAndDescriptions_data() {
     QTest::newRow("waist") << "editWaist"
                            << "Your waist"
                            << "cm" << int(QAccessible::EditableText);
+    QTest::newRow("age") << "editAge"
+                         << "Your age"
+                         << "years" << int(QAccessible::EditableText);
     QTest::newRow("link") << "lblLink" << ToQString(kWebHost) << ToQString(LinkHint())
                           << int(QAccessible::Link);
     QTest::newRow("chart, in words") << "chartBMI"

@@ -87,6 +87,7 @@ TEST_F(AccessibilityTest, NamesDescriptionsAndRolesFromTheDesign) {
          ROLE_SYSTEM_RADIOBUTTON},
         {ControlId::radioOtherBackground, "Other", "(none)", ROLE_SYSTEM_RADIOBUTTON},
         {ControlId::editWaist, "Your waist", "cm", ROLE_SYSTEM_TEXT},
+        {ControlId::editAge, "Your age", "years", ROLE_SYSTEM_TEXT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(DesignOf(c.id).name));
