@@ -87,7 +87,7 @@ constexpr std::string_view kBackgroundNote =
 constexpr std::string_view kAge =
     // TRANSLATORS: a line of the copied result for a child or teen: the age as the user typed it
     // (%1, "8" or "10.5"), in years.
-    Translatable("Age: %1 years");
+    Translatable("Age in years: %1");
 
 std::string_view ClassWordText(const CalculatorResults& results) {
     if (!results.forAge) {

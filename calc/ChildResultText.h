@@ -36,7 +36,7 @@ inline constexpr const char* kCdcReference = "CDC 2000 growth charts";
                                                FamilyBackground background);
 
 // The age as typed, for the copied result; "" for an adult.
-//   "8" -> "Age: 8 years";   "10,5" -> "Age: 10,5 years"
+//   "8" -> "Age in years: 8";   "10,5" -> "Age in years: 10,5"
 [[nodiscard]] std::string ForAgeAgeText(const CalculatorInput& input,
                                         const CalculatorResults& results);
 

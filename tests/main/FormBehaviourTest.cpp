@@ -600,7 +600,7 @@ TEST_F(FormBehaviourTest, AChildsChartInWordsNamesTheReference) {
     form->ChartActionChosen(ChartAction::CopyResult);
     EXPECT_EQ(view.copiedText,
               "BMI 16.7 (healthy weight for age); ideal weight 26.7 kg; 28.2 kg, 130 cm, male\n"
-              "Age: 8 years\n"
+              "Age in years: 8\n"
               "BMI-for-age: Healthy weight\n"
               "69th percentile for age (CDC 2000 growth charts)\n"
               "Healthy weight: 23.3 to 30.3 kg\n"
