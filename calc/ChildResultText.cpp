@@ -82,7 +82,7 @@ constexpr std::string_view kBackgroundNote =
     // TRANSLATORS: under the rows, when the user chose a family background and typed an age under
     // 20: children's classes come from the CDC's growth charts, which have no thresholds by
     // background.
-    Translatable("Under 20 years the family background does not change the classes.");
+    Translatable("Under 20, the background does not change the class.");
 
 constexpr std::string_view kAge =
     // TRANSLATORS: a line of the copied result for a child or teen: the age as the user typed it

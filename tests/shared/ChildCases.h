@@ -36,7 +36,7 @@ struct ChildCase {
 
 inline constexpr const char* kNoAgeNote = "";
 inline constexpr const char* kAgeNote =
-    "Under 20 years the family background does not change the classes.";
+    "Under 20, the background does not change the class.";
 
 // clang-format off
 inline constexpr std::array kChildCases{
