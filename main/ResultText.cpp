@@ -54,6 +54,20 @@ constexpr ResultSentences kImperialResults{
     Translatable("BMI %1 (%2); ideal weight %3 lbs; female"),
 };
 
+// A child under 2 has no ideal weight (the CDC's table has no median before 2 years): the same
+// sentences without it, in either unit system.
+constexpr ResultSentences kNoIdealWeightResults{
+    // TRANSLATORS: the same as "BMI %1 (%2); ideal weight %3 kg; %4, male" for a child under 2,
+    // who has no ideal weight: %1 the BMI, %2 "no class under 2 years", %4 the entries.
+    Translatable("BMI %1 (%2); %4, male"),
+    // TRANSLATORS: the same as "BMI %1 (%2); %4, male", for a girl.
+    Translatable("BMI %1 (%2); %4, female"),
+    // TRANSLATORS: the same as "BMI %1 (%2); %4, male" where every entry is empty.
+    Translatable("BMI %1 (%2); male"),
+    // TRANSLATORS: the same as "BMI %1 (%2); male", for a girl.
+    Translatable("BMI %1 (%2); female"),
+};
+
 // One entry of the copied result with its unit. The numbers are any the user typed, whole or not,
 // so each unit is a symbol that does not change with the number.
 struct MeasurementPatterns {
@@ -150,7 +164,9 @@ bool PlainFileName(std::string_view name) {
 }  // namespace
 
 std::string ResultLine(const CalculatorInput& input, const CalculatorResults& results) {
-    const ResultSentences& sentences = input.bMetric ? kMetricResults : kImperialResults;
+    const ResultSentences& sentences = results.idealWeight.empty()
+                                           ? kNoIdealWeightResults
+                                           : (input.bMetric ? kMetricResults : kImperialResults);
     const std::string measurements = Measurements(input);
     std::string_view sentence = input.bMale ? sentences.male : sentences.female;
     if (measurements.empty()) {

@@ -614,6 +614,14 @@ TEST_F(FormBehaviourTest, AChildsChartInWordsNamesTheReference) {
     view.Type(ControlId::editAge, "1");
     EXPECT_EQ(form->DescriptionOf(ControlId::chartBMI),
               "At 75.0 cm: no weight classes, since BMI-for-age starts at 2 years; you: 10.0 kg.");
+    // Nor an ideal weight, which the copied line then leaves out.
+    EXPECT_EQ(view.shown[ControlId::editIdealWeight], "");
+    form->ChartActionChosen(ChartAction::CopyResult);
+    EXPECT_EQ(view.copiedText,
+              "BMI 17.8 (no class under 2 years); 10 kg, 75 cm, male\n"
+              "Age in years: 1\n"
+              "BMI-for-age starts at 2 years.\n"
+              "At 75.0 cm: no weight classes, since BMI-for-age starts at 2 years; you: 10.0 kg.");
     // And with the age taken away, the adult's words again.
     view.Type(ControlId::editAge, "");
     EXPECT_EQ(form->DescriptionOf(ControlId::chartBMI).rfind("At 75.0 cm: underweight below", 0),
