@@ -172,8 +172,8 @@ std::string ResultLine(const CalculatorInput& input, const CalculatorResults& re
     if (measurements.empty()) {
         sentence = input.bMale ? sentences.maleNoEntries : sentences.femaleNoEntries;
     }
-    return FillIn(Translate(sentence), {results.bmi, ResultClassWord(results),
-                                        results.idealWeight, measurements});
+    return FillIn(Translate(sentence),
+                  {results.bmi, ResultClassWord(results), results.idealWeight, measurements});
 }
 
 std::string ResultText(const CalculatorInput& input, const CalculatorResults& results,
@@ -186,12 +186,13 @@ std::string ResultText(const CalculatorInput& input, const CalculatorResults& re
             : HealthyWeightWithThresholdsText(results, input.bMetric, input.background);
     for (const std::string& line :
          {ForAgeAgeText(input, results), ForAgeClassText(results), ForAgePercentileText(results),
-          healthy,
-          WaistToHeightText(results.waistToHeight), WaistToHeightNote(results.waistToHeight),
+          healthy, WaistToHeightText(results.waistToHeight),
+          WaistToHeightNote(results.waistToHeight),
           ForAgeBackgroundNote(results, input.background)}) {
         if (!line.empty()) text += "\n" + line;
     }
-    return text + "\n" + DescribeChart(chart, input.bMetric, ResultClassWord(results), decimalSeparator);
+    return text + "\n" +
+           DescribeChart(chart, input.bMetric, ResultClassWord(results), decimalSeparator);
 }
 
 std::string DefaultChartFileName() {

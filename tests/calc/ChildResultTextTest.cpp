@@ -1,10 +1,9 @@
-#include "ChildResultText.h"
-
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "ChildResultText.h"
 #include "Translation.h"
 
 namespace halvane {
@@ -43,10 +42,9 @@ TEST_F(ChildResultTextTest, OrdinalsAsEachLanguageWritesThem) {
 CalculatorResults ChildAt(int percentile, bool severe, float percentOfP95) {
     CalculatorResults results;
     results.ageRule = AgeRule::BmiForAge;
-    results.forAge = BmiForAgeResult{severe ? ChildWeightClass::Obesity
-                                            : ChildWeightClass::HealthyWeight,
-                                     severe, static_cast<float>(percentile), percentile,
-                                     percentOfP95};
+    results.forAge =
+        BmiForAgeResult{severe ? ChildWeightClass::Obesity : ChildWeightClass::HealthyWeight,
+                        severe, static_cast<float>(percentile), percentile, percentOfP95};
     return results;
 }
 

@@ -459,8 +459,8 @@ void LanguageTest::nothingIsCut() {
     // the longest, and a child under 2.
     TypeInto(Find<QLineEdit>(*window, "editWaist"), QString());
     Click(Find(*window, "radioLowerThresholds"));
-    const QStringList childWeights =
-        metric ? QStringList{"35", "50", "58", "65", "110"} : QStringList{"77", "110", "128", "143", "243"};
+    const QStringList childWeights = metric ? QStringList{"35", "50", "58", "65", "110"}
+                                            : QStringList{"77", "110", "128", "143", "243"};
     for (const QString& age : {QStringLiteral("8"), QStringLiteral("1")}) {
         TypeInto(Find<QLineEdit>(*window, "editAge"), age);
         for (const QString& weight : childWeights) {

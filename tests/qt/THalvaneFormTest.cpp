@@ -16,10 +16,10 @@
 #include <private/qlocale_p.h>
 
 #include "AdultCases.h"
-#include "ChildCases.h"
 #include "ChartBandCases.h"
-#include "ChildBandCases.h"
 #include "ChartWidget.h"
+#include "ChildBandCases.h"
+#include "ChildCases.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
 #include "FormDesign.h"

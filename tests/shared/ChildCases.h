@@ -35,8 +35,7 @@ struct ChildCase {
 };
 
 inline constexpr const char* kNoAgeNote = "";
-inline constexpr const char* kAgeNote =
-    "Under 20, the background does not change the class.";
+inline constexpr const char* kAgeNote = "Under 20, the background does not change the class.";
 
 // clang-format off
 inline constexpr std::array kChildCases{
