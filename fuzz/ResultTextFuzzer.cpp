@@ -1,6 +1,6 @@
 // Whatever the three entries hold, in either unit system, for either sex and whatever decimal
 // symbol the user's settings give: the result text "Copy result" copies is a first line that
-// carries the results the window shows, in the user's decimal symbol, then the healthy weights and
+// carries the results the window shows, in the user's decimal symbol, the healthy weights, then
 // the chart in words.
 #include <cstddef>
 #include <cstdint>
@@ -83,12 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto detail = [&] {
         return input.weight + " | " + input.height + " | " + input.inches + " -> " + text;
     };
+    // No waist: no ratio line.
     const std::size_t lineEnd = text.find('\n');
-    // The healthy weights between them, on a line of their own.
-    const std::size_t lastLineStart = text.rfind('\n');
-    fuzz::Check(lineEnd != std::string::npos && lastLineStart != lineEnd,
-                "the result's line first, the chart in words last, the healthy weights between",
-                detail);
+    const std::size_t healthyEnd =
+        lineEnd == std::string::npos ? lineEnd : text.find('\n', lineEnd + 1);
+    fuzz::Check(healthyEnd != std::string::npos &&
+                    text.find('\n', healthyEnd + 1) == std::string::npos,
+                "three lines: the result, the healthy weights, then the chart in words", detail);
+    fuzz::Check(std::string_view(text).substr(lineEnd + 1).starts_with(
+                    "Healthy weight: " + results.healthyFrom + " to " + results.healthyUpTo),
+                "the healthy weights shown", detail);
     const std::string_view line = std::string_view(text).substr(0, lineEnd);
     fuzz::Check(line.starts_with("BMI " + results.bmi + " ("), "the line starts with the BMI shown",
                 detail);
