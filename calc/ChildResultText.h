@@ -10,9 +10,6 @@ namespace halvane {
 // A child's results in words, in the current language, each a whole sentence or phrase with its
 // numbers as the window shows them. The reference is the CDC's, and the window names it.
 
-// The reference as the window names it; not translated, as a title is not.
-inline constexpr const char* kCdcReference = "CDC 2000 growth charts";
-
 // A whole number as the language writes its ordinal, for a percentile.
 //   English: 1 -> "1st"   2 -> "2nd"   3 -> "3rd"   4 -> "4th"   11 -> "11th"   12 -> "12th"
 //            21 -> "21st"   62 -> "62nd"   93 -> "93rd"   99 -> "99th"

@@ -47,7 +47,7 @@ else
 fi
 
 names=(halvane empty)
-declare -A binary=([halvane]=build/$preset/main/qt/halvane
+declare -A binary=([halvane]=build/$preset/qt/halvane
                    [empty]=build/$preset/bench/qt/empty_window)
 declare -A title=([halvane]="$(window_title)" [empty]="Empty Window")
 # The weight entry, in the window's client coordinates at the design size; the empty window puts

@@ -2,7 +2,7 @@
 # Return held down on the focused web link, with the X server's own key repeat, opens the page
 # once. The program runs on a virtual display with a user of its own, whose xdg-open records each
 # address it is given instead of opening a browser.
-#   scripts/check-held-link-key.sh build/linux/main/qt/halvane
+#   scripts/check-held-link-key.sh build/linux/qt/halvane
 # Run by ctest (tests/qt/CMakeLists.txt). Every X call has a time limit.
 set -uo pipefail
 program=$(realpath "$1")

@@ -11,7 +11,7 @@ declare -A groups=(
     # qt6-base-private-dev: the Qt window test stands in for the system's locale through Qt's hook.
     # dbus-daemon, dbus-bin, at-spi2-core: a session with the accessibility bus on, where Qt's
     # AT-SPI bridge is active for the test of what the window tells a screen reader.
-    [qt]="qt6-base-dev qt6-base-private-dev libxcb1-dev pkg-config qt6-wayland qt6-translations-l10n libfontconfig-dev libgl-dev xvfb xauth xdotool dbus-daemon dbus-bin at-spi2-core x11-utils imagemagick fonts-dejavu-core desktop-file-utils appstream"
+    [qt]="qt6-base-dev qt6-base-private-dev libxcb1-dev pkg-config qt6-wayland qt6-translations-l10n libfontconfig-dev libgl-dev xvfb xauth xdotool dbus-daemon dbus-bin at-spi2-core x11-utils openbox imagemagick fonts-dejavu-core desktop-file-utils appstream"
     # wine32:i386 runs the i686 product; it needs the i386 architecture, added when missing. The
     # PNGs the Win32 tests write are read back by a Linux test, with libpng: cmake, g++, libpng-dev.
     [windows]="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 wine64 wine32:i386 xvfb xauth xdotool x11-utils imagemagick python3 libgtest-dev cmake g++ libpng-dev"

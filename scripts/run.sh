@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh core qt
 cmake --preset linux >/dev/null
 cmake --build --preset linux --target halvane -j "$(nproc)"
-program=build/linux/main/qt/halvane
+program=build/linux/qt/halvane
 echo "Built $program: run it again from there, no build needed."
 
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then

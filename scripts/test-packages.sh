@@ -283,7 +283,7 @@ else
     unzip -q -d "$scratch/zip" "$zip"
     exe=$scratch/zip/$folder/Halvane.exe
     objdump -f "$exe" | grep -q 'file format pei-i386' || fail "the zip's Halvane.exe is not i686"
-    cmp -s "$exe" build/win32/main/win32/Halvane.exe || fail "the zip's Halvane.exe is not the build's"
+    cmp -s "$exe" build/win32/win32/Halvane.exe || fail "the zip's Halvane.exe is not the build's"
     grep -q 'Copyright (c) 2026 Brevalo' "$scratch/zip/$folder/LICENSE.txt" || fail "the zip's LICENSE.txt"
     grep -q $'\r$' "$scratch/zip/$folder/README.txt" || fail "the zip's README.txt has Unix line ends"
     grep -q "Halvane $version" "$scratch/zip/$folder/README.txt" || fail "the zip's README.txt names no version"
@@ -405,7 +405,7 @@ InstallStartRemove() {
     CheckRemoved "$msi" "$folder" "$key"
 }
 
-InstallStartRemove "$msi64" "Program Files" "$uninstallKey" build/win64/main/win32/Halvane.exe
+InstallStartRemove "$msi64" "Program Files" "$uninstallKey" build/win64/win32/Halvane.exe
 
 # Upgrades, found by the fixed upgrade code: a rebuild of this version (a product code of its own)
 # and a later version each replace what is installed; an earlier version refuses to go in over it.
@@ -465,7 +465,7 @@ prepare_wine_prefix
 start_wine_session
 driveC=$WINEPREFIX/drive_c
 Wine reg add "$optionsKey" /v RunFirst /t REG_DWORD /d 0 /f >/dev/null 2>&1
-InstallStartRemove "$msi32" "Program Files" "$uninstallKey" build/win32/main/win32/Halvane.exe
+InstallStartRemove "$msi32" "Program Files" "$uninstallKey" build/win32/win32/Halvane.exe
 timeout 30 "$wineserver" -k >/dev/null 2>&1
 
 if ((failures)); then

@@ -32,7 +32,7 @@ else
     # picture of many colours (an empty or black capture has one or two).
     # kWindow's caption, Width, Height, ClientWidth, ClientHeight, ...
     read -r width height < <(awk -F', *' '/WindowDesign kWindow\{/ { getline; print $4 " " $5 }' \
-        main/FormDesign.cpp)
+        main/design/FormDesign.cpp)
     read -r shotWidth shotHeight colours < <(identify -format '%w %h %k\n' "$screenshot")
     [[ -n $width && $shotWidth == "$width" && $shotHeight == "$height" ]] ||
         fail "$screenshot is ${shotWidth}x${shotHeight}, not the window's ${width}x${height}"

@@ -95,7 +95,7 @@ else
 fi
 
 # ---- the i686 product: a PE32 GUI program that needs only system DLLs, with its resources
-exe=build/win32/main/win32/Halvane.exe
+exe=build/win32/win32/Halvane.exe
 objdump=i686-w64-mingw32-objdump
 command -v "$objdump" >/dev/null || objdump=objdump
 problems=0
@@ -116,8 +116,8 @@ done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 # processor; our calls in the objects of our libraries and of WinMain.
 check_ansi_imports() {
     local build=$1 triple=$2 wineDlls=$3
-    python3 - "$build/main/win32/Halvane.exe" "$triple" "$wineDlls" \
-        "$build/main/win32/CMakeFiles/Halvane.dir/WinMain.cpp.obj" \
+    python3 - "$build/win32/Halvane.exe" "$triple" "$wineDlls" \
+        "$build/win32/CMakeFiles/Halvane.dir/WinMain.cpp.obj" \
         $(find "$build/calc" "$build/main" -maxdepth 2 -name 'libhalvane_*.a') <<'PY'
 import re, subprocess, sys
 exe, triple, wine_dlls, *ours = sys.argv[1:]

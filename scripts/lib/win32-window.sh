@@ -9,7 +9,7 @@
 # click, so the window is found first and every step is bounded.
 save_win32_screenshot() {
     local build=$1 png=$2 shown halvanePid
-    timeout 60 "${wine:?source wine.sh first}" "$build/main/win32/Halvane.exe" </dev/null >/dev/null 2>&1 &
+    timeout 60 "${wine:?source wine.sh first}" "$build/win32/Halvane.exe" </dev/null >/dev/null 2>&1 &
     halvanePid=$!
     if shown=$(wait_for_window "$(exact_name "$(window_title)")" 30); then
         sleep 1

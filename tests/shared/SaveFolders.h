@@ -69,7 +69,7 @@ private:
 };
 
 // A folder that only the system outside Wine can make (a link, a folder no one may write to),
-// made by tests/main/save-fault-folders.sh before the tests; empty where none was made.
+// made by tests/main/files/save-fault-folders.sh before the tests; empty where none was made.
 inline std::filesystem::path PreparedSaveFolder(const char* name) {
     const char* root = std::getenv("HALVANE_SAVE_FAULTS");
     return root == nullptr ? std::filesystem::path() : std::filesystem::path(root) / name;

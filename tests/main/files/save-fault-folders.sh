@@ -2,7 +2,7 @@
 # Makes what the Windows save tests need and a Windows program under Wine cannot make: links, and a
 # folder that refuses new files to whoever runs the tests (the immutable flag binds root too).
 # ctest runs it before the tests and again after them to remove it.
-#   tests/main/save-fault-folders.sh make|remove FOLDER
+#   tests/main/files/save-fault-folders.sh make|remove FOLDER
 set -euo pipefail
 action=$1
 root=$2

@@ -44,11 +44,16 @@ std::unique_ptr<THalvaneForm> CreateMainWindow(RegistryStoreFactory makeStore,
                                                const std::function<void()>& built) {
     auto window = std::make_unique<THalvaneForm>(std::move(makeStore));
     if (built) built();
-    // The native window first: its frame, which is part of the size centred, is known from then.
-    (void)window->winId();
     // Placed before the create event, so the first-run message, which stands over the window,
-    // comes up in the middle of the work area too.
-    if (const QScreen* screen = window->screen()) {
+    // comes up in the middle of the work area too. Placed before the native window exists, the
+    // position is the frame's: an X11 window manager frames the window only once it is shown,
+    // and a position given after would be the client area's, with the title bar above it, off
+    // the top of a screen the window fills.
+    const QScreen* screen = window->screen();
+    if (screen) PlaceOnWorkArea(*window, screen->availableGeometry());
+    (void)window->winId();
+    // A platform that frames the window as it creates it tells the frame now: centred with it.
+    if (screen && window->frameGeometry().size() != window->size()) {
         PlaceOnWorkArea(*window, screen->availableGeometry());
     }
     window->FormCreate();

@@ -57,7 +57,8 @@ public:
     [[nodiscard]] ClientSizes FittedSizes() const;
     // The window's client area is now `width` x `height`: every control's place.
     [[nodiscard]] FormChanges ClientResized(int width, int height);
-    // The window is now at `dpi`, its fonts made for it: every caption measured again, every place.
+    // The window is now at `dpi`, its fonts made for it: every caption measured again with them,
+    // and every place.
     [[nodiscard]] FormChanges DpiChanged(int dpi);
     // The regional settings give another symbol: numbers are written with it from the next
     // recalculation on, and what is shown stays as it was written.

@@ -51,36 +51,6 @@ struct CaptionFit {
 [[nodiscard]] DesignRect FitCaption(const ControlDesign& control, DesignRect place,
                                     CaptionSize needed, int parentWidth, int margin);
 
-// What a control's new caption asks of the layout, so that a window lays out only what moves: a
-// keystroke that changes the BMI's class sets a new class caption, and laying the whole window out
-// again asks every control for its size.
-enum class CaptionLayout {
-    Unchanged,    // the control keeps its place: the new caption fits the box it has
-    ControlOnly,  // the control alone takes the new width and height at its place; nothing moves
-    Window,       // the whole window is laid out again (LayOutControls)
-};
-struct CaptionRelayout {
-    CaptionLayout layout = CaptionLayout::Window;
-    int width = 0;  // with ControlOnly: the control's new size, as LayOutControls would give it
-    int height = 0;
-};
-
-// For a control at `place` in its parent, `parentWidth` wide, whose new caption needs `needed`:
-// Unchanged where FitCaption gives the size it has; ControlOnly where only its own size changes,
-// which needs a control anchored to the left and top alone, not centred, within its parent's inner
-// edge (the margin of 8 design pixels in) before and after, with no control to its right in its
-// row in the design (which it would push) and a parent that is the window or stretches with it (a
-// fixed box would grow); Window for anything else. At 96 dpi, in the design's layout:
-//   lblYouAre 40 -> 104 wide (a class caption)   -> ControlOnly, 104 x 13
-//   lblYouAre needing the width it has            -> Unchanged
-//   lblYouAre reaching past its box's inner edge  -> Window: it moves left
-//   lblHeight "cm" -> "feet"                      -> Window: it would push the inches' entry
-//   Label6, inside a box of fixed width           -> Window
-//   editWeight                                    -> Unchanged: no caption sizes it
-[[nodiscard]] CaptionRelayout LayoutForCaption(const ControlDesign& control,
-                                               const DesignRect& place, CaptionSize needed,
-                                               int parentWidth, int dpi);
-
 // The least room between a caption's ink and the next control in its row, in design pixels:
 // every caption keeps it, in every language, whatever the toolkit's font.
 inline constexpr int kCaptionGap = 4;

@@ -273,42 +273,6 @@ std::array<ControlPlace, kControlSlots> LayOutControls(int clientWidth, int clie
     return Layout(clientWidth, clientHeight, dpi, measure).Places();
 }
 
-CaptionRelayout LayoutForCaption(const ControlDesign& control, const DesignRect& place,
-                                 CaptionSize needed, int parentWidth, int dpi) {
-    const CaptionRelayout window{CaptionLayout::Window, place.width, place.height};
-    const CaptionFit fit = CaptionFitOf(control);
-    if (!fit.sized) return {CaptionLayout::Unchanged, place.width, place.height};
-    if (fit.centred || control.anchors != (AnchorLeft | AnchorTop)) return window;
-    // Its size before the caption is fitted: the design's, as Anchor leaves a control that
-    // stretches in neither direction.
-    const DesignRect design = ScaledPlace(control, dpi);
-    const DesignRect fitted =
-        FitCaption(control, {place.left, place.top, design.width, design.height}, needed,
-                   std::numeric_limits<int>::max(), 0);
-    if (fitted.width == place.width && fitted.height == place.height) {
-        return {CaptionLayout::Unchanged, place.width, place.height};
-    }
-    // A caption at or past the inner edge has been, or would be, moved left to fit.
-    const int innerRight = parentWidth - Scaled(8, dpi);
-    if (place.left + place.width >= innerRight || place.left + fitted.width > innerRight) {
-        return window;
-    }
-    if (control.parent != ControlId::Window && !StretchesAcross(DesignOf(control.parent))) {
-        return window;
-    }
-    const int height = std::max(place.height, fitted.height);
-    for (const ControlDesign& other : HalvaneControls()) {
-        if (other.parent != control.parent || other.id == control.id) continue;
-        const DesignRect follower = ScaledPlace(other, dpi);
-        // The follower's height may have grown to its own caption's, as large as this one's.
-        if (follower.left >= design.left + design.width &&
-            Overlaps(place.top, height, follower.top, std::max(follower.height, height))) {
-            return window;
-        }
-    }
-    return {CaptionLayout::ControlOnly, fitted.width, fitted.height};
-}
-
 namespace {
 
 // Every control measured with the widest caption it can show, so that a size found from it holds

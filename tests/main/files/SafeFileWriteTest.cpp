@@ -76,7 +76,7 @@ void Age(const fs::path& file, std::chrono::hours age) {
 DWORD AttributesOf(const fs::path& file) { return GetFileAttributesW(file.wstring().c_str()); }
 
 // Wine makes no link from a Windows program: the links are made beside the test by
-// tests/main/save-fault-folders.sh, which ctest runs first and names here.
+// tests/main/files/save-fault-folders.sh, which ctest runs first and names here.
 fs::path PreparedFolder(const char* name) {
     const char* root = std::getenv("HALVANE_SAVE_FAULTS");
     if (root == nullptr) {

@@ -1028,3 +1028,37 @@ TEST(ChartMenuBehaviour, APictureTheWindowCannotMakeIsSaidAndNotWritten) {
 
 }  // namespace
 }  // namespace halvane
+
+namespace halvane {
+namespace {
+
+// The form lays a caption out with the window's measure, and measures it again once the fonts
+// change with the dpi: a size kept from the old fonts would cut the caption or leave a gap after
+// it. Here a caption is 6 pixels a character at 96 dpi, scaled with the dpi.
+TEST(FormLayout, ACaptionIsLaidOutAsTheWindowMeasuresItAtEachDpi) {
+    MemoryRegistry registry;
+    FakeView view;
+    FormBehaviour form(view, registry.Factory());
+    int dpi = 96;
+    const CaptionTextMeasure measure = [&dpi](const ControlDesign&, std::string_view caption) {
+        return CaptionSize{Scaled(6 * static_cast<int>(caption.size()), dpi), Scaled(13, dpi)};
+    };
+    view.form = &form;
+    form.Open({dpi, DecimalSymbolFrom(u"."), measure});
+    view.Apply(form.ClientResized(405, 495));
+    view.Apply(form.FormCreate());
+    const auto width = [&form] { return form.State()[ControlId::lblYouAre].place.inParent.width; };
+    EXPECT_EQ(width(), 6 * 15) << "You are: Normal";
+    view.Type(ControlId::editWeight, "150");
+    EXPECT_EQ(width(), 6 * 14) << "You are: Obese";
+    view.Type(ControlId::editWeight, "70");
+    EXPECT_EQ(width(), 6 * 15) << "You are: Normal again";
+
+    dpi = 144;
+    view.Apply(form.DpiChanged(dpi));
+    view.Apply(form.ClientResized(608, 743));
+    EXPECT_EQ(width(), Scaled(6 * 15, 144)) << "measured again with the new fonts";
+}
+
+}  // namespace
+}  // namespace halvane

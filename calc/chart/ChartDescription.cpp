@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "ChildResultText.h"
+#include "CdcBmiForAge.h"
 #include "FormatFloat.h"
 #include "Translation.h"
 

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The window opens with its whole frame, title bar included, on the screen, under a real X11 window
+# manager (openbox), which frames a window only once it is shown. Each row is a screen the window
+# nearly fills at its dpi or scale; the offscreen platform the other tests use frames a window as
+# it is created and cannot show this.
+#   scripts/check-frame-on-screen.sh build/linux/main/qt/halvane
+# Run by ctest (tests/qt/CMakeLists.txt). Every X call has a time limit.
+set -uo pipefail
+program=$(realpath "$1")
+cd "$(dirname "$0")/.."
+
+# screen size | the program's environment | what must be on the screen: the whole frame, or (where
+# the rows above the chart and its least height are taller than the screen, and the window opens
+# taller than its work area) the title bar, at the screen's top, and both sides
+rows=(
+    "1024x768|QT_FONT_DPI=96|whole"
+    "1366x768|QT_FONT_DPI=144|top"
+    "1280x1024|QT_SCALE_FACTOR=2|top"
+)
+
+source scripts/lib/desktop.sh
+
+failed=0
+for row in "${rows[@]}"; do
+    size=${row%%|*}
+    setting=${row#*|}
+    onScreen=${setting#*|}
+    setting=${setting%%|*}
+    scratch=$(mktemp -d)
+    start_virtual_display "$size" "$scratch" || exit 1
+    timeout 60 openbox >/dev/null 2>&1 &
+    managerPid=$!
+    mkdir -p "$scratch/home" "$scratch/config/Brevalo" "$scratch/runtime"
+    chmod 700 "$scratch/runtime"
+    printf '[Options]\nRunFirst=0\n' >"$scratch/config/Brevalo/Halvane.conf"
+    # The window manager has taken the display once its own window is there.
+    for _ in $(seq 40); do
+        timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.25
+    done
+
+    env -u WAYLAND_DISPLAY HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" \
+        XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=xcb "$setting" \
+        timeout 60 "$program" >"$scratch/program.log" 2>&1 &
+    programPid=$!
+
+    window=
+    for _ in $(seq 80); do
+        window=$(timeout 5 xdotool search --onlyvisible --name '^Brevalo Free Halvane 1\.0$' \
+            2>/dev/null | head -n 1)
+        [[ -n $window ]] && break
+        sleep 0.25
+    done
+    # The frame's extents come a moment after the window shows.
+    extents=
+    for _ in $(seq 40); do
+        [[ -z $window ]] && break
+        extents=$(timeout 5 xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null |
+            sed -n 's/.* = //p' | tr -d ' ')
+        [[ -n $extents ]] && break
+        sleep 0.25
+    done
+
+    if [[ -z $window || -z $extents ]]; then
+        echo "FAIL: $size, $setting: no framed window within 30 s" >&2
+        cat "$scratch/program.log" >&2
+        failed=1
+    else
+        IFS=, read -r left right top bottom <<<"$extents"
+        info=$(timeout 5 xwininfo -id "$window")
+        x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+        y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+        width=$(sed -n 's/.*Width: *//p' <<<"$info")
+        height=$(sed -n 's/.*Height: *//p' <<<"$info")
+        frame="$((x - left)),$((y - top)) to $((x + width + right)),$((y + height + bottom))"
+        below=0
+        if [[ $onScreen == whole ]]; then
+            ((y + height + bottom > ${size#*x})) && below=1
+        else
+            ((y - top != 0)) && below=1
+        fi
+        if ((y - top < 0 || x - left < 0 || x + width + right > ${size%x*} || below)); then
+            echo "FAIL: $size, $setting: the frame spans $frame, off the screen" >&2
+            failed=1
+        else
+            echo "$size, $setting: the frame spans $frame"
+        fi
+    fi
+    kill "$programPid" "$managerPid" 2>/dev/null
+    wait "$programPid" "$managerPid" 2>/dev/null
+    kill "$(cat "$scratch/xvfb.pid")" 2>/dev/null
+    rm -rf "$scratch"
+done
+exit "$failed"
