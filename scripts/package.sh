@@ -45,8 +45,9 @@ buildDeb() {
         rm -rf "$source"/obj-*
         echo "$rules" >"$work/rules.sha256"
     fi
-    # Fresh debian/ each time: debhelper's stamps would otherwise skip the build.
-    rm -rf "$source/debian"
+    # A fresh copy of the sources each time, the build folder kept: a file moved or removed in the
+    # tree must not linger in the copy, and debhelper's stamps in debian/ would skip the build.
+    find "$source" -mindepth 1 -maxdepth 1 ! -name 'obj-*' -exec rm -rf {} +
     tar -cf - --exclude=./build --exclude=./.git --exclude=./out . | tar -xf - -C "$source"
     # The changelog names the one version; its date is the release's.
     cat >"$source/debian/changelog" <<CHANGELOG

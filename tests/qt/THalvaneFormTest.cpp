@@ -544,7 +544,7 @@ private:
 }  // namespace
 
 // Qt tells assistive technology of changes only while its AT-SPI bridge is active, which it is on
-// X11 in a session whose accessibility bus is on (scripts/on-virtual-display.sh, the ctest
+// X11 in a session whose accessibility bus is on (tests/qt/on-accessibility-bus.sh, the ctest
 // THalvaneFormTest_AtSpi, which sets HALVANE_EXPECT_ATSPI); the offscreen platform has no bridge.
 void THalvaneFormTest::fieldTellingCases() {
     QFETCH(int, row);

@@ -3,10 +3,10 @@
 # Qt's X11 platform, in a D-Bus session of its own whose accessibility bus says assistive
 # technology is on, so Qt's AT-SPI bridge is active and Qt tells it every change (the offscreen
 # platform has no bridge, and there Qt tells nothing). Every call has a time limit.
-#   scripts/on-virtual-display.sh build/linux/tests/qt/THalvaneFormTest fieldTellingCases
+#   tests/qt/on-accessibility-bus.sh build/linux/tests/qt/THalvaneFormTest fieldTellingCases
 # Run by ctest (tests/qt/CMakeLists.txt).
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 scratch=$(mktemp -d)
 cleanup() {
