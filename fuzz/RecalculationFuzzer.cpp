@@ -9,12 +9,11 @@
 #include <string_view>
 
 #include "BmiChart.h"
+#include "ColumnLabelOracle.h"
 #include "DecimalSymbol.h"
-#include "FormatFloat.h"
 #include "FuzzCheck.h"
 #include "Recalculation.h"
 #include "UnitSwitch.h"
-#include "Units.h"
 
 namespace {
 
@@ -64,19 +63,19 @@ void CheckTheLabels(const BmiChart& chart, const ChartArguments& person, char se
     const ChartSeries* median = chart.Series(SeriesId::Median);
     if (obese->Points().empty()) return;
     const auto first = static_cast<long long>(std::trunc(double{person.fromCm}));
-    const float labelFactor = person.metric ? 1.0f : static_cast<float>(kInchesPerCentimetre);
     const std::size_t last = obese->Points().size() - 1;
     for (std::size_t p : {std::size_t{0}, last}) {
-        const double label = static_cast<double>(first + static_cast<long long>(p)) * labelFactor;
-        fuzz::Check(obese->Points()[p].Label() == FormatFloat("0.0", label, separator),
-                    "the labels are this fill's", detail);
-        fuzz::Check(median->Points()[p].Label() ==
-                        std::to_string(static_cast<long long>(std::trunc(label))),
+        const testing::ColumnLabels expected = testing::ExpectedColumnLabels(
+            first + static_cast<long long>(p), person.metric, separator);
+        fuzz::Check(obese->Points()[p].Label() == expected.tenths, "the labels are this fill's",
+                    detail);
+        fuzz::Check(median->Points()[p].Label() == expected.whole,
                     "the whole labels are this fill's", detail);
     }
 }
 
-void Recalculate(const CalculatorInput& input, const DecimalSymbol& symbol, BmiChart& chart) {
+void RecalculateAndCheck(const CalculatorInput& input, const DecimalSymbol& symbol,
+                         BmiChart& chart) {
     const CalculatorResults results = Recalculate(input, SBmi{}, symbol);
     fuzz::Check(!results.bmi.empty() && !results.idealWeight.empty(), "results are shown",
                 [&input] { return Shown(input); });
@@ -157,11 +156,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One chart for the whole run, as the window keeps one for its life: each input refills the
     // chart the inputs before it left.
     static BmiChart chart;
-    Recalculate(input, symbol, chart);
+    RecalculateAndCheck(input, symbol, chart);
     const CalculatorInput once = Switched(input, symbol);
-    Recalculate(once, symbol, chart);
+    RecalculateAndCheck(once, symbol, chart);
     const CalculatorInput back = Switched(once, symbol);
-    Recalculate(back, symbol, chart);
+    RecalculateAndCheck(back, symbol, chart);
     CheckRoundTrip(input, back, symbol);
     CheckTheDefaults(symbol);
     return 0;

@@ -27,8 +27,8 @@ void SetApplicationNames() {
 std::vector<QImage> DecodeApplicationIcon() {
     std::vector<QImage> sizes;
     // The sizes a title bar, a taskbar and a window switcher show. Qt hands every size to X11 as
-    // pixels at start-up, and 128 and 256 were nine tenths of them: a desktop that wants a large
-    // icon takes it from the theme the package installs, found by the desktop file's name.
+    // pixels at start-up, and the large sizes hold most of those pixels: a desktop that wants a
+    // large icon takes it from the theme the package installs, found by the desktop file's name.
     for (const int size : kWindowIconSizes) {
         QImage image(QStringLiteral(":/icons/%1.png").arg(size));
         if (!image.isNull()) sizes.push_back(std::move(image));

@@ -107,7 +107,7 @@ void ChartWidget::ShowChart() {
 
 void ChartWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    ForgetPictures();
+    ForgetBackdrops();
     Rebuild();
 }
 
@@ -116,7 +116,7 @@ void ChartWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         chartFont = ChartFont(font(), LayoutDpi(*this));
         texts.Clear();
-        ForgetPictures();
+        ForgetBackdrops();
         Rebuild();
         update();
     }
@@ -127,7 +127,7 @@ void ChartWidget::Rebuild() {
     scene = BuildChartScene(chart, width(), height(), *this, LayoutDpi(*this));
 }
 
-void ChartWidget::ForgetPictures() {
+void ChartWidget::ForgetBackdrops() {
     for (Backdrop& backdrop : backdrops) backdrop = Backdrop{};
 }
 
@@ -211,7 +211,7 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
     // Each rectangle apart: a marker's move invalidates its old and its new place, and the
     // rectangle around both would copy and paint what lies between.
     for (const QRect& part : event->region()) ComposeChart(scene, ToPixelRect(part), *this, canvas);
-    if (!hasFocus() || paintingPicture) return;
+    if (!hasFocus() || paintingImage) return;
     // The core's ring rather than the style's focus rectangle, which tints what it covers.
     QPainter& painter = canvas.Painter();
     painter.setClipRect(event->rect());
@@ -221,15 +221,15 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
     }
 }
 
-QImage ChartWidget::Picture() {
+QImage ChartWidget::PaintedImage() {
     const qreal ratio = devicePixelRatio();
     QImage picture((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) return picture;
     picture.setDevicePixelRatio(ratio);
     // Through paintEvent, so the copy is what the window shows; every pixel is painted.
-    paintingPicture = true;
+    paintingImage = true;
     render(&picture, QPoint(), QRegion(), RenderFlags());
-    paintingPicture = false;
+    paintingImage = false;
     return picture;
 }
 

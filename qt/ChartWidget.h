@@ -26,7 +26,7 @@ namespace halvane {
 // Two backdrops are kept: typing a weight's first digit and then its second flips between two
 // scales (7 kg is below the bands, 70 kg within them), and so does taking the digit back. A chart
 // larger than about 1000 x 1000 pixels keeps one, and paints a change of scale from the scene's
-// items where that one is the other scale's (MakesBackdrop).
+// items where that one is the other scale's (ShouldMakeBackdrop).
 class ChartWidget final : public QWidget, private TextMeasure {
 public:
     ChartWidget(const BmiChart& chart, QWidget* parent = nullptr);
@@ -41,7 +41,7 @@ public:
     [[nodiscard]] FocusRing FocusRingNow() const;
     // The chart as this widget paints it, without the focus ring, at its size times the device
     // pixel ratio, that ratio set on the image; a null image where there is no memory for it.
-    [[nodiscard]] QImage Picture();
+    [[nodiscard]] QImage PaintedImage();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,7 +72,7 @@ private:
     // The chart's font at `dpi` as ChartFontAt chooses it, the window's face its fallback.
     [[nodiscard]] static QFont ChartFont(const QFont& windowFont, int dpi);
     void Rebuild();
-    void ForgetPictures();
+    void ForgetBackdrops();
 
     // How many backdrops the chart keeps at its size: two, or one past kMaxBytesForTwoBackdrops.
     [[nodiscard]] std::size_t BackdropRoom() const;
@@ -91,7 +91,7 @@ private:
     // Filled while the scene is built (const) and while it is painted.
     mutable ChartTextCache<MeasuredText> texts;
     std::array<Backdrop, 2> backdrops;  // the latest used first
-    bool paintingPicture = false;       // Picture() is painting: a copy of the chart shows no focus
+    bool paintingImage = false;  // PaintedImage() is painting: a copy of the chart shows no focus
 };
 
 }  // namespace halvane

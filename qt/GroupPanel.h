@@ -8,10 +8,10 @@
 namespace halvane {
 
 // A group box that keeps its painted frame and title as a picture. Qt repaints a group box under
-// every child that is not opaque, and entries are not (their corners are rounded): each keystroke
-// repainted "Your information" twice, and the style measured its title each time, costing more
-// than the entry's own repaint. The picture is drawn as the style draws it and is redrawn when
-// anything the style reads changes (size, title, font, palette, state, style).
+// every child that is not opaque, and entries are not (their corners are rounded): without the
+// picture each keystroke would repaint "Your information" and have the style measure its title
+// again. The picture is drawn as the style draws it and is redrawn when anything the style reads
+// changes (size, title, font, palette, state, style).
 class GroupPanel final : public QGroupBox {
 public:
     GroupPanel(const QString& title, QWidget* parent = nullptr);

@@ -64,9 +64,8 @@ std::unique_ptr<THalvaneForm> CreateMainWindow(RegistryStoreFactory makeStore,
 int RunHalvane() {
     Guarded([] {
         SetApplicationNames();
-        // Decoding the icon's PNGs was a ninth of start-up's instructions; a second core
-        // does it while this one builds the window. The icon is set before anything is shown,
-        // the first-run message included.
+        // A second core decodes the icon's PNGs while this one builds the window. The icon is
+        // set before anything is shown, the first-run message included.
         std::future<std::vector<QImage>> icon;
         try {
             icon = std::async(std::launch::async, DecodeApplicationIcon);

@@ -57,7 +57,7 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
     setWindowTitle(ToQString(window.caption));
     InstallAccessibleControls();
     dpi = LayoutDpi(*this);
-    setFont(DesignFont(dpi));
+    setFont(ControlsFont(dpi));
 
     // Texts and checked states go in before any handler is bound, so nothing runs while the
     // design is read.
@@ -89,7 +89,7 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
 
 THalvaneForm::~THalvaneForm() = default;
 
-QFont THalvaneForm::DesignFont(int dpi) {
+QFont THalvaneForm::ControlsFont(int dpi) {
     const FontDesign design = WindowFontDesign();
     const QString family = ToQString(design.face);
     QFont font = QFontDatabase::hasFamily(family)
@@ -162,9 +162,9 @@ void THalvaneForm::BuildControls() {
         if (!made.accessibleName.empty()) {
             control->setAccessibleName(ToQString(made.accessibleName));
         }
-        if (!made.hint.empty()) {
-            control->setToolTip(ToQString(made.hint));
-            control->setAccessibleDescription(ToQString(made.hint));
+        if (!made.tooltip.empty()) {
+            control->setToolTip(ToQString(made.tooltip));
+            control->setAccessibleDescription(ToQString(made.tooltip));
         }
         control->setFocusPolicy(FocusPolicyOf(made.focus));
         if (!made.visible) control->setVisible(false);
@@ -506,7 +506,7 @@ void THalvaneForm::ShowChartMenu(const QPoint& place) {
 bool THalvaneForm::CopyText(const std::string& text) { return PutTextOnClipboard(ToQString(text)); }
 
 bool THalvaneForm::CopyChartPicture(const std::string& text) {
-    return PutPictureOnClipboard(chartBMI->Picture(), ToQString(text));
+    return PutPictureOnClipboard(chartBMI->PaintedImage(), ToQString(text));
 }
 
 namespace {
@@ -556,7 +556,7 @@ std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defau
     return SaveChoice{ToStdString(files.front()), filter};
 }
 
-ChartPicture THalvaneForm::ChartShown() const {
+ChartAsShown THalvaneForm::ChartShown() const {
     const QFont font = chartBMI->FontFor(FontRole::Title);
     // The family the text is drawn in, which may be a fallback for the one asked for.
     return {chartBMI->Scene(), ToStdString(QFontInfo(font).family()),
@@ -564,7 +564,7 @@ ChartPicture THalvaneForm::ChartShown() const {
 }
 
 std::string THalvaneForm::ChartPng() const {
-    const QImage picture = chartBMI->Picture();
+    const QImage picture = chartBMI->PaintedImage();
     if (picture.isNull()) return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -47,7 +47,7 @@ public:
 
     // The design's font where the system has it, else the desktop's UI font, at the design's size
     // for the screen's logical dpi.
-    [[nodiscard]] static QFont DesignFont(int dpi);
+    [[nodiscard]] static QFont ControlsFont(int dpi);
     // Design pixels at 96 dpi to this window's pixels.
     [[nodiscard]] int Scaled(int designPixels) const { return halvane::Scaled(designPixels, dpi); }
 
@@ -73,7 +73,7 @@ public:
     [[nodiscard]] bool CopyChartPicture(const std::string& text) override;
     [[nodiscard]] std::optional<SaveChoice> AskSaveFileName(
         const std::string& defaultName) override;
-    [[nodiscard]] ChartPicture ChartShown() const override;
+    [[nodiscard]] ChartAsShown ChartShown() const override;
     [[nodiscard]] std::string ChartPng() const override;
     void ShowError(const std::string& text, const std::string& caption) override;
 

@@ -3,7 +3,7 @@
 # manager (openbox), which frames a window only once it is shown. Each row is a screen the window
 # nearly fills at its dpi or scale; the offscreen platform the other tests use frames a window as
 # it is created and cannot show this.
-#   scripts/check-frame-on-screen.sh build/linux/main/qt/halvane
+#   scripts/check-frame-on-screen.sh build/linux/qt/halvane
 # Run by ctest (tests/qt/CMakeLists.txt). Every X call has a time limit.
 set -uo pipefail
 program=$(realpath "$1")

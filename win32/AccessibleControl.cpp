@@ -187,8 +187,8 @@ private:
 
 // The window procedure each accessible control had before, and the object it answers for. Kept
 // in the process rather than in window properties: under Wine every property lookup is a trip to
-// the server, and the subclassing of the common controls does several per message, which tripled
-// the cost of a keystroke. Touched only on the windows' thread.
+// the server, and the subclassing of the common controls does several per message. Touched only on
+// the windows' thread.
 struct Subclass {
     WNDPROC original = nullptr;
     LONG object = OBJID_CLIENT;

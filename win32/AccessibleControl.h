@@ -33,7 +33,7 @@ inline constexpr UINT kGetAccessibleFacts = WM_APP + 0x41;
 // The link's default action ("Jump") sends the parent the STN_CLICKED a click sends. Without oleacc
 // (or with a parent that answers nothing) the control keeps the system's object.
 //   editWeight, facts {"Your weight", "kg"} -> name "Your weight", description "kg", role text
-//   lblLink, facts {host, hint, Link}       -> role link, default action "Jump"
+//   lblLink, facts {host, tooltip, Link}       -> role link, default action "Jump"
 void MakeAccessible(HWND control, LONG object = OBJID_CLIENT);
 
 // The MSAA role of a design role: Link -> ROLE_SYSTEM_LINK, Chart -> ROLE_SYSTEM_CHART.

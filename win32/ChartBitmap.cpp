@@ -38,10 +38,10 @@ HMODULE LoadSystemLibrary(const wchar_t* name) {
 
 // The few GDI+ calls a PNG needs, found in gdiplus.dll when the first PNG is written: linked to the
 // program, the library and its start-up would cost every start, for a file few users save.
-class GdiPlus {
+class GdiPlusLibrary {
 public:
-    static const GdiPlus& Loaded() {
-        static const GdiPlus loaded;
+    static const GdiPlusLibrary& Loaded() {
+        static const GdiPlusLibrary loaded;
         return loaded;
     }
 
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    GdiPlus() {
+    GdiPlusLibrary() {
         const HMODULE gdiplus = LoadSystemLibrary(L"gdiplus.dll");
         const HMODULE ole32 = LoadSystemLibrary(L"ole32.dll");
         if (gdiplus == nullptr || ole32 == nullptr) return;
@@ -136,7 +136,8 @@ private:
 
 }  // namespace
 
-std::optional<ChartBitmap> PaintChartBitmap(const ChartScene& scene, const ChartFonts& fonts) {
+std::optional<ChartBitmap> PaintChartBitmap(const ChartScene& scene,
+                                            const ChartFontHandles& fonts) {
     const int width = static_cast<int>(scene.width);
     const int height = static_cast<int>(scene.height);
     if (width <= 0 || height <= 0) return std::nullopt;
@@ -176,7 +177,7 @@ std::string ChartBitmapPng(const ChartBitmap& bitmap) {
     const int height = bitmap.header.biHeight;
     if (width <= 0 || height <= 0 || bitmap.header.biBitCount != 24) return {};
     if (bitmap.bits.size() < RowBytes(width) * static_cast<std::size_t>(height)) return {};
-    const GdiPlus& gdiplus = GdiPlus::Loaded();
+    const GdiPlusLibrary& gdiplus = GdiPlusLibrary::Loaded();
     return gdiplus.Ready() ? gdiplus.Png(bitmap) : std::string();
 }
 

@@ -22,7 +22,7 @@ struct ChartBitmap {
 // Paints every item of `scene` with the window's painter into a DIB section of its size. Nothing
 // for an empty scene or when the system has no memory for the bitmap.
 [[nodiscard]] std::optional<ChartBitmap> PaintChartBitmap(const ChartScene& scene,
-                                                          const ChartFonts& fonts);
+                                                          const ChartFontHandles& fonts);
 
 // The bitmap as a PNG file's bytes, from the PNG encoder of GDI+, which every Windows since XP has.
 // GDI+ is loaded on the first call, never at start-up, and stays loaded. "" when the bitmap cannot

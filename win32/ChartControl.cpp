@@ -59,7 +59,7 @@ private:
     int height;
 };
 
-HDC ChartControl::Picture::Ready(HDC like, int wantedWidth, int wantedHeight) {
+HDC ChartControl::MemoryBitmap::Ready(HDC like, int wantedWidth, int wantedHeight) {
     if (dc != nullptr && width == wantedWidth && height == wantedHeight) return dc;
     Forget();
     dc = CreateCompatibleDC(like);
@@ -70,7 +70,7 @@ HDC ChartControl::Picture::Ready(HDC like, int wantedWidth, int wantedHeight) {
     return dc;
 }
 
-void ChartControl::Picture::Forget() {
+void ChartControl::MemoryBitmap::Forget() {
     if (dc == nullptr) return;
     SelectObject(dc, previous);
     DeleteObject(bitmap);
@@ -97,7 +97,7 @@ HWND ChartControl::Create(HWND parent, int controlId, DWORD style, int screenDpi
 void ChartControl::SetFonts(HFONT windowFont) {
     // The measure refers to the fonts: it goes first.
     measure.reset();
-    fonts = std::make_unique<ChartFonts>(dpi, windowFont);
+    fonts = std::make_unique<ChartFontHandles>(dpi, windowFont);
     measure = std::make_unique<GdiTextMeasure>(*fonts);
     backdropItems.clear();
 }

@@ -51,18 +51,18 @@ public:
     // the screen: the pointer for a click, where KeyMenuPlace says for a key.
     void OnMenuAsked(std::function<void(POINT)> asked) { menuAsked = std::move(asked); }
     // The fonts the chart is painted with.
-    [[nodiscard]] const ChartFonts& Fonts() const { return *fonts; }
+    [[nodiscard]] const ChartFontHandles& Fonts() const { return *fonts; }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     // A bitmap selected into a memory device context, for as long as the size holds.
-    class Picture {
+    class MemoryBitmap {
     public:
-        Picture() = default;
-        Picture(const Picture&) = delete;
-        Picture& operator=(const Picture&) = delete;
-        ~Picture() { Forget(); }
+        MemoryBitmap() = default;
+        MemoryBitmap(const MemoryBitmap&) = delete;
+        MemoryBitmap& operator=(const MemoryBitmap&) = delete;
+        ~MemoryBitmap() { Forget(); }
         // Ready at `width` x `height`, compatible with `like`; its pixels are kept when the size
         // holds, undefined otherwise.
         HDC Ready(HDC like, int width, int height);
@@ -90,12 +90,12 @@ private:
 
     const BmiChart& chart;
     int dpi = 96;
-    std::unique_ptr<ChartFonts> fonts;
+    std::unique_ptr<ChartFontHandles> fonts;
     std::unique_ptr<GdiTextMeasure> measure;
     ChartScene scene;
-    Picture backdrop;
+    MemoryBitmap backdrop;
     std::vector<SceneItem> backdropItems;  // what `backdrop` shows; empty when nothing
-    Picture frame;                         // where a paint is put together before the blit
+    MemoryBitmap frame;                    // where a paint is put together before the blit
     bool focused = false;
     std::optional<PointF> pointer;
     std::function<void()> pointerMoved;

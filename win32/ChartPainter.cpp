@@ -43,7 +43,7 @@ std::vector<POINT> ToPoints(const std::vector<PointF>& points) {
 
 COLOR16 Channel(std::uint8_t value) { return static_cast<COLOR16>(value << 8); }
 
-void Paint(HDC dc, const VerticalGradient& item, const ChartFonts&) {
+void Paint(HDC dc, const VerticalGradient& item, const ChartFontHandles&) {
     const RECT rect = ToRect(item.rect);
     TRIVERTEX corners[2] = {
         {rect.left, rect.top, Channel(item.top.r), Channel(item.top.g), Channel(item.top.b), 0},
@@ -63,15 +63,15 @@ void Paint(HDC dc, const VerticalGradient& item, const ChartFonts&) {
     if (leavesOut) RestoreDC(dc, -1);
 }
 
-void Paint(HDC dc, const FilledRect& item, const ChartFonts&) {
+void Paint(HDC dc, const FilledRect& item, const ChartFontHandles&) {
     Fill(dc, PixelsOf(item.rect), item.fill);
 }
 
-void Paint(HDC dc, const FrameRect& item, const ChartFonts&) {
+void Paint(HDC dc, const FrameRect& item, const ChartFontHandles&) {
     for (const PixelRect& side : FrameSides(item.rect, item.width)) Fill(dc, side, item.pen);
 }
 
-void Paint(HDC dc, const FilledPolygon& item, const ChartFonts&) {
+void Paint(HDC dc, const FilledPolygon& item, const ChartFontHandles&) {
     if (item.points.size() < 3) return;
     const std::vector<POINT> points = ToPoints(item.points);
     const UniqueGdiObject brush(CreateSolidBrush(ToColorRef(item.fill)));
@@ -83,7 +83,7 @@ void Paint(HDC dc, const FilledPolygon& item, const ChartFonts&) {
     Polygon(dc, points.data(), static_cast<int>(points.size()));
 }
 
-void Paint(HDC dc, const Polyline& item, const ChartFonts&) {
+void Paint(HDC dc, const Polyline& item, const ChartFontHandles&) {
     if (item.points.size() < 2) return;
     const std::vector<POINT> points = ToPoints(item.points);
     const int width = item.penWidth >= 1 ? Pixel(item.penWidth) : 1;
@@ -92,7 +92,7 @@ void Paint(HDC dc, const Polyline& item, const ChartFonts&) {
     ::Polyline(dc, points.data(), static_cast<int>(points.size()));
 }
 
-void Paint(HDC dc, const LineSegment& item, const ChartFonts&) {
+void Paint(HDC dc, const LineSegment& item, const ChartFontHandles&) {
     if (const auto pixels = StraightSegmentPixels(item)) {
         Fill(dc, *pixels, item.pen);
         return;
@@ -105,7 +105,7 @@ void Paint(HDC dc, const LineSegment& item, const ChartFonts&) {
     SetPixel(dc, Pixel(item.to.x), Pixel(item.to.y), ToColorRef(item.pen));
 }
 
-void Paint(HDC dc, const FilledEllipse& item, const ChartFonts&) {
+void Paint(HDC dc, const FilledEllipse& item, const ChartFontHandles&) {
     const RECT rect = ToRect(item.bounds);
     const UniqueGdiObject brush(CreateSolidBrush(ToColorRef(item.fill)));
     const int outline = item.penWidth >= 1 ? Pixel(item.penWidth) : 1;
@@ -115,7 +115,7 @@ void Paint(HDC dc, const FilledEllipse& item, const ChartFonts&) {
     Ellipse(dc, rect.left, rect.top, rect.right, rect.bottom);
 }
 
-void Paint(HDC dc, const TextItem& item, const ChartFonts& fonts) {
+void Paint(HDC dc, const TextItem& item, const ChartFontHandles& fonts) {
     const SelectedObject useFont(dc, fonts.For(item.font));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ToColorRef(item.colour));
@@ -159,7 +159,7 @@ std::wstring FaceOf(HFONT font) {
 
 }  // namespace
 
-ChartFonts::ChartFonts(int dpi, HFONT windowFont) {
+ChartFontHandles::ChartFontHandles(int dpi, HFONT windowFont) {
     const ChosenFont chosen = ChartFontAt(
         dpi, [](std::string_view face) { return SystemHasFace(Utf16(face)); },
         Utf8(FaceOf(windowFont)));
@@ -173,12 +173,12 @@ ChartFonts::ChartFonts(int dpi, HFONT windowFont) {
     }
 }
 
-HFONT ChartFonts::For(FontRole role) const {
+HFONT ChartFontHandles::For(FontRole role) const {
     const auto index = static_cast<std::size_t>(role);
     return fonts[index < fonts.size() ? index : 0].Font();
 }
 
-GdiTextMeasure::GdiTextMeasure(const ChartFonts& fonts)
+GdiTextMeasure::GdiTextMeasure(const ChartFontHandles& fonts)
     : dc(CreateCompatibleDC(nullptr)), fonts(fonts) {
     for (std::size_t role = 0; role < heights.size(); ++role) {
         const SelectedObject useFont(dc, fonts.For(static_cast<FontRole>(role)));
@@ -204,11 +204,11 @@ double GdiTextMeasure::TextHeight(FontRole role) const {
     return heights[static_cast<std::size_t>(role) % heights.size()];
 }
 
-void PaintSceneItem(HDC dc, const SceneItem& item, const ChartFonts& fonts) {
+void PaintSceneItem(HDC dc, const SceneItem& item, const ChartFontHandles& fonts) {
     std::visit([&](const auto& shape) { Paint(dc, shape, fonts); }, item);
 }
 
-void PaintChartScene(HDC dc, const ChartScene& scene, const ChartFonts& fonts) {
+void PaintChartScene(HDC dc, const ChartScene& scene, const ChartFontHandles& fonts) {
     for (const SceneItem& item : scene.items) PaintSceneItem(dc, item, fonts);
 }
 

@@ -18,10 +18,10 @@ namespace halvane {
 
 // The chart's fonts, one per role, at the screen's dots per inch: the design's chart font, or where
 // the system lacks its face, the face of the window's own font at the design's height.
-class ChartFonts {
+class ChartFontHandles {
 public:
     // `windowFont` may be null: the system's GUI font stands for it.
-    ChartFonts(int dpi, HFONT windowFont);
+    ChartFontHandles(int dpi, HFONT windowFont);
     [[nodiscard]] HFONT For(FontRole role) const;
 
 private:
@@ -33,7 +33,7 @@ private:
 // under Wine each GDI call costs microseconds.
 class GdiTextMeasure : public TextMeasure {
 public:
-    explicit GdiTextMeasure(const ChartFonts& fonts);
+    explicit GdiTextMeasure(const ChartFontHandles& fonts);
     ~GdiTextMeasure() override;
     GdiTextMeasure(const GdiTextMeasure&) = delete;
     GdiTextMeasure& operator=(const GdiTextMeasure&) = delete;
@@ -43,15 +43,15 @@ public:
 
 private:
     HDC dc;
-    const ChartFonts& fonts;
+    const ChartFontHandles& fonts;
     std::array<double, 3> heights{};
     mutable ChartTextCache<double> widths;
 };
 
 // Paints every item of the scene, in order, with GDI. Coordinates are rounded to whole pixels.
-void PaintChartScene(HDC dc, const ChartScene& scene, const ChartFonts& fonts);
+void PaintChartScene(HDC dc, const ChartScene& scene, const ChartFontHandles& fonts);
 
 // Paints one item.
-void PaintSceneItem(HDC dc, const SceneItem& item, const ChartFonts& fonts);
+void PaintSceneItem(HDC dc, const SceneItem& item, const ChartFontHandles& fonts);
 
 }  // namespace halvane

@@ -18,7 +18,7 @@ using SaveFileDialog = std::function<BOOL(OPENFILENAMEW&)>;
 
 // The dialog's filters as OPENFILENAMEW takes them: each label and its pattern ended by a null,
 // then one more null.
-//   -> L"PNG picture (*.png)\0*.png\0SVG picture (*.svg)\0*.svg\0\0" (the labels translated)
+//   -> L"PNG picture (*.png)\0*.png\0SVG drawing (*.svg)\0*.svg\0\0" (the labels translated)
 [[nodiscard]] std::wstring SaveDialogFilters();
 
 // The user's Pictures, Documents and home folders as Windows names them (SHGetFolderPathW, on XP).

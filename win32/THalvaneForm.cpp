@@ -150,7 +150,7 @@ void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
     // The facts the form lays the window out with, given once.
     behaviour.Open(
         {dpi, UserDecimalSymbol(), [this](const ControlDesign& control, std::string_view caption) {
-             return FitCaptionText(control, caption).size;
+             return CaptionNeedOf(control, caption).size;
          }});
 
     const WindowDesign& design = HalvaneWindowDesign();
@@ -242,8 +242,8 @@ bool THalvaneForm::OnCreate() {
     for (const ControlDesign& control : HalvaneControls()) {
         if (controls[SlotOf(control.id)] == nullptr) return false;
     }
-    CreateHints();
-    CreateChartHint();
+    CreateTooltips();
+    CreateChartTooltip();
     MakeAccessible(hwnd, OBJID_WINDOW);
     OnSize();
     return true;
@@ -266,7 +266,7 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
             style |= SS_NOPREFIX | SS_LEFT;
             break;
         case ControlKind::Link:
-            style |= SS_NOPREFIX | SS_NOTIFY | (made.captionFit.centred ? SS_CENTER : SS_LEFT);
+            style |= SS_NOPREFIX | SS_NOTIFY | (made.captionSizing.centred ? SS_CENTER : SS_LEFT);
             break;
         case ControlKind::Edit:
             windowClass = L"EDIT";
@@ -334,16 +334,16 @@ std::optional<ControlKind> THalvaneForm::KindOf(HWND control) const {
     return DesignOf(*id).kind;
 }
 
-void THalvaneForm::CreateHints() {
-    hints = CreateWindowExW(
+void THalvaneForm::CreateTooltips() {
+    tooltips = CreateWindowExW(
         WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE)), nullptr);
-    if (hints == nullptr) return;
+    if (tooltips == nullptr) return;
     for (const ControlDesign& design : HalvaneControls()) {
         const ControlCreation made = CreationOf(design);
-        if (made.hint.empty()) continue;
-        std::wstring text = Utf16(made.hint);
+        if (made.tooltip.empty()) continue;
+        std::wstring text = Utf16(made.tooltip);
         TOOLINFOW tool{};
         // The size of the first tool record every common-controls version accepts.
         tool.cbSize = TTTOOLINFOW_V1_SIZE;
@@ -352,15 +352,15 @@ void THalvaneForm::CreateHints() {
         tool.uId = reinterpret_cast<UINT_PTR>(Control(made.id));
         // The tooltip keeps its own copy.
         tool.lpszText = text.data();
-        SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(tooltips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 
-void THalvaneForm::CreateChartHint() {
+void THalvaneForm::CreateChartTooltip() {
     const HWND chartWindow = chart.Window();
     if (chartWindow == nullptr) return;
     chart.OnMenuAsked([this](POINT screen) { ShowChartMenu(screen); });
-    if (hints == nullptr) return;
+    if (tooltips == nullptr) return;
     TOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V1_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -368,48 +368,48 @@ void THalvaneForm::CreateChartHint() {
     tool.uId = reinterpret_cast<UINT_PTR>(chartWindow);
     // Asked for when shown (TTN_GETDISPINFO), so it is always the latest description.
     tool.lpszText = LPSTR_TEXTCALLBACKW;
-    SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tooltips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // Wrapped into lines rather than one line across the screen, and shown long enough to read.
-    SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
-    SendMessageW(hints, TTM_SETDELAYTIME, TTDT_AUTOPOP, kChartTooltipMilliseconds);
+    SendMessageW(tooltips, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
+    SendMessageW(tooltips, TTM_SETDELAYTIME, TTDT_AUTOPOP, kChartTooltipMilliseconds);
     chart.OnPointerMoved([this] { OnChartPointerMoved(); });
 }
 
 void THalvaneForm::ShowChartMenu(POINT screen) {
     if (!handlersBound) return;
     // The menu's own loop runs until the choice: the tooltip would stay over it.
-    if (hints != nullptr) SendMessageW(hints, TTM_POP, 0, 0);
+    if (tooltips != nullptr) SendMessageW(tooltips, TTM_POP, 0, 0);
     if (const std::optional<ChartAction> chosen = TrackChartMenu(hwnd, screen)) {
         behaviour.ChartActionChosen(*chosen);
     }
 }
 
-std::string THalvaneForm::ChartHint() const {
+std::string THalvaneForm::ChartTooltipText() const {
     // One line: the tooltip wraps it at the width it was given.
     return behaviour.ChartTooltipAt(chart.Scene(), chart.Pointer(), {});
 }
 
 void THalvaneForm::OnChartPointerMoved() {
-    if (hints == nullptr || Utf16(ChartHint()) == shownChartHint) return;
+    if (tooltips == nullptr || Utf16(ChartTooltipText()) == shownChartTooltip) return;
     TOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V1_SIZE;
     tool.hwnd = hwnd;
     tool.uId = reinterpret_cast<UINT_PTR>(chart.Window());
     // Still asked for: the tooltip sends TTN_GETDISPINFO again and shows the new words.
     tool.lpszText = LPSTR_TEXTCALLBACKW;
-    SendMessageW(hints, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tooltips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void THalvaneForm::OnNotify(NMHDR& header) {
     // A Unicode parent is asked in UTF-16 (WM_NOTIFYFORMAT).
-    if (header.hwndFrom != hints || header.code != TTN_GETDISPINFOW ||
+    if (header.hwndFrom != tooltips || header.code != TTN_GETDISPINFOW ||
         header.idFrom != reinterpret_cast<UINT_PTR>(chart.Window())) {
         return;
     }
     auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
     // Read by the tooltip after this returns: kept until it asks again.
-    shownChartHint = Utf16(ChartHint());
-    info.lpszText = shownChartHint.data();
+    shownChartTooltip = Utf16(ChartTooltipText());
+    info.lpszText = shownChartTooltip.data();
 }
 
 bool THalvaneForm::OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) const {
@@ -434,46 +434,45 @@ bool THalvaneForm::OnGetAccessibleFacts(HWND control, AccessibleFacts& facts) co
 void THalvaneForm::AlignCaption(const ControlDesign& control) {
     const HWND window = Control(control.id);
     if (window == nullptr || control.kind != ControlKind::Label) return;
-    const FittedCaption fitted = FitCaptionText(control, WindowText(window));
+    const CaptionNeed need = CaptionNeedOf(control, WindowText(window));
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-    const LONG_PTR wanted =
-        (style & ~LONG_PTR{SS_TYPEMASK}) | (fitted.centred ? SS_CENTER : SS_LEFT);
+    const LONG_PTR wanted = (style & ~LONG_PTR{SS_TYPEMASK}) | (need.centred ? SS_CENTER : SS_LEFT);
     if (wanted != style) SetWindowLongPtrW(window, GWL_STYLE, wanted);
 }
 
-THalvaneForm::FittedCaption THalvaneForm::FitCaptionText(const ControlDesign& control,
-                                                         std::string_view caption) const {
-    const CaptionFit fit = CaptionFitOf(control);
-    if (!fit.sized) return {};
+THalvaneForm::CaptionNeed THalvaneForm::CaptionNeedOf(const ControlDesign& control,
+                                                      std::string_view caption) const {
+    const CaptionSizing sizing = CaptionSizingOf(control);
+    if (!sizing.sized) return {};
     // The screen's context, which measures as the controls' own do: the window is sized before
     // any control exists.
     const HDC dc = GetDC(nullptr);
-    FittedCaption fitted;
+    CaptionNeed need;
     {
         const SelectedObject useFont(dc, FontOf(control.id));
         // Sized by the ink, not the extent alone, so neither end of it is clipped. A radio
         // button's caption has the gap after the check circle to hang into on its left, and a
         // label only as wide as its caption may change its alignment.
         const TextInk ink = MeasureTextInk(dc, caption);
-        if (fit.widthIsCaption) {
-            const InkFit inkFit = FitInk(ink, fit.centred);
-            fitted.size.width = inkFit.width;
-            fitted.centred = inkFit.centred;
+        if (sizing.widthIsCaption) {
+            const InkPlacement placement = FitInk(ink, sizing.centred);
+            need.size.width = placement.width;
+            need.centred = placement.centred;
         } else {
-            fitted.size.width = WidthToShow(ink, fit.centred);
-            fitted.centred = fit.centred;
+            need.size.width = WidthToShow(ink, sizing.centred);
+            need.centred = sizing.centred;
         }
         TEXTMETRICW metrics{};
-        if (GetTextMetricsW(dc, &metrics)) fitted.size.height = metrics.tmHeight;
+        if (GetTextMetricsW(dc, &metrics)) need.size.height = metrics.tmHeight;
         // A radio button's caption follows its check circle and a gap of half a character.
         if (control.kind == ControlKind::RadioButton) {
             // The system gives the circle at the dpi the program started with.
             const int circle = MulDiv(GetSystemMetrics(SM_CXMENUCHECK), dpi, systemDpi);
-            fitted.size.width += circle + metrics.tmAveCharWidth / 2 + 1;
+            need.size.width += circle + metrics.tmAveCharWidth / 2 + 1;
         }
     }
     ReleaseDC(nullptr, dc);
-    return fitted;
+    return need;
 }
 
 void THalvaneForm::OnSize() {
@@ -500,7 +499,7 @@ void THalvaneForm::OnDpiChanged(int newDpi, const RECT& suggested) {
     // Before the move, which the system holds to the minimum: the old one would keep a window
     // going to a lower dpi too large.
     FitSizes(WorkAreaAt(suggested));
-    if (hints != nullptr) SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
+    if (tooltips != nullptr) SendMessageW(tooltips, TTM_SETMAXTIPWIDTH, 0, TooltipWrapWidth(dpi));
     SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     // Laid out again even where the suggested size is the one the window has.
@@ -655,8 +654,8 @@ void THalvaneForm::OnClose() {
 
 void THalvaneForm::OnDestroy() {
     handlersBound = false;
-    if (hints != nullptr) DestroyWindow(hints);
-    hints = nullptr;
+    if (tooltips != nullptr) DestroyWindow(tooltips);
+    tooltips = nullptr;
     controls.fill(nullptr);
     PostQuitMessage(0);
 }
@@ -693,8 +692,8 @@ std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defau
     return AskChartFileName(hwnd, defaultName, saveDialog, lastSaveFolder);
 }
 
-ChartPicture THalvaneForm::ChartShown() const {
-    ChartPicture shown;
+ChartAsShown THalvaneForm::ChartShown() const {
+    ChartAsShown shown;
     shown.scene = chart.Scene();
     // Every role has the same face and height; the title's stands for the SVG's one font.
     const HDC dc = CreateCompatibleDC(nullptr);

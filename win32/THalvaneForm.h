@@ -79,7 +79,7 @@ public:
     [[nodiscard]] bool CopyChartPicture(const std::string& text) override;
     [[nodiscard]] std::optional<SaveChoice> AskSaveFileName(
         const std::string& defaultName) override;
-    [[nodiscard]] ChartPicture ChartShown() const override;
+    [[nodiscard]] ChartAsShown ChartShown() const override;
     [[nodiscard]] std::string ChartPng() const override;
     void ShowError(const std::string& text, const std::string& caption) override;
 
@@ -111,12 +111,12 @@ private:
     // `minimumOuter` follows them.
     WindowSizes FitSizes(ScreenRect workArea);
     void CreateControl(const ControlDesign& control);
-    // One tooltip control for every control the design gives a hint, which is also what a screen
+    // One tooltip control for every control the design gives a tooltip, which is also what a screen
     // reader says after its name.
-    void CreateHints();
+    void CreateTooltips();
     // The chart's tooltip on the link's tooltip control: ChartTooltip at the mouse's place.
-    void CreateChartHint();
-    [[nodiscard]] std::string ChartHint() const;
+    void CreateChartTooltip();
+    [[nodiscard]] std::string ChartTooltipText() const;
     // A shown tooltip keeps its words until told: it asks again when the mouse moves onto
     // another column.
     void OnChartPointerMoved();
@@ -126,12 +126,12 @@ private:
     void AlignCaption(const ControlDesign& control);
     // What `caption` would need on the control, with its own font ({0, 0} for a control whose
     // caption does not size it), and whether the control shows it centred.
-    struct FittedCaption {
+    struct CaptionNeed {
         CaptionSize size;
         bool centred = false;
     };
-    [[nodiscard]] FittedCaption FitCaptionText(const ControlDesign& control,
-                                               std::string_view caption) const;
+    [[nodiscard]] CaptionNeed CaptionNeedOf(const ControlDesign& control,
+                                            std::string_view caption) const;
     // The font a control shows: the underlined one for a look that underlines (the link's).
     [[nodiscard]] HGDIOBJ FontOf(ControlId id) const;
     // The control a dialog id names; nothing for the window's own id or any other.
@@ -151,10 +151,10 @@ private:
     bool applying = false;
     UniqueGdiObject font;
     UniqueGdiObject underlinedFont;
-    // The link's hint and the chart's words, one tooltip control for both.
-    HWND hints = nullptr;
+    // The link's tooltip and the chart's words, one tooltip control for both.
+    HWND tooltips = nullptr;
     // The chart's words as the tooltip last asked for them, in its own encoding.
-    std::wstring shownChartHint;
+    std::wstring shownChartTooltip;
     int dpi = 96;
     // What the system's own metrics are given for: the screen's dpi when the program started.
     int systemDpi = 96;

@@ -81,7 +81,7 @@ int WidthToShow(const TextInk& ink, bool centred) {
     return width;
 }
 
-InkFit FitInk(const TextInk& ink, bool centred) {
+InkPlacement FitInk(const TextInk& ink, bool centred) {
     const bool centre = centred || ink.left < 0;
     return {WidthToShow(ink, centre), centre};
 }

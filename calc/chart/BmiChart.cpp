@@ -138,7 +138,7 @@ ColumnRange ColumnsOf(const ChartArguments& person) {
 }
 
 // The slot of a column's labels: the column mod 41, never negative.
-std::size_t SlotOf(int column) {
+std::size_t LabelSlotOf(int column) {
     return static_cast<std::size_t>((column % kMaxColumns + kMaxColumns) % kMaxColumns);
 }
 
@@ -179,7 +179,7 @@ const BmiChart::ColumnLabels& BmiChart::LabelsFor(int first, int count, bool met
     }
     const float labelFactor = FactorsFor(metric).label;
     for (int x = first; x < first + count; ++x) {
-        ColumnLabels::Slot& slot = labels->columnSlots[SlotOf(x)];
+        ColumnLabels::Slot& slot = labels->columnSlots[LabelSlotOf(x)];
         if (slot.written && slot.column == x && slot.separator == separator) continue;
         slot.tenths = FormatFloat("0.0", static_cast<double>(x) * labelFactor, separator);
         slot.whole = IntegerLabel(x, labelFactor);
@@ -206,10 +206,10 @@ void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
     const BmiChart::ColumnLabels& labels =
         chart.LabelsFor(range.first, range.count, person.metric, decimalSeparator);
     const auto tenthsOf = [&labels](int column) -> const std::string& {
-        return labels.columnSlots[SlotOf(column)].tenths;
+        return labels.columnSlots[LabelSlotOf(column)].tenths;
     };
     const auto wholeOf = [&labels](int column) -> const std::string& {
-        return labels.columnSlots[SlotOf(column)].whole;
+        return labels.columnSlots[LabelSlotOf(column)].whole;
     };
 
     if (ChartSeries* obese = chart.Series(SeriesId::Obese)) {

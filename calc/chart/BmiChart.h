@@ -51,7 +51,7 @@ public:
 
     // The separator of the last fill. Before any fill the chart has no points, and an empty chart's
     // left axis (0 to 100) has no fractions to write.
-    [[nodiscard]] char DecimalSeparator() const { return decimalSeparator; }
+    [[nodiscard]] char LabelSeparator() const { return decimalSeparator; }
     // What the bands of the last fill stand for; under 2 the bands and the median are hidden.
     [[nodiscard]] ChartReference Reference() const { return reference; }
 

@@ -33,8 +33,7 @@ std::vector<std::size_t> ItemsReaching(const ChartScene& scene, const PixelRect&
 
 }  // namespace
 
-ComposePlan PlanCompose(const ChartScene& scene, const PixelRect& dirty,
-                        const TextMeasure& measure) {
+ComposePlan PlanPaint(const ChartScene& scene, const PixelRect& dirty, const TextMeasure& measure) {
     ComposePlan plan;
     plan.clip = CoveringPixels(ToRectF(dirty), scene.width, scene.height);
     if (plan.clip.Empty()) return plan;
@@ -66,7 +65,7 @@ void Compose(const ComposePlan& plan, const ChartScene& scene, ChartCanvas& canv
     for (std::size_t i : plan.markerItems) canvas.PaintItem(scene.items[i]);
 }
 
-bool MakesBackdrop(const ChartScene& scene, const PixelRect& part, std::size_t room) {
+bool ShouldMakeBackdrop(const ChartScene& scene, const PixelRect& part, std::size_t room) {
     if (room >= 2) return true;
     if (room == 0 || part.Empty()) return false;
     const double partArea = static_cast<double>(part.right - part.left) * (part.bottom - part.top);
@@ -75,9 +74,9 @@ bool MakesBackdrop(const ChartScene& scene, const PixelRect& part, std::size_t r
 
 void ComposeChart(const ChartScene& scene, const PixelRect& dirty, const TextMeasure& measure,
                   ChartCanvas& canvas) {
-    ComposePlan plan = PlanCompose(scene, dirty, measure);
+    ComposePlan plan = PlanPaint(scene, dirty, measure);
     if (plan.fromBackdrop && !canvas.HasBackdropOf(scene) &&
-        !MakesBackdrop(scene, plan.clip, canvas.BackdropRoom())) {
+        !ShouldMakeBackdrop(scene, plan.clip, canvas.BackdropRoom())) {
         plan.fromBackdrop = false;
         plan.markerClip = {};
         plan.markerItems.clear();

@@ -54,8 +54,8 @@ struct ComposePlan {
 //   a part off the marker                 -> from the backdrop alone
 //   a marker under a left-axis label      -> the scene's items that reach `dirty`, no backdrop
 //   an empty part, or one outside the chart -> nothing at all
-[[nodiscard]] ComposePlan PlanCompose(const ChartScene& scene, const PixelRect& dirty,
-                                      const TextMeasure& measure);
+[[nodiscard]] ComposePlan PlanPaint(const ChartScene& scene, const PixelRect& dirty,
+                                    const TextMeasure& measure);
 
 // Whether a paint of `part` of a scene whose backdrop is not kept makes one (true), or paints the
 // scene's items that reach the part (false). A backdrop pays for itself when the marker moves over
@@ -70,13 +70,14 @@ struct ComposePlan {
 //   room 1, the plot and the left axis         -> false
 //   room 1, the whole chart (the first paint)  -> false
 //   room 0 (the window keeps none)             -> false
-[[nodiscard]] bool MakesBackdrop(const ChartScene& scene, const PixelRect& part, std::size_t room);
+[[nodiscard]] bool ShouldMakeBackdrop(const ChartScene& scene, const PixelRect& part,
+                                      std::size_t room);
 
 // Carries out `plan` on `canvas`: the clip; then the backdrop, made first where none is kept, and
 // the marker over it; or the items alone.
 void Compose(const ComposePlan& plan, const ChartScene& scene, ChartCanvas& canvas);
 
-// PlanCompose, then where no backdrop of the scene is kept and MakesBackdrop says so, the scene's
+// PlanPaint, then where no backdrop of the scene is kept and ShouldMakeBackdrop says so, the scene's
 // items that reach the part instead, and Compose: what a window's paint runs.
 void ComposeChart(const ChartScene& scene, const PixelRect& dirty, const TextMeasure& measure,
                   ChartCanvas& canvas);

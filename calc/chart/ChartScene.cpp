@@ -363,8 +363,8 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
         plotTop, chartHeight - sizes.margin - labelHeight - sizes.labelGap - sizes.tickLength);
     const double plotHeight = plotBottom - plotTop;
 
-    layout.leftLabels = LeftLabels(range, plotHeight, labelHeight, metrics,
-                                   chart.DecimalSeparator(), sizes, layout.step);
+    layout.leftLabels = LeftLabels(range, plotHeight, labelHeight, metrics, chart.LabelSeparator(),
+                                   sizes, layout.step);
     double leftLabelWidth = 0;
     for (const LeftLabel& label : layout.leftLabels)
         leftLabelWidth = std::max(leftLabelWidth, label.width);
@@ -382,14 +382,14 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
     layout.legendTextHeight = metrics.Height(FontRole::Legend);
     layout.swatch = std::max(sizes.swatchMin, layout.legendTextHeight - sizes.swatchBelowText);
     layout.rowHeight = std::max(layout.legendTextHeight, layout.swatch) + sizes.legendRowGap;
-    double titlesWidth = 0;
+    double legendTitlesWidth = 0;
     int rows = 0;
     for (std::size_t row = 0; row < kSeriesInDrawingOrder.size(); ++row) {
         const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[row]);
         if (series != nullptr && !series->hidden) {
             layout.legendTitles[row] = Translate(LegendTitleOf(chart, kSeriesInDrawingOrder[row]));
-            titlesWidth =
-                std::max(titlesWidth, metrics.Width(layout.legendTitles[row], FontRole::Legend));
+            legendTitlesWidth = std::max(legendTitlesWidth,
+                                         metrics.Width(layout.legendTitles[row], FontRole::Legend));
             ++rows;
         }
     }
@@ -397,7 +397,7 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
     // texts round up, so that none reaches the border. The whole padding lies between the longest
     // title and the inside of the border, which is drawn within the legend's rectangle.
     const double legendWidth = std::ceil(2 * sizes.legendPadding + sizes.line + layout.swatch +
-                                         sizes.swatchGap + titlesWidth);
+                                         sizes.swatchGap + legendTitlesWidth);
     const double legendHeight = std::ceil(2 * sizes.legendPadding + rows * layout.rowHeight);
     const double legendX = std::round(chartWidth - sizes.margin - legendWidth);
     const double legendY = std::round(plotTop + std::max(0.0, (plotHeight - legendHeight) / 2));
@@ -544,9 +544,9 @@ ChartScene EmitItems(const BmiChart& chart, ChartLayout&& layout) {
 ChartSizes ChartSizesAt(int dpi) {
     if (dpi < 1) dpi = kDesignDpi;
     dpi = std::min(dpi, kMaxDpi);
-    // Half a pixel rounds up, as Windows' MulDiv does.
+    // The design's sizes are whole pixels, scaled by the one rule the windows' layout takes.
     auto scaled = [dpi](double designPixels) {
-        return std::floor(designPixels * dpi / kDesignDpi + 0.5);
+        return static_cast<double>(Scaled(static_cast<int>(designPixels), dpi));
     };
     auto line = [&](double designPixels) { return std::max(1.0, scaled(designPixels)); };
     const ChartSizes design;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BmiChart.h"
+#include "DesignPixels.h"
 #include "TColor.h"
 
 namespace halvane {
@@ -142,8 +143,6 @@ struct ChartSizes {
     double markerOutline = 1;
     friend bool operator==(const ChartSizes&, const ChartSizes&) = default;
 };
-
-inline constexpr int kDesignDpi = 96;
 
 [[nodiscard]] ChartSizes ChartSizesAt(int dpi);
 

@@ -11,15 +11,17 @@
 
 namespace halvane {
 
-// The chart's texts, measured once per font: what a window knows of a text in one role (its width,
+// The chart's texts, measured once per role: what a window knows of a text in one role (its width,
 // and for a toolkit that lays text out ahead, the layout), made by the window's own function the
 // first time it is asked for. Shaping a text costs more than painting it, and almost every text is
 // the same on every keystroke: the title, the legend and the bottom axis' 41 labels, whose widths
-// the scene asks for each time. Measured afresh, those widths were a quarter of a keystroke's CPU,
-// and under Wine each GDI call costs microseconds.
-//   Get("165.0", AxisLabel, measure)  -> measure("165.0", AxisLabel) once; the second call a
-//   look-up Get("165.0", Legend, measure)     -> measured again: another role is another font the
-//   513th text of one role        -> that role's texts are forgotten, and it is measured
+// the scene asks for each time. The window clears it when its fonts change.
+//   Get("165.0", AxisLabel, make)  -> make("165.0", AxisLabel); a second call is a look-up
+//   Get("165.0", Legend, make)     -> make("165.0", Legend): each role is kept apart, since a
+//                                     window may give each role a font of its own
+//   the 513th different text of a role
+//                                  -> that role's texts are forgotten and the new one is made;
+//                                     the other roles keep theirs
 template <class Entry>
 class ChartTextCache {
 public:

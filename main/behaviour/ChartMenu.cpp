@@ -28,7 +28,7 @@ constexpr std::array kItems{
 };
 
 // Whether `byte` begins a UTF-8 character rather than continuing one.
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+bool IsFirstByteOfCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
 bool EndsWith(const std::string& text, std::string_view end) {
     if (text.size() < end.size()) return false;
@@ -59,7 +59,7 @@ std::string MnemonicOf(std::string_view label) {
             continue;
         }
         std::size_t end = at + 2;
-        while (end < label.size() && !StartsCharacter(label[end])) ++end;
+        while (end < label.size() && !IsFirstByteOfCharacter(label[end])) ++end;
         std::string mnemonic(label.substr(at + 1, end - at - 1));
         if (mnemonic.size() == 1 && mnemonic[0] >= 'A' && mnemonic[0] <= 'Z') {
             mnemonic[0] = static_cast<char>(mnemonic[0] - 'A' + 'a');

@@ -33,12 +33,12 @@ FormBehaviour::FormBehaviour(FormView& view, RegistryStoreFactory makeStore, Fil
     for (const ControlDesign& control : HalvaneControls()) {
         if (control.valueLabel) state[control.id].description = state[*control.valueLabel].text;
     }
-    state[ControlId::lblLink].description = CreationOf(DesignOf(ControlId::lblLink)).hint;
+    state[ControlId::lblLink].description = CreationOf(DesignOf(ControlId::lblLink)).tooltip;
 }
 
 void FormBehaviour::Open(WindowFacts given) {
     facts = std::move(given);
-    for (const ControlDesign& control : HalvaneControls()) MeasureCaption(control.id);
+    for (const ControlDesign& control : HalvaneControls()) UpdateCaptionSize(control.id);
     placesStale = true;
 }
 
@@ -58,7 +58,7 @@ FormChanges FormBehaviour::ClientResized(int width, int height) {
 FormChanges FormBehaviour::DpiChanged(int dpi) {
     const FormState before = state;
     facts.dpi = dpi;
-    for (const ControlDesign& control : HalvaneControls()) MeasureCaption(control.id);
+    for (const ControlDesign& control : HalvaneControls()) UpdateCaptionSize(control.id);
     placesStale = true;
     return Finish(before);
 }
@@ -70,7 +70,7 @@ FormChanges FormBehaviour::FormCreate() {
     options.Load();
     btnCalculateClick();
     if (options.IsRunFirst()) {
-        view.ShowFirstRunMessage(FirstRunMessage(), Translate(kFirstRunCaption));
+        view.ShowFirstRunMessage(FirstRunMessage(), Translate(kMessageBoxCaption));
         view.OpenUrl(FirstRunPageUrl());
     }
     return Finish(before);
@@ -102,7 +102,7 @@ FormChanges FormBehaviour::ShowCaption(ControlId control, std::string caption) {
 
 FormChanges FormBehaviour::Finish(const FormState& before) {
     if (placesStale) LayOut();
-    return ChangesBetween(before, state);
+    return FormChangesBetween(before, state);
 }
 
 void FormBehaviour::LayOut() {
@@ -116,9 +116,9 @@ void FormBehaviour::LayOut() {
     }
 }
 
-void FormBehaviour::MeasureCaption(ControlId control) {
+void FormBehaviour::UpdateCaptionSize(ControlId control) {
     const ControlDesign& design = DesignOf(control);
-    if (!facts.measure || !CaptionFitOf(design).sized) return;
+    if (!facts.measure || !CaptionSizingOf(design).sized) return;
     const CaptionSize needed = facts.measure(design, state[control].text);
     CaptionSize& size = captionSizes[SlotOf(control)];
     if (needed.width == size.width && needed.height == size.height) return;
@@ -265,13 +265,13 @@ std::string FormBehaviour::CurrentResultText() const {
 }
 
 void FormBehaviour::ShowClipboardHeld() {
-    view.ShowError(Translate(kClipboardHeld), Translate(kFirstRunCaption));
+    view.ShowError(Translate(kClipboardHeld), Translate(kMessageBoxCaption));
 }
 
 void FormBehaviour::SaveChart() {
     // A chart with no area would be a file of no picture, whichever the format: nothing is asked.
     if (const ChartScene shown = view.ChartShown().scene; shown.width < 1 || shown.height < 1) {
-        view.ShowError(ChartTooSmallMessage(), Translate(kFirstRunCaption));
+        view.ShowError(ChartTooSmallMessage(), Translate(kMessageBoxCaption));
         return;
     }
     const std::optional<SaveChoice> choice = view.AskSaveFileName(DefaultChartFileName());
@@ -279,7 +279,7 @@ void FormBehaviour::SaveChart() {
     const ChartFileTarget target = ResolveChartFile(choice->path, choice->filter);
     std::string bytes;
     if (target.format == ChartFileFormat::Svg) {
-        const ChartPicture shown = view.ChartShown();
+        const ChartAsShown shown = view.ChartShown();
         bytes = ChartSvg(shown.scene, {shown.fontFamily, shown.fontPixelSize, shown.fontAscent});
     } else {
         bytes = view.ChartPng();
@@ -288,7 +288,7 @@ void FormBehaviour::SaveChart() {
     const WriteFailure failure =
         bytes.empty() ? WriteFailure::Other : SafeFileWrite(target.path, bytes, writeFile);
     if (failure != WriteFailure::None) {
-        view.ShowError(SaveFailureMessage(failure, target.path), Translate(kFirstRunCaption));
+        view.ShowError(SaveFailureMessage(failure, target.path), Translate(kMessageBoxCaption));
     }
 }
 
@@ -325,7 +325,7 @@ void FormBehaviour::ShowTranslated(ControlId label, std::string_view english) {
 void FormBehaviour::PutCaption(ControlId control, std::string caption) {
     if (state[control].text == caption) return;
     state[control].text = std::move(caption);
-    MeasureCaption(control);
+    UpdateCaptionSize(control);
     for (const ControlDesign& field : HalvaneControls()) {
         if (field.valueLabel == control) state[field.id].description = state[control].text;
     }

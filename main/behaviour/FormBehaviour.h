@@ -120,7 +120,7 @@ public:
     //   radioLowerThresholds -> the backgrounds listed under it
     //   chartBMI -> the chart in words of the last recalculation (DescribeChart); the chart's
     //               tooltip shows it wherever the mouse is not over a column
-    //   lblLink  -> its hint;   any other control -> ""
+    //   lblLink  -> its tooltip;   any other control -> ""
     [[nodiscard]] const std::string& DescriptionOf(ControlId id) const {
         return state[id].description;
     }
@@ -157,7 +157,7 @@ private:
     void PutCaption(ControlId control, std::string caption);
     // The radio buttons' checks and tab stops as bMetric and bMale say.
     void ShowChoices();
-    void MeasureCaption(ControlId control);
+    void UpdateCaptionSize(ControlId control);
     // Every control's place for the window's size, dpi and captions.
     void LayOut();
     // The changes since `before`, the places laid out anew first where a caption's size changed.

@@ -37,7 +37,7 @@ unsigned PartsChanged(const ControlState& before, const ControlState& after) {
 
 }  // namespace
 
-FormChanges ChangesBetween(const FormState& before, const FormState& after) {
+FormChanges FormChangesBetween(const FormState& before, const FormState& after) {
     FormChanges changes;
     for (const ControlDesign& design : HalvaneControls()) {
         const unsigned parts = PartsChanged(before[design.id], after[design.id]);

@@ -18,7 +18,7 @@ struct ControlState {
     bool readOnly = false;  // entries
     FocusTaking focus = FocusTaking::Never;
     // What a screen reader says of it after its name: a field's unit, the BMI's class, the chart
-    // in words, the link's hint; "" for any other control.
+    // in words, the link's tooltip; "" for any other control.
     std::string description;
     ControlPlace place;  // where LayOutControls puts it; all zero until the window gives its size
 };
@@ -70,7 +70,7 @@ struct FormState {
 // What changed from `before` to `after`, in the design's order of controls.
 //   editBMI "22.9" -> "25.5", all else the same -> {editBMI: Text}
 //   the same state twice                        -> Empty()
-[[nodiscard]] FormChanges ChangesBetween(const FormState& before, const FormState& after);
+[[nodiscard]] FormChanges FormChangesBetween(const FormState& before, const FormState& after);
 
 // Every part of every control and the chart: what a window applies once, as it opens.
 [[nodiscard]] FormChanges Everything();

@@ -11,7 +11,7 @@ namespace halvane {
 
 // The chart as the window shows it: the scene it paints, at its size in pixels, and the font it
 // paints the texts with (ChartSvg's SvgFont, owning its family's name).
-struct ChartPicture {
+struct ChartAsShown {
     ChartScene scene;
     std::string fontFamily;
     double fontPixelSize = 11;
@@ -55,7 +55,7 @@ public:
         return std::nullopt;
     }
     // The chart the window shows, for its SVG.
-    [[nodiscard]] virtual ChartPicture ChartShown() const { return {}; }
+    [[nodiscard]] virtual ChartAsShown ChartShown() const { return {}; }
     // The chart painted at the window's size and device pixel ratio as a PNG file's bytes, "" when
     // the picture could not be made.
     [[nodiscard]] virtual std::string ChartPng() const { return {}; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ControlLayout.h"
+#include "DesignPixels.h"
 #include "LinkColour.h"
 
 namespace halvane {

@@ -31,7 +31,7 @@ ControlCreation CreationOf(const ControlDesign& control) {
         .caption = CaptionOf(control),
         .accessibleName = AccessibleNameOf(control),
         .role = RoleOf(control.kind),
-        .hint = control.kind == ControlKind::Link ? LinkHint() : std::string(),
+        .tooltip = control.kind == ControlKind::Link ? LinkTooltip() : std::string(),
         .visible = control.visible,
         .checked = control.checked,
         .readOnly = control.readOnly,
@@ -41,7 +41,7 @@ ControlCreation CreationOf(const ControlDesign& control) {
         .focus = FocusOf(control, tabStop),
         .tabStop = tabStop,
         .startsGroup = StartsGroup(control),
-        .captionFit = CaptionFitOf(control),
+        .captionSizing = CaptionSizingOf(control),
         .look = LookOf(control),
     };
 }

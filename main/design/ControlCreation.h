@@ -28,9 +28,9 @@ struct ControlCreation {
     std::string caption;         // CaptionOf
     std::string accessibleName;  // AccessibleNameOf; "" where the caption names it
     AccessibleRole role;
-    // The tooltip, which a screen reader also says after the control's name: the link's hint in
-    // the current language ("Click here to visit " and the host); "" for a control without one.
-    std::string hint;
+    // The tooltip, which a screen reader also says after the control's name: for the link, in the
+    // current language, "Click here to visit " and the host; "" for a control without one.
+    std::string tooltip;
     bool visible;
     bool checked;                    // radio buttons
     bool readOnly;                   // edits
@@ -44,7 +44,7 @@ struct ControlCreation {
     // buttons forms its own group; and every label, which ends the radio group before it, as in a
     // dialog template. Toolkits that group radio buttons by their parent need not ask.
     bool startsGroup;
-    CaptionFit captionFit;
+    CaptionSizing captionSizing;
     ControlLook look;  // LookOf: the result entries' colours, the link's look
 };
 
@@ -53,7 +53,7 @@ struct ControlCreation {
 //                  ClickOnly and no tab stop
 //   radioMale   -> checked: TabAndClick and a tab stop, no group of its own
 //   Label3      -> Never, startsGroup;   editWeight -> label Label1, maxTypedLength 5
-//   lblLink     -> hint LinkHint(), look.link HalvaneLinkStyle()
+//   lblLink     -> tooltip LinkTooltip(), look.link HalvaneLinkStyle()
 //   editBMI     -> readOnly, look.windowColours
 [[nodiscard]] ControlCreation CreationOf(const ControlDesign& control);
 

@@ -11,12 +11,6 @@
 
 namespace halvane {
 
-int Scaled(int designPixels, int dpi) {
-    // Rounds half away from zero, as MulDiv does, without needing windows.h here.
-    const long long product = static_cast<long long>(designPixels) * dpi;
-    return static_cast<int>(product >= 0 ? (product + 48) / 96 : -((-product + 48) / 96));
-}
-
 int TextScaledDpi(int screenDpi, double textSize, double usualTextSize) {
     if (!(textSize > 0) || !(usualTextSize > 0) || !std::isfinite(textSize) ||
         !std::isfinite(usualTextSize) || textSize <= usualTextSize) {
@@ -29,7 +23,7 @@ int TextScaledDpi(int screenDpi, double textSize, double usualTextSize) {
 
 namespace {
 
-bool IsCaptioned(const ControlDesign& control) { return CaptionFitOf(control).sized; }
+bool IsCaptioned(const ControlDesign& control) { return CaptionSizingOf(control).sized; }
 
 DesignRect ScaledPlace(const ControlDesign& control, int dpi) {
     return {Scaled(control.left, dpi), Scaled(control.top, dpi), Scaled(control.width, dpi),
@@ -38,7 +32,7 @@ DesignRect ScaledPlace(const ControlDesign& control, int dpi) {
 
 }  // namespace
 
-CaptionFit CaptionFitOf(const ControlDesign& control) {
+CaptionSizing CaptionSizingOf(const ControlDesign& control) {
     switch (control.kind) {
         case ControlKind::Label:
             if (control.wordWrap) return {};
@@ -55,7 +49,7 @@ CaptionFit CaptionFitOf(const ControlDesign& control) {
 
 DesignRect FitCaption(const ControlDesign& control, DesignRect place, CaptionSize needed,
                       int parentWidth, int margin) {
-    const CaptionFit fit = CaptionFitOf(control);
+    const CaptionSizing fit = CaptionSizingOf(control);
     if (!fit.sized) return place;
     if (fit.widthIsCaption) {
         place.width = needed.width;
@@ -73,7 +67,7 @@ DesignRect FitCaption(const ControlDesign& control, DesignRect place, CaptionSiz
 
 namespace {
 
-bool Overlaps(int top, int height, int otherTop, int otherHeight) {
+bool RowsOverlap(int top, int height, int otherTop, int otherHeight) {
     return top < otherTop + otherHeight && otherTop < top + height;
 }
 
@@ -90,7 +84,7 @@ public:
         places[SlotOf(ControlId::Window)] = {0, 0, clientWidth, clientHeight};
         Anchor();
         if (!measure) return;
-        FitCaptions(measure);
+        SizeCaptions(measure);
         for (const ControlId parent : ParentsInnermostFirst()) {
             PushFollowers(parent);
             if (parent != ControlId::Window && !StretchesAcross(DesignOf(parent))) {
@@ -149,7 +143,7 @@ private:
     }
 
     // Sizes only: where a caption ends up is decided once its neighbours have moved.
-    void FitCaptions(const CaptionMeasure& measure) {
+    void SizeCaptions(const CaptionMeasure& measure) {
         for (const ControlDesign& control : HalvaneControls()) {
             DesignRect& place = places[SlotOf(control.id)];
             place =
@@ -180,7 +174,7 @@ private:
                 if (designFollower.left < designGrown.left + designGrown.width) continue;
                 const DesignRect& a = places[SlotOf(grown.id)];
                 const DesignRect& b = places[SlotOf(follower.id)];
-                if (!Overlaps(a.top, a.height, b.top, b.height)) continue;
+                if (!RowsOverlap(a.top, a.height, b.top, b.height)) continue;
                 // A caption that comes within the gap of its follower moves it to the gap after
                 // the caption: some fonts end the design's own captions a pixel before their
                 // entries.
@@ -207,7 +201,7 @@ private:
                 for (const ControlDesign& moved : HalvaneControls()) {
                     const DesignRect before = ScaledPlace(moved, dpi);
                     if (moves[SlotOf(moved.id)] && design.left >= before.left + before.width &&
-                        Overlaps(design.top, design.height, before.top, before.height)) {
+                        RowsOverlap(design.top, design.height, before.top, before.height)) {
                         moves[SlotOf(control.id)] = true;
                         grew = true;
                         break;
@@ -229,7 +223,7 @@ private:
             if (other.parent != control.parent || other.id == control.id) continue;
             const DesignRect& before = places[SlotOf(other.id)];
             if (before.left < place.left &&
-                Overlaps(place.top, place.height, before.top, before.height)) {
+                RowsOverlap(place.top, place.height, before.top, before.height)) {
                 leftmost = std::max(leftmost, before.left + before.width + gap);
             }
         }

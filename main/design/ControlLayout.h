@@ -6,13 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "DesignPixels.h"
 #include "FormDesign.h"
 
 namespace halvane {
-
-// The design's 96-dpi length at `dpi`, rounded half away from zero as MulDiv rounds:
-//   Scaled(11, 144) -> 17 (16.5);   Scaled(-11, 144) -> -17;   Scaled(2, 120) -> 3 (2.5)
-[[nodiscard]] int Scaled(int designPixels, int dpi);
 
 // The dpi the design is laid out at: the screen's, made larger where the user set the desktop's
 // text larger than its usual size, by the ratio of the two, as a larger dpi would; never smaller
@@ -30,14 +27,14 @@ struct CaptionSize {
 };
 
 // How the caption rule treats a control: which controls their caption sizes, and how.
-struct CaptionFit {
+struct CaptionSizing {
     bool sized = false;           // labels that do not wrap, the link and radio buttons
     bool widthIsCaption = false;  // a label that sizes itself: exactly its caption's width
     bool centred = false;         // the caption is shown centred, and widens about its centre
 };
 //   Label1 -> {sized, widthIsCaption};   lblLink -> {sized, centred};   radioMale -> {sized}
 //   editWeight, groupSex, btnCalculate -> {}
-[[nodiscard]] CaptionFit CaptionFitOf(const ControlDesign& control);
+[[nodiscard]] CaptionSizing CaptionSizingOf(const ControlDesign& control);
 
 // The one label-sizing rule. A label that sizes itself takes the width its caption needs; any
 // other captioned control keeps its design width unless the caption needs more, and then widens,

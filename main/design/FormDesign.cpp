@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ControlLayout.h"
+#include "DesignPixels.h"
 #include "Recalculation.h"
 #include "Translation.h"
 #include "WebLinks.h"

@@ -248,6 +248,10 @@ enum class AccessibleRole {
 //   GroupBox -> Grouping;   Link -> Link (not StaticText: it can be activated);   Chart -> Chart
 [[nodiscard]] AccessibleRole RoleOf(ControlKind kind);
 
+// The caption of every message box the program shows: the first-run message and every error.
+// In English: a window shows it through Translate.
+inline constexpr std::string_view kMessageBoxCaption = Translatable("Halvane");
+
 // The name of the link's one action, which opens the page as a click does.
 // In English: a window shows it through Translate.
 // TRANSLATORS: the name a screen reader gives the web link's action, which opens the page: the

@@ -8,7 +8,7 @@ std::string FirstRunPageUrl() { return "http://" + std::string(kWebHost) + "/bmi
 
 std::string MainPageUrl() { return "http://" + std::string(kWebHost) + "/bmilinkmain.html"; }
 
-std::string LinkHint() {
+std::string LinkTooltip() {
     // TRANSLATORS: the link's tooltip; %1 is the maker's web host.
     return FillIn(Translate(Translatable("Click here to visit %1")), {kWebHost});
 }

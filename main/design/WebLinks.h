@@ -18,6 +18,6 @@ inline constexpr std::string_view kWebHost = HALVANE_WEB_HOST;
 // "http://" + host + "/bmilinkmain.html"
 [[nodiscard]] std::string MainPageUrl();
 // The link's tooltip in the current language: "Click here to visit " + host in English.
-[[nodiscard]] std::string LinkHint();
+[[nodiscard]] std::string LinkTooltip();
 
 }  // namespace halvane

@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "AccessibleCases.h"
 #include "ChartWidget.h"
 #include "CloseKeyCases.h"
 #include "ControlLookCases.h"
@@ -23,7 +24,9 @@
 #include "QtText.h"
 #include "StartedWindow.h"
 #include "THalvaneForm.h"
+#include "Translation.h"
 #include "WebLinks.h"
+#include "WindowControls.h"
 
 using namespace halvane;
 
@@ -119,13 +122,12 @@ private slots:
         QApplication::setPalette(QPalette());
     }
 
-    void namesRolesAndDescriptions_data();
-    void namesRolesAndDescriptions();
-    void descriptionsFollowTheUnits();
+    void accessibleCases_data() { testing::AddRows(testing::kAccessibleCases); }
+    void accessibleCases();
+    void descriptionCases_data() { testing::AddRows(testing::kDescriptionCases); }
+    void descriptionCases();
     void chartWordsAreBuiltWhenAsked();
     void linkActionOpensThePage();
-    void chartInWords_data();
-    void chartInWords();
     void chartTooltipFollowsTheColumn();
     void linkReadsOnADarkWindow();
     void resultsLookReadOnly();
@@ -138,110 +140,69 @@ private:
     const testing::IsolatedUser& user;
 };
 
-void AccessibilityTest::namesRolesAndDescriptions_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<int>("role");
-
-    const QString chart = QStringLiteral(
-        "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to "
-        "91.9 kg, obese from 91.9 kg; you: 70.0 kg, normal.");
-    QTest::newRow("window") << "THalvaneForm"
-                            << "Brevalo Free Halvane 1.0"
-                            << "" << int(QAccessible::Window);
-    QTest::newRow("outer group") << "groupInfo"
-                                 << "Your information"
-                                 << "" << int(QAccessible::Grouping);
-    QTest::newRow("unit group, by its own caption") << "groupSystem"
-                                                    << "System"
-                                                    << "" << int(QAccessible::Grouping);
-    QTest::newRow("sex group, no caption") << "groupSex"
-                                           << "Sex"
-                                           << "" << int(QAccessible::Grouping);
-    QTest::newRow("link group, no caption") << "GroupBox1"
-                                            << "Web link"
-                                            << "" << int(QAccessible::Grouping);
-    QTest::newRow("weight") << "editWeight"
-                            << "Your weight"
-                            << "kg" << int(QAccessible::EditableText);
-    QTest::newRow("height") << "editHeight"
-                            << "Your height"
-                            << "cm" << int(QAccessible::EditableText);
-    QTest::newRow("BMI, with its class") << "editBMI"
-                                         << "Your BMI is"
-                                         << "You are: Normal" << int(QAccessible::EditableText);
-    QTest::newRow("ideal weight") << "editIdealWeight"
-                                  << "Ideal weight"
-                                  << "kg" << int(QAccessible::EditableText);
-    QTest::newRow("kg/cm") << "radioKgCm"
-                           << "kg/cm"
-                           << "" << int(QAccessible::RadioButton);
-    QTest::newRow("lbs/feet/inches") << "radioFeetInches"
-                                     << "lbs/feet/inches"
-                                     << "" << int(QAccessible::RadioButton);
-    QTest::newRow("male") << "radioMale"
-                          << "Male"
-                          << "" << int(QAccessible::RadioButton);
-    QTest::newRow("female") << "radioFemale"
-                            << "Female"
-                            << "" << int(QAccessible::RadioButton);
-    QTest::newRow("background group, no caption") << "groupBackground"
-                                                  << "Family background"
-                                                  << "" << int(QAccessible::Grouping);
-    QTest::newRow("not given") << "radioNotGiven"
-                               << "Not given"
-                               << "" << int(QAccessible::RadioButton);
-    QTest::newRow("lower thresholds, with the backgrounds listed")
-        << "radioLowerThresholds"
-        << "One of these backgrounds:"
-        << "South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean"
-        << int(QAccessible::RadioButton);
-    QTest::newRow("other") << "radioOtherBackground"
-                           << "Other"
-                           << "" << int(QAccessible::RadioButton);
-    QTest::newRow("waist") << "editWaist"
-                           << "Your waist"
-                           << "cm" << int(QAccessible::EditableText);
-    QTest::newRow("age") << "editAge"
-                         << "Your age"
-                         << "years" << int(QAccessible::EditableText);
-    QTest::newRow("link") << "lblLink" << ToQString(kWebHost) << ToQString(LinkHint())
-                          << int(QAccessible::Link);
-    QTest::newRow("chart, in words") << "chartBMI"
-                                     << "BMI Chart" << chart << int(QAccessible::Chart);
+// The role a screen reader hears through AT-SPI for each of the design's roles.
+QAccessible::Role QtRoleOf(AccessibleRole role) {
+    switch (role) {
+        case AccessibleRole::Frame:
+            return QAccessible::Window;
+        case AccessibleRole::Grouping:
+            return QAccessible::Grouping;
+        case AccessibleRole::StaticText:
+            return QAccessible::StaticText;
+        case AccessibleRole::Link:
+            return QAccessible::Link;
+        case AccessibleRole::Text:
+            return QAccessible::EditableText;
+        case AccessibleRole::RadioButton:
+            return QAccessible::RadioButton;
+        case AccessibleRole::PushButton:
+            return QAccessible::PushButton;
+        case AccessibleRole::Chart:
+            return QAccessible::Chart;
+    }
+    return QAccessible::NoRole;
 }
 
-void AccessibilityTest::namesRolesAndDescriptions() {
-    QFETCH(QString, control);
-    QFETCH(QString, name);
-    QFETCH(QString, description);
-    QFETCH(int, role);
+void AccessibilityTest::accessibleCases() {
+    QFETCH(int, row);
+    const testing::AccessibleCase& c = testing::kAccessibleCases[static_cast<std::size_t>(row)];
     const auto window = StartedWindow(user);
-    QAccessibleInterface* face = Accessible(*window, control);
-    QCOMPARE(face->text(QAccessible::Name), name);
-    QCOMPARE(face->text(QAccessible::Description), description);
-    QCOMPARE(int(face->role()), role);
+    QAccessibleInterface* face = testing::AccessibleOf(*window, c.control);
+    QCOMPARE(face->text(QAccessible::Name), ToQString(FillIn(c.name, {kWebHost})));
+    QCOMPARE(face->text(QAccessible::Description), ToQString(FillIn(c.description, {kWebHost})));
+    QCOMPARE(face->role(), QtRoleOf(c.role));
 }
 
-void AccessibilityTest::descriptionsFollowTheUnits() {
+// A screen reader keeps the objects it has: each is asked again after the path.
+void AccessibilityTest::descriptionCases() {
+    QFETCH(int, row);
+    const testing::DescriptionCase& c = testing::kDescriptionCases[static_cast<std::size_t>(row)];
+    if (c.comma) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const auto window = StartedWindow(user);
-    Click(Find(*window, QStringLiteral("radioFeetInches")));
-    QCOMPARE(Description(*window, QStringLiteral("editWeight")), QStringLiteral("lbs"));
-    QCOMPARE(Description(*window, QStringLiteral("editHeight")), QStringLiteral("feet"));
-    QCOMPARE(Accessible(*window, QStringLiteral("editInches"))->text(QAccessible::Name),
-             QStringLiteral("Inches"));
-    QCOMPARE(Description(*window, QStringLiteral("editInches")), QStringLiteral("inches"));
-    QCOMPARE(Description(*window, QStringLiteral("editIdealWeight")), QStringLiteral("lbs"));
-    QVERIFY(Description(*window, QStringLiteral("chartBMI")).startsWith("At 68.9 inches: "));
-
-    TypeInto(static_cast<QLineEdit*>(Find(*window, QStringLiteral("editWeight"))), "300");
-    QCOMPARE(Description(*window, QStringLiteral("editBMI")), QStringLiteral("You are: Obese"));
-
-    Click(Find(*window, QStringLiteral("radioKgCm")));
-    QCOMPARE(Description(*window, QStringLiteral("editWeight")), QStringLiteral("kg"));
-    QCOMPARE(Description(*window, QStringLiteral("editHeight")), QStringLiteral("cm"));
-    QVERIFY(Description(*window, QStringLiteral("chartBMI")).startsWith("At 175.0 cm: "));
+    const auto described = [&window](ControlId id) {
+        return testing::AccessibleOf(*window, id)->text(QAccessible::Description);
+    };
+    (void)described(ControlId::editWeight);
+    if (!c.metric) Click(Find(*window, QStringLiteral("radioFeetInches")));
+    const std::pair<ControlId, const char*> typed[] = {{ControlId::editWeight, c.weight},
+                                                       {ControlId::editHeight, c.height},
+                                                       {ControlId::editInches, c.inches}};
+    for (const auto& [id, text] : typed) {
+        if (text != nullptr) {
+            TypeInto(static_cast<QLineEdit*>(testing::ControlOf(*window, id)), text);
+        }
+    }
+    if (c.backToMetric) Click(Find(*window, QStringLiteral("radioKgCm")));
+    QCOMPARE(described(ControlId::editWeight), QString::fromUtf8(c.weightUnit));
+    QCOMPARE(described(ControlId::editHeight), QString::fromUtf8(c.heightUnit));
+    QCOMPARE(testing::ControlOf(*window, ControlId::editInches)->isVisible(),
+             c.inchesUnit != nullptr);
+    if (c.inchesUnit != nullptr) {
+        QCOMPARE(described(ControlId::editInches), QString::fromUtf8(c.inchesUnit));
+    }
+    QCOMPARE(described(ControlId::editIdealWeight), QString::fromUtf8(c.idealWeightUnit));
+    QCOMPARE(described(ControlId::editBMI), QString::fromUtf8(c.weightClass));
+    QCOMPARE(described(ControlId::chartBMI), QString::fromUtf8(c.chart));
 }
 
 // With no assistive technology active, typing leaves the chart in words unbuilt: the window puts
@@ -276,64 +237,6 @@ void AccessibilityTest::linkActionOpensThePage() {
     actions->doAction(QAccessibleActionInterface::setFocusAction());
     QTest::qWait(100);
     QCOMPARE(user.OpenedUrls(), QStringList{ToQString(MainPageUrl())});
-}
-
-void AccessibilityTest::chartInWords_data() {
-    QTest::addColumn<QString>("weight");
-    QTest::addColumn<QString>("height");
-    QTest::addColumn<QString>("inches");  // typed only in lbs/feet/inches
-    QTest::addColumn<bool>("metric");
-    QTest::addColumn<bool>("comma");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("metric, normal")
-        << "70"
-        << "175"
-        << "" << true << false
-        << "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to "
-           "91.9 kg, obese from 91.9 kg; you: 70.0 kg, normal.";
-    QTest::newRow("metric, underweight")
-        << "40"
-        << "160"
-        << "" << true << false
-        << "At 160.0 cm: underweight below 47.4 kg, normal 47.4 to 64.0 kg, overweight 64.0 to "
-           "76.8 kg, obese from 76.8 kg; you: 40.0 kg, underweight.";
-    QTest::newRow("metric, comma, overweight")
-        << "80,5"
-        << "175"
-        << "" << true << true
-        << "At 175,0 cm: underweight below 56,7 kg, normal 56,7 to 76,6 kg, overweight 76,6 to "
-           "91,9 kg, obese from 91,9 kg; you: 80,5 kg, overweight.";
-    QTest::newRow("imperial, normal")
-        << "154.32"
-        << "5"
-        << "8.9" << false << false
-        << "At 68.9 inches: underweight below 124.9 lbs, normal 124.9 to 168.8 lbs, overweight "
-           "168.8 to 202.5 lbs, obese from 202.5 lbs; you: 154.3 lbs, normal.";
-    QTest::newRow("imperial, comma, obese")
-        << "300"
-        << "5"
-        << "8,9" << false << true
-        << "At 68,9 inches: underweight below 124,9 lbs, normal 124,9 to 168,8 lbs, overweight "
-           "168,8 to 202,5 lbs, obese from 202,5 lbs; you: 300,0 lbs, obese.";
-}
-
-void AccessibilityTest::chartInWords() {
-    QFETCH(QString, weight);
-    QFETCH(QString, height);
-    QFETCH(QString, inches);
-    QFETCH(bool, metric);
-    QFETCH(bool, comma);
-    QFETCH(QString, expected);
-    if (comma) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const auto window = StartedWindow(user);
-    if (!metric) Click(Find(*window, QStringLiteral("radioFeetInches")));
-    TypeInto(static_cast<QLineEdit*>(Find(*window, QStringLiteral("editWeight"))), weight);
-    TypeInto(static_cast<QLineEdit*>(Find(*window, QStringLiteral("editHeight"))), height);
-    if (!metric) {
-        TypeInto(static_cast<QLineEdit*>(Find(*window, QStringLiteral("editInches"))), inches);
-    }
-    QCOMPARE(Description(*window, QStringLiteral("chartBMI")), expected);
 }
 
 void AccessibilityTest::chartTooltipFollowsTheColumn() {

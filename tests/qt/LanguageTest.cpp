@@ -25,6 +25,7 @@
 #include "FormDesign.h"
 #include "HalvaneApplication.h"
 #include "IsolatedUser.h"
+#include "LanguageCases.h"
 #include "QSettingsStore.h"
 #include "QtText.h"
 #include "QtTranslations.h"
@@ -39,9 +40,6 @@ using namespace halvane;
 namespace {
 
 using testing::StartedWindow;
-
-// The catalogues of the program; English is "".
-const char* const kLanguages[] = {"de", "fr", "es", "it", "pt_BR", "nl", "pl"};
 
 using testing::CaptionOf;
 using testing::Click;
@@ -247,11 +245,14 @@ private slots:
 
     void textsComeFromTheCatalogue_data();
     void textsComeFromTheCatalogue();
+    void spokenInPolish();
     void measureOfACaptionIsItsSizeHint_data();
     void measureOfACaptionIsItsSizeHint();
     void nothingIsCut_data();
     void nothingIsCut();
-    void decimalSeparatorFollowsTheLocaleNotTheLanguage_data();
+    void decimalSeparatorFollowsTheLocaleNotTheLanguage_data() {
+        testing::AddRows(testing::kSeparatorLanguageCases);
+    }
     void decimalSeparatorFollowsTheLocaleNotTheLanguage();
     void qtsOwnTextsFollowTheLanguage_data();
     void qtsOwnTextsFollowTheLanguage();
@@ -263,32 +264,18 @@ private:
 };
 
 void LanguageTest::textsComeFromTheCatalogue_data() {
-    QTest::addColumn<QString>("language");
-    // Straight from the catalogue, so that a language that never took effect cannot pass.
-    QTest::addColumn<QString>("sex");
-    QTest::addColumn<QString>("obese");
-
-    QTest::newRow("de") << "de" << QStringLiteral("Geschlecht:")
-                        << QStringLiteral("Sie haben: Adipositas");
-    QTest::newRow("fr") << "fr" << QStringLiteral("Sexe\u00a0:")
-                        << QStringLiteral("Résultat\u00a0: obésité");
-    QTest::newRow("es") << "es" << QStringLiteral("Sexo:")
-                        << QStringLiteral("Usted tiene: obesidad");
-    QTest::newRow("it") << "it" << QStringLiteral("Sesso:") << QStringLiteral("Risultato: obesità");
-    QTest::newRow("pt_BR") << "pt_BR" << QStringLiteral("Sexo:")
-                           << QStringLiteral("Classificação: obesidade");
-    QTest::newRow("nl") << "nl" << QStringLiteral("Geslacht:")
-                        << QStringLiteral("U hebt: obesitas");
-    QTest::newRow("pl") << "pl" << QStringLiteral("Płeć:") << QStringLiteral("Kategoria: otyłość");
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < testing::kLanguageCases.size(); ++i) {
+        QTest::newRow(testing::kLanguageCases[i].language) << static_cast<int>(i);
+    }
 }
 
 void LanguageTest::textsComeFromTheCatalogue() {
-    QFETCH(QString, language);
-    QFETCH(QString, sex);
-    QFETCH(QString, obese);
+    QFETCH(int, row);
+    const testing::LanguageCase& c = testing::kLanguageCases[static_cast<std::size_t>(row)];
     (void)UseLanguage("");
     const QString englishMessage = ToQString(FirstRunMessage());
-    QVERIFY(UseLanguage(ToStdString(language)));
+    QVERIFY(UseLanguage(c.language));
 
     // A first run, so that the first-run message shows too.
     user.Reset();
@@ -299,7 +286,9 @@ void LanguageTest::textsComeFromTheCatalogue() {
         QCOMPARE(accepter.Seen().count, 1);
         QCOMPARE(accepter.Seen().text, ToQString(FirstRunMessage()));
         QVERIFY(accepter.Seen().text != englishMessage);
-        QCOMPARE(accepter.Seen().caption, Tr(kFirstRunCaption));
+        QVERIFY2(accepter.Seen().text.startsWith(QString::fromUtf8(c.firstRunStart)),
+                 qPrintable(accepter.Seen().text));
+        QCOMPARE(accepter.Seen().caption, Tr(kMessageBoxCaption));
     }
     QCOMPARE(window->windowTitle(), QStringLiteral("Brevalo Free Halvane 1.0"));
 
@@ -327,12 +316,17 @@ void LanguageTest::textsComeFromTheCatalogue() {
         }
     }
     QVERIFY(Find(*window, "editWeight")->accessibleName() != QStringLiteral("Your weight"));
-    QCOMPARE(CaptionOf(*window, "Label3"), sex);
-    QVERIFY(CaptionOf(*window, "Label1") != QStringLiteral("Your weight:"));
-    QVERIFY(Find<QGroupBox>(*window, "groupSystem")->title() != QStringLiteral("System"));
+    QCOMPARE(CaptionOf(*window, "Label1"), QString::fromUtf8(c.weightCaption));
+    QCOMPARE(CaptionOf(*window, "Label3"), QString::fromUtf8(c.sexCaption));
+    QCOMPARE(Find<QRadioButton>(*window, "radioMale")->text(), QString::fromUtf8(c.maleCaption));
+    QCOMPARE(Find<QGroupBox>(*window, "groupSystem")->title(), QString::fromUtf8(c.systemCaption));
 
-    TypeInto(Find<QLineEdit>(*window, "editWeight"), QStringLiteral("100"));
-    QCOMPARE(CaptionOf(*window, "lblYouAre"), obese);
+    for (const testing::ClassWeight& weight : testing::kClassWeights) {
+        TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(weight.kilograms));
+        QCOMPARE(CaptionOf(*window, "lblYouAre"), Tr(weight.english));
+        QVERIFY(CaptionOf(*window, "lblYouAre") != QString::fromUtf8(weight.english));
+    }
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.obeseClass));
 
     // The link's action, for a screen reader.
     QAccessibleInterface* link = QAccessible::queryAccessibleInterface(Find(*window, "lblLink"));
@@ -346,11 +340,26 @@ void LanguageTest::textsComeFromTheCatalogue() {
     QCOMPARE(Translate(madeUp), madeUp);
 }
 
+// Letters beyond ASCII reach a screen reader in the language's words.
+void LanguageTest::spokenInPolish() {
+    QVERIFY(UseLanguage("pl"));
+    const auto window = StartedWindow(user);
+    for (const testing::SpokenCase& c : testing::kSpokenInPolish) {
+        QAccessibleInterface* face = testing::AccessibleOf(*window, c.control);
+        QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(c.name));
+        QCOMPARE(face->text(QAccessible::Description), QString::fromUtf8(c.description));
+    }
+    QAccessibleInterface* link = testing::AccessibleOf(*window, ControlId::lblLink);
+    QCOMPARE(
+        link->actionInterface()->localizedActionName(QAccessibleActionInterface::pressAction()),
+        QString::fromUtf8(testing::kPolishLinkAction));
+}
+
 void LanguageTest::measureOfACaptionIsItsSizeHint_data() {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QString();
-    for (const char* language : kLanguages)
-        QTest::newRow(language) << QString::fromLatin1(language);
+    for (const testing::LanguageCase& c : testing::kLanguageCases)
+        QTest::newRow(c.language) << QString::fromLatin1(c.language);
 }
 
 void LanguageTest::measureOfACaptionIsItsSizeHint() {
@@ -360,7 +369,7 @@ void LanguageTest::measureOfACaptionIsItsSizeHint() {
     (void)UseLanguage(ToStdString(language));
     const auto window = StartedWindow(user);
     for (const ControlDesign& design : HalvaneControls()) {
-        if (!CaptionFitOf(design).sized) continue;
+        if (!CaptionSizingOf(design).sized) continue;
         QWidget* control = window->Control(design.id);
         auto* label = qobject_cast<QLabel*>(control);
         auto* button = qobject_cast<QAbstractButton*>(control);
@@ -388,10 +397,16 @@ void LanguageTest::nothingIsCut_data() {
     // Weights giving each class at the default height, in the row's units.
     QTest::addColumn<QStringList>("weights");
 
-    const QStringList kilograms{"40", "70", "80", "100"};
-    const QStringList pounds{"90", "154", "180", "220"};
+    QStringList kilograms;
+    QStringList pounds;
+    for (const testing::ClassWeight& weight : testing::kClassWeights) {
+        kilograms << QString::fromUtf8(weight.kilograms);
+        pounds << QString::fromUtf8(weight.pounds);
+    }
     QStringList languages{QString()};
-    for (const char* language : kLanguages) languages << QString::fromLatin1(language);
+    for (const testing::LanguageCase& c : testing::kLanguageCases) {
+        languages << QString::fromLatin1(c.language);
+    }
     for (const QString& language : languages) {
         const QString name = language.isEmpty() ? QStringLiteral("English") : language;
         QTest::newRow(qPrintable(name + QStringLiteral(", metric")))
@@ -410,8 +425,8 @@ void LanguageTest::nothingIsCut() {
     if (!metric) Click(Find(*window, "radioFeetInches"));
     QCOMPARE(Find<QLineEdit>(*window, "editInches")->isVisible(), !metric);
 
-    const QStringList classes{Tr("You are: Underweight"), Tr("You are: Normal"),
-                              Tr("You are: Overweight"), Tr("You are: Obese")};
+    QStringList classes;
+    for (const testing::ClassWeight& weight : testing::kClassWeights) classes << Tr(weight.english);
     const QSize opened = window->size();
     // The captions fit the design's width, which a caption too long would widen. Laid out at 144
     // dpi Dutch "Ideaalgewicht:", in the font Qt has, pushes the entries' column, and the web box
@@ -480,40 +495,22 @@ void LanguageTest::nothingIsCut() {
     }
 }
 
-void LanguageTest::decimalSeparatorFollowsTheLocaleNotTheLanguage_data() {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("bmi");  // at 100 kg and 175 cm
-    QTest::addColumn<QString>("obese");
-
-    const QLocale german(QLocale::German, QLocale::Germany);
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("English words, German comma") << QString() << german << "32,7"
-                                                 << "You are: Obese";
-    QTest::newRow("German words, a point") << "de" << english << "32.7"
-                                           << "Sie haben: Adipositas";
-    QTest::newRow("German words, German comma") << "de" << german << "32,7"
-                                                << "Sie haben: Adipositas";
-    QTest::newRow("Polish words, a point") << "pl" << english << "32.7"
-                                           << "Kategoria: otyłość";
-}
-
 void LanguageTest::decimalSeparatorFollowsTheLocaleNotTheLanguage() {
-    QFETCH(QString, language);
-    QFETCH(QLocale, locale);
-    QFETCH(QString, bmi);
-    QFETCH(QString, obese);
-    (void)UseLanguage(ToStdString(language));
-    QLocale::setDefault(locale);
+    QFETCH(int, row);
+    const testing::SeparatorLanguageCase& c =
+        testing::kSeparatorLanguageCases[static_cast<std::size_t>(row)];
+    (void)UseLanguage(c.language);
+    QLocale::setDefault(c.comma ? QLocale(QLocale::German, QLocale::Germany)
+                                : QLocale(QLocale::English, QLocale::UnitedStates));
     const auto window = StartedWindow(user);
-    const QChar separator = bmi.at(2);
-    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22") + separator + QLatin1Char('9'));
+    QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.bmi));
+    QCOMPARE(TextOf(*window, "editIdealWeight"), QString::fromUtf8(c.idealWeight));
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.normal));
     TypeInto(Find<QLineEdit>(*window, "editWeight"), QStringLiteral("100"));
-    QCOMPARE(TextOf(*window, "editBMI"), bmi);
-    QCOMPARE(CaptionOf(*window, "lblYouAre"), obese);
-    // Either separator reads, whatever the language.
-    TypeInto(Find<QLineEdit>(*window, "editWeight"), QStringLiteral("70,5"));
-    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("23") + separator + QLatin1Char('0'));
+    QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.obeseBmi));
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.obese));
+    TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.otherSignTyped));
+    QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.otherSignBmi));
 }
 
 void LanguageTest::qtsOwnTextsFollowTheLanguage_data() {
@@ -522,7 +519,8 @@ void LanguageTest::qtsOwnTextsFollowTheLanguage_data() {
 
     QTest::newRow("English") << QString() << QStringLiteral("&Copy");
     QTest::newRow("de") << "de" << QStringLiteral("&Kopieren");
-    for (const char* language : kLanguages) {
+    for (const testing::LanguageCase& c : testing::kLanguageCases) {
+        const char* language = c.language;
         if (QByteArray(language) == "de") continue;
         QTest::newRow(language) << QString::fromLatin1(language) << QString();
     }
@@ -557,7 +555,9 @@ void LanguageTest::captionsKeepTheirGap_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("metric");
     QStringList languages{QString()};
-    for (const char* language : kLanguages) languages << QString::fromLatin1(language);
+    for (const testing::LanguageCase& c : testing::kLanguageCases) {
+        languages << QString::fromLatin1(c.language);
+    }
     for (const QString& language : languages) {
         const QString name = language.isEmpty() ? QStringLiteral("English") : language;
         QTest::newRow(qPrintable(name + QStringLiteral(", metric"))) << language << true;

@@ -62,7 +62,7 @@ void OpeningTest::fontSize_data() {
 void OpeningTest::fontSize() {
     QFETCH(int, dpi);
     QFETCH(int, pixels);
-    QCOMPARE(THalvaneForm::DesignFont(dpi).pixelSize(), pixels);
+    QCOMPARE(THalvaneForm::ControlsFont(dpi).pixelSize(), pixels);
 }
 
 void OpeningTest::controlsShowTheFontOfTheScreensDpi() {

@@ -20,6 +20,7 @@
 #include "ChartWidget.h"
 #include "ChildBandCases.h"
 #include "ChildCases.h"
+#include "ChoiceCases.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
 #include "FormDesign.h"
@@ -30,9 +31,14 @@
 #include "QSettingsStore.h"
 #include "QtText.h"
 #include "RadioGroupTabCases.h"
+#include "ResizeCases.h"
+#include "StartCases.h"
 #include "StartedWindow.h"
 #include "THalvaneForm.h"
 #include "TabOrderCases.h"
+#include "Translation.h"
+#include "TypingCases.h"
+#include "TypingLimitCases.h"
 #include "UnitSwitchCases.h"
 #include "UsersPathCases.h"
 #include "WebLinks.h"
@@ -93,17 +99,10 @@ void TypeText(QLineEdit* entry, const QString& text) {
 
 // A control by its design id.
 QWidget* Control(const THalvaneForm& window, ControlId id) {
-    return Find(window, std::string(DesignOf(id).name).c_str());
+    return testing::ControlOf(window, id);
 }
 
-// A data function naming one row of a shared table per test row.
-template <typename Table>
-void AddRows(const Table& table) {
-    QTest::addColumn<int>("row");
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        QTest::newRow(table[i].name) << static_cast<int>(i);
-    }
-}
+using testing::AddRows;
 
 }  // namespace
 
@@ -118,12 +117,14 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void controlsFollowTheDesign();
-    void defaultsAtStart();
-    void typingRecalculatesAndMovesTheMarker();
+    void startCases_data() { AddRows(testing::kStartCases); }
+    void startCases();
+    void typingSteps();
     void chartOnScreenAfterTypingIsAFreshChart();
     void usersPathCases_data() { AddRows(testing::kUsersPathCases); }
     void usersPathCases();
-    void femaleChangesTheIdealWeight();
+    void choiceCases_data() { AddRows(testing::kChoiceCases); }
+    void choiceCases();
     void unitSwitchCases_data() { AddRows(testing::kUnitSwitchCases); }
     void unitSwitchCases();
     void adultCases_data() { AddRows(testing::kAdultCases); }
@@ -133,9 +134,8 @@ private slots:
     void anAgeTakenAwayLeavesTodaysWindow();
     void fieldTellingCases_data() { AddRows(testing::kFieldTellingCases); }
     void fieldTellingCases();
-    void typingLimit_data();
-    void typingLimit();
-    void typingLimitAfterUnitSwitch();
+    void typingLimitCases_data() { AddRows(testing::kTypingLimitCases); }
+    void typingLimitCases();
     void pasteCases_data() { AddRows(testing::kPasteCases); }
     void pasteCases();
     void sameTextRaisesNoChange();
@@ -154,7 +154,8 @@ private slots:
     void linkKeyHeldOnX();
     void radioGroupTabCases_data() { AddRows(testing::kRadioGroupTabCases); }
     void radioGroupTabCases();
-    void resizingGrowsGroupAndChart();
+    void resizeCases_data() { AddRows(testing::kResizeCases); }
+    void resizeCases();
     void screenshotShowsBandsAndMarker();
     void chartBandCases_data() { AddRows(testing::kChartBandCases); }
     void childBandCases_data() { AddRows(testing::kChildBandCases); }
@@ -243,38 +244,54 @@ void THalvaneFormTest::controlsFollowTheDesign() {
         }
     }
     auto* link = Find<QLabel>(*window, "lblLink");
-    QCOMPARE(link->toolTip(), ToQString(LinkHint()));
+    QCOMPARE(link->toolTip(), ToQString(LinkTooltip()));
     QVERIFY(link->font().underline());
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(link->alignment(), Qt::AlignCenter);
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
 }
 
-void THalvaneFormTest::defaultsAtStart() {
+void THalvaneFormTest::startCases() {
+    QFETCH(int, row);
+    const testing::StartCase& c = testing::kStartCases[static_cast<std::size_t>(row)];
     const auto window = StartedWindow(user);
-    QCOMPARE(TextOf(*window, "editWeight"), QStringLiteral("70"));
-    QCOMPARE(TextOf(*window, "editHeight"), QStringLiteral("175"));
-    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22.9"));
-    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("70.5"));
-    QCOMPARE(CaptionOf(*window, "lblYouAre"), QStringLiteral("You are: Normal"));
-    QCOMPARE(CaptionOf(*window, "lblWeight"), QStringLiteral("kg"));
-    QVERIFY(Marker(window->Chart().Scene()) != nullptr);
+    const QWidget* control = Control(*window, c.control);
+    QCOMPARE(testing::ShownText(*window, c.control), ToQString(FillIn(c.text, {kWebHost})));
+    QCOMPARE(control->isVisibleTo(window.get()), c.shown);
+    if (const auto* radio = qobject_cast<const QRadioButton*>(control)) {
+        QCOMPARE(radio->isChecked(), c.checked);
+    }
+    if (const auto* entry = qobject_cast<const QLineEdit*>(control)) {
+        QCOMPARE(entry->isReadOnly(), c.readOnly);
+    }
+    if (c.control == ControlId::chartBMI) QVERIFY(Marker(window->Chart().Scene()) != nullptr);
 }
 
-void THalvaneFormTest::typingRecalculatesAndMovesTheMarker() {
+// Each key at the end of the weight; a heavier weight's marker sits higher, at the same column.
+void THalvaneFormTest::typingSteps() {
     const auto window = StartedWindow(user);
     auto* weight = Find<QLineEdit>(*window, "editWeight");
-    TypeInto(weight, QStringLiteral("7"));
-    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("2.3"));
-    const FilledEllipse before = *Marker(window->Chart().Scene());
-    QTest::keyClick(weight, Qt::Key_8);
-    QCOMPARE(weight->text(), QStringLiteral("78"));
-    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("25.5"));
-    QCOMPARE(CaptionOf(*window, "lblYouAre"), QStringLiteral("You are: Overweight"));
-    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("70.5"));
-    const FilledEllipse after = *Marker(window->Chart().Scene());
-    QVERIFY2(after.bounds.y < before.bounds.y, "a heavier person's marker sits higher");
-    QCOMPARE(after.bounds.x, before.bounds.x);
+    weight->setFocus();
+    QTest::keyClick(weight, Qt::Key_End);
+    FilledEllipse before = *Marker(window->Chart().Scene());
+    double weighed = weight->text().toDouble();
+    for (const testing::TypingStep& step : testing::kTypingSteps) {
+        if (step.key == '\b') {
+            QTest::keyClick(weight, Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(weight, QString(QLatin1Char(step.key)));
+        }
+        QCOMPARE(weight->text(), QString::fromUtf8(step.weight));
+        QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(step.bmi));
+        QCOMPARE(TextOf(*window, "editIdealWeight"), QString::fromUtf8(step.idealWeight));
+        QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(step.youAre));
+        const FilledEllipse after = *Marker(window->Chart().Scene());
+        const double now = weight->text().toDouble();
+        if (now > weighed) QVERIFY2(after.bounds.y < before.bounds.y, step.weight);
+        QCOMPARE(after.bounds.x, before.bounds.x);
+        before = after;
+        weighed = now;
+    }
 }
 
 void THalvaneFormTest::chartOnScreenAfterTypingIsAFreshChart() {
@@ -369,17 +386,18 @@ void THalvaneFormTest::usersPathCases() {
     QVERIFY(before == after);
 }
 
-void THalvaneFormTest::femaleChangesTheIdealWeight() {
+void THalvaneFormTest::choiceCases() {
+    QFETCH(int, row);
+    const testing::ChoiceCase& c = testing::kChoiceCases[static_cast<std::size_t>(row)];
     const auto window = StartedWindow(user);
-    Click(Find(*window, "radioFemale"));
-    QVERIFY(Find<QRadioButton>(*window, "radioFemale")->isChecked());
-    QVERIFY(!Find<QRadioButton>(*window, "radioMale")->isChecked());
-    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("64.1"));
-    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22.9"));
-    // The sex and the unit groups are independent.
-    QVERIFY(Find<QRadioButton>(*window, "radioKgCm")->isChecked());
-    Click(Find(*window, "radioMale"));
-    QCOMPARE(TextOf(*window, "editIdealWeight"), QStringLiteral("70.5"));
+    for (const ControlId click : c.clicks) Click(Control(*window, click));
+    QCOMPARE(Find<QRadioButton>(*window, "radioKgCm")->isChecked(), c.kgCm);
+    QCOMPARE(Find<QRadioButton>(*window, "radioFeetInches")->isChecked(), c.feetInches);
+    QCOMPARE(Find<QRadioButton>(*window, "radioMale")->isChecked(), c.male);
+    QCOMPARE(Find<QRadioButton>(*window, "radioFemale")->isChecked(), c.female);
+    QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.bmi));
+    QCOMPARE(TextOf(*window, "editIdealWeight"), QString::fromUtf8(c.idealWeight));
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.youAre));
 }
 
 void THalvaneFormTest::unitSwitchCases() {
@@ -567,59 +585,23 @@ void THalvaneFormTest::fieldTellingCases() {
     QCOMPARE(told, expected);
 }
 
-void THalvaneFormTest::typingLimit_data() {
-    QTest::addColumn<QString>("programText");  // set as the program sets it; empty: left as is
-    QTest::addColumn<QString>("typed");        // after moving to the end
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("typing stops at five") << ""
-                                          << "012345"
-                                          << "70012";
-    QTest::newRow("program sets six, typing adds none") << "154.32"
-                                                        << "9"
-                                                        << "154.32";
-    QTest::newRow("program sets seven, typing adds none") << "1234567"
-                                                          << "8"
-                                                          << "1234567";
-    QTest::newRow("at the limit after one deletion") << "154.32"
-                                                     << "\b1"
-                                                     << "154.3";
-    QTest::newRow("below the limit, typing resumes") << "154.32"
-                                                     << "\b\b1"
-                                                     << "154.1";
-    QTest::newRow("program sets five, typing adds none") << "12345"
-                                                         << "6"
-                                                         << "12345";
-}
-
-void THalvaneFormTest::typingLimit() {
-    QFETCH(QString, programText);
-    QFETCH(QString, typed);
-    QFETCH(QString, expected);
+void THalvaneFormTest::typingLimitCases() {
+    QFETCH(int, row);
+    const testing::TypingLimitCase& c = testing::kTypingLimitCases[static_cast<std::size_t>(row)];
     const auto window = StartedWindow(user);
-    auto* weight = Find<QLineEdit>(*window, "editWeight");
-    if (!programText.isEmpty()) window->SetText(ControlId::editWeight, ToStdString(programText));
-    QCOMPARE(weight->text(), programText.isEmpty() ? QStringLiteral("70") : programText);
-    QTest::keyClick(weight, Qt::Key_End);
-    for (const QChar c : typed) {
-        if (c == QLatin1Char('\b')) {
-            QTest::keyClick(weight, Qt::Key_Backspace);
+    auto* entry = static_cast<QLineEdit*>(Control(*window, c.entry));
+    if (c.switchedFirst) Click(Find(*window, "radioFeetInches"));
+    if (c.programText != nullptr) window->SetText(c.entry, c.programText);
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_End);
+    for (const char key : std::string_view(c.typed)) {
+        if (key == '\b') {
+            QTest::keyClick(entry, Qt::Key_Backspace);
         } else {
-            QTest::keyClicks(weight, QString(c));
+            QTest::keyClicks(entry, QString(QLatin1Char(key)));
         }
     }
-    QCOMPARE(weight->text(), expected);
-}
-
-void THalvaneFormTest::typingLimitAfterUnitSwitch() {
-    const auto window = StartedWindow(user);
-    auto* weight = Find<QLineEdit>(*window, "editWeight");
-    Click(Find(*window, "radioFeetInches"));
-    QCOMPARE(weight->text(), QStringLiteral("154.32"));
-    QTest::keyClick(weight, Qt::Key_End);
-    QTest::keyClicks(weight, QStringLiteral("1"));
-    QCOMPARE(weight->text(), QStringLiteral("154.32"));
-    QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("22.9"));
+    QCOMPARE(entry->text(), QString::fromUtf8(c.expected));
 }
 
 void THalvaneFormTest::pasteCases() {
@@ -876,27 +858,26 @@ void THalvaneFormTest::radioGroupTabCases() {
     QCOMPARE(QApplication::focusWidget()->objectName(), ToQString(DesignOf(c.expected).name));
 }
 
-void THalvaneFormTest::resizingGrowsGroupAndChart() {
+void THalvaneFormTest::resizeCases() {
+    QFETCH(int, row);
+    const testing::ResizeCase& c = testing::kResizeCases[static_cast<std::size_t>(row)];
     const auto window = StartedWindow(user);
-    const QSize start = window->size();
+    const QSize opened = window->size();
+    const QSize least = window->minimumSize();
     const QRect group = Find(*window, "groupInfo")->geometry();
     const QRect chart = Find(*window, "chartBMI")->geometry();
     const QRect weight = Find(*window, "editWeight")->geometry();
 
-    window->resize(start + QSize(200, 100));
-    QCOMPARE(Find(*window, "groupInfo")->geometry(), group.adjusted(0, 0, 200, 0));
-    QCOMPARE(Find(*window, "chartBMI")->geometry(), chart.adjusted(0, 0, 200, 100));
-    QCOMPARE(Find(*window, "editWeight")->geometry(), weight);
-    QCOMPARE(window->Chart().Scene().legend.x > 0, true);
-
-    // The design's minimum, wider where a caption of the font moved the columns.
-    window->resize(100, 100);
-    QCOMPARE(window->size(), window->minimumSize());
-    QCOMPARE(window->height(), window->Scaled(713));
-    QVERIFY(window->width() >= window->Scaled(392));
-    const QSize shrunk = window->size() - start;
+    window->resize(window->Scaled(c.askedWidth), window->Scaled(c.askedHeight));
+    const QSize taken(c.width == 0 ? least.width() : window->Scaled(c.width),
+                      c.height == 0 ? least.height() : window->Scaled(c.height));
+    QCOMPARE(window->size(), taken);
+    const QSize grown = taken - opened;
+    QCOMPARE(Find(*window, "groupInfo")->geometry(), group.adjusted(0, 0, grown.width(), 0));
     QCOMPARE(Find(*window, "chartBMI")->geometry(),
-             chart.adjusted(0, 0, shrunk.width(), shrunk.height()));
+             chart.adjusted(0, 0, grown.width(), grown.height()));
+    QCOMPARE(Find(*window, "editWeight")->geometry(), weight);
+    QVERIFY(window->Chart().Scene().legend.x > 0);
 }
 
 void THalvaneFormTest::screenshotShowsBandsAndMarker() {

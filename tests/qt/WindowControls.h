@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +10,7 @@
 #include <QString>
 #include <QtTest>
 
+#include "FormDesign.h"
 #include "THalvaneForm.h"
 
 namespace halvane::testing {
@@ -48,6 +52,45 @@ inline QImage ChartOnScreen(const THalvaneForm& window) {
     const qreal ratio = shown.devicePixelRatio();
     const QRect place(chart->mapTo(&window, QPoint(0, 0)), chart->size());
     return shown.copy(QRect(place.topLeft() * ratio, place.size() * ratio));
+}
+
+// A control by its design id.
+inline QWidget* ControlOf(const THalvaneForm& window, ControlId id) {
+    return Find(window, std::string(DesignOf(id).name).c_str());
+}
+
+// The text a control shows: an entry's text, a label's or a button's caption, a box's title.
+inline QString ShownText(const THalvaneForm& window, ControlId id) {
+    const QWidget* control = ControlOf(window, id);
+    if (const auto* entry = qobject_cast<const QLineEdit*>(control)) return entry->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (const auto* box = qobject_cast<const QGroupBox*>(control)) return box->title();
+    return {};
+}
+
+// What assistive technology reads of a control, or of the window itself for ControlId::Window.
+inline QAccessibleInterface* AccessibleOf(const THalvaneForm& window, ControlId id) {
+    QWidget* widget =
+        id == ControlId::Window ? const_cast<THalvaneForm*>(&window) : ControlOf(window, id);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (face == nullptr) qFatal("%s is not accessible", DesignOf(id).name.data());
+    return face;
+}
+
+// A data function naming one row of a shared table per test row: by the row's name, or by the
+// design name of the control a row without one is about.
+template <typename Table>
+void AddRows(const Table& table) {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if constexpr (requires { table[i].name; }) {
+            QTest::newRow(table[i].name) << static_cast<int>(i);
+        } else {
+            QTest::newRow(std::string(DesignOf(table[i].control).name).c_str())
+                << static_cast<int>(i);
+        }
+    }
 }
 
 }  // namespace halvane::testing

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include "AccessibleCases.h"
 #include "AccessibleObject.h"
 #include "ControlLookCases.h"
 #include "LinkColour.h"
@@ -51,81 +52,80 @@ protected:
     HWND window = nullptr;
 };
 
-const char* const kChartInWords =
-    "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to 91.9 kg, "
-    "obese from 91.9 kg; you: 70.0 kg, normal.";
+// What MSAA gives where a control has no description.
+[[nodiscard]] std::string MsaaDescription(const char* description) {
+    return *description == '\0' ? "(none)" : FillIn(description, {kWebHost});
+}
 
-// What the choice of lower thresholds stands for, listed under it.
-constexpr const char* kBackgroundList =
-    "South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean";
+// The role a screen reader hears through MSAA for each of the design's roles.
+[[nodiscard]] long MsaaRoleOf(AccessibleRole role) {
+    switch (role) {
+        case AccessibleRole::Frame:
+            return ROLE_SYSTEM_WINDOW;
+        case AccessibleRole::Grouping:
+            return ROLE_SYSTEM_GROUPING;
+        case AccessibleRole::StaticText:
+            return ROLE_SYSTEM_STATICTEXT;
+        case AccessibleRole::Link:
+            return ROLE_SYSTEM_LINK;
+        case AccessibleRole::Text:
+            return ROLE_SYSTEM_TEXT;
+        case AccessibleRole::RadioButton:
+            return ROLE_SYSTEM_RADIOBUTTON;
+        case AccessibleRole::PushButton:
+            return ROLE_SYSTEM_PUSHBUTTON;
+        case AccessibleRole::Chart:
+            return ROLE_SYSTEM_CHART;
+    }
+    return -1;
+}
 
-TEST_F(AccessibilityTest, NamesDescriptionsAndRolesFromTheDesign) {
-    struct Case {
-        ControlId id;
-        const char* name;
-        const char* description;  // "(none)" where the system has none
-        long role;
-    };
-    const std::string hint = LinkHint();
-    const std::string host(kWebHost);
-    const Case cases[] = {
-        {ControlId::groupInfo, "Your information", "(none)", ROLE_SYSTEM_GROUPING},
-        {ControlId::groupSystem, "System", "(none)", ROLE_SYSTEM_GROUPING},
-        {ControlId::groupSex, "Sex", "(none)", ROLE_SYSTEM_GROUPING},
-        {ControlId::GroupBox1, "Web link", "(none)", ROLE_SYSTEM_GROUPING},
-        {ControlId::editWeight, "Your weight", "kg", ROLE_SYSTEM_TEXT},
-        {ControlId::editHeight, "Your height", "cm", ROLE_SYSTEM_TEXT},
-        {ControlId::editBMI, "Your BMI is", "You are: Normal", ROLE_SYSTEM_TEXT},
-        {ControlId::editIdealWeight, "Ideal weight", "kg", ROLE_SYSTEM_TEXT},
-        {ControlId::radioKgCm, "kg/cm", "(none)", ROLE_SYSTEM_RADIOBUTTON},
-        {ControlId::radioFemale, "Female", "(none)", ROLE_SYSTEM_RADIOBUTTON},
-        {ControlId::lblLink, host.c_str(), hint.c_str(), ROLE_SYSTEM_LINK},
-        {ControlId::chartBMI, "BMI Chart", kChartInWords, ROLE_SYSTEM_CHART},
-        {ControlId::groupBackground, "Family background", "(none)", ROLE_SYSTEM_GROUPING},
-        {ControlId::radioNotGiven, "Not given", "(none)", ROLE_SYSTEM_RADIOBUTTON},
-        {ControlId::radioLowerThresholds, "One of these backgrounds:", kBackgroundList,
-         ROLE_SYSTEM_RADIOBUTTON},
-        {ControlId::radioOtherBackground, "Other", "(none)", ROLE_SYSTEM_RADIOBUTTON},
-        {ControlId::editWaist, "Your waist", "cm", ROLE_SYSTEM_TEXT},
-        {ControlId::editAge, "Your age", "years", ROLE_SYSTEM_TEXT},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(DesignOf(c.id).name));
-        const Accessible control(Item(window, c.id), OBJID_CLIENT);
+// The window is asked as its frame; each control as its client.
+TEST_F(AccessibilityTest, SharedAccessibleCases) {
+    for (const testing::AccessibleCase& c : testing::kAccessibleCases) {
+        const bool frame = c.control == ControlId::Window;
+        SCOPED_TRACE(frame ? "the window" : std::string(DesignOf(c.control).name));
+        const Accessible control(frame ? window : Item(window, c.control),
+                                 frame ? OBJID_WINDOW : OBJID_CLIENT);
         ASSERT_TRUE(control.Exists());
-        EXPECT_EQ(control.Name(), c.name);
-        EXPECT_EQ(control.Description(), c.description);
-        EXPECT_EQ(control.Role(), c.role);
+        EXPECT_EQ(control.Name(), FillIn(c.name, {kWebHost}));
+        if (!frame) EXPECT_EQ(control.Description(), MsaaDescription(c.description));
+        EXPECT_EQ(control.Role(), MsaaRoleOf(c.role));
     }
 }
 
-TEST_F(AccessibilityTest, TheWindowIsNamedByItsCaption) {
-    const Accessible frame(window, OBJID_WINDOW);
-    ASSERT_TRUE(frame.Exists());
-    EXPECT_EQ(frame.Name(), HalvaneWindowDesign().caption);
-    EXPECT_EQ(frame.Role(), ROLE_SYSTEM_WINDOW);
-}
-
-TEST_F(AccessibilityTest, DescriptionsFollowTheUnitsTheClassAndTheChart) {
-    // A screen reader keeps the object it has: it must hear the new unit from it.
-    const Accessible weight(Item(window, ControlId::editWeight), OBJID_CLIENT);
-    Click(window, ControlId::radioFeetInches);
-    EXPECT_EQ(weight.Description(), "lbs");
-    EXPECT_EQ(DescriptionOf(ControlId::editHeight), "feet");
-    EXPECT_EQ(DescriptionOf(ControlId::editInches), "inches");
-    EXPECT_EQ(DescriptionOf(ControlId::editIdealWeight), "lbs");
-    EXPECT_EQ(DescriptionOf(ControlId::chartBMI).rfind("At 68.9 inches: ", 0), 0u)
-        << DescriptionOf(ControlId::chartBMI);
-
-    Type(window, ControlId::editWeight, "300");
-    EXPECT_EQ(DescriptionOf(ControlId::editBMI), "You are: Obese");
-    EXPECT_EQ(DescriptionOf(ControlId::chartBMI),
-              "At 68.9 inches: underweight below 124.9 lbs, normal 124.9 to 168.8 lbs, overweight "
-              "168.8 to 202.5 lbs, obese from 202.5 lbs; you: 300.0 lbs, obese.");
-
-    Click(window, ControlId::radioKgCm);
-    EXPECT_EQ(weight.Description(), "kg");
-    EXPECT_EQ(DescriptionOf(ControlId::editHeight), "cm");
+// A screen reader keeps the objects it has: each is asked again after the path.
+TEST(AccessibilityDescriptionTest, SharedDescriptionCases) {
+    ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+    for (const testing::DescriptionCase& c : testing::kDescriptionCases) {
+        SCOPED_TRACE(c.name);
+        const testing::DecimalSeparatorScope separator(c.comma ? "," : ".");
+        auto form = testing::OpenRanBeforeWindow();
+        const HWND window = form->Window();
+        const auto described = [window](ControlId id) {
+            return Accessible(Item(window, id), OBJID_CLIENT).Description();
+        };
+        const Accessible weight(Item(window, ControlId::editWeight), OBJID_CLIENT);
+        if (!c.metric) Click(window, ControlId::radioFeetInches);
+        const std::pair<ControlId, const char*> typed[] = {{ControlId::editWeight, c.weight},
+                                                           {ControlId::editHeight, c.height},
+                                                           {ControlId::editInches, c.inches}};
+        for (const auto& [id, text] : typed) {
+            if (text != nullptr) Type(window, id, text);
+        }
+        if (c.backToMetric) Click(window, ControlId::radioKgCm);
+        EXPECT_EQ(weight.Description(), c.weightUnit);
+        EXPECT_EQ(described(ControlId::editHeight), c.heightUnit);
+        EXPECT_EQ(
+            (GetWindowLongA(Item(window, ControlId::editInches), GWL_STYLE) & WS_VISIBLE) != 0,
+            c.inchesUnit != nullptr);
+        if (c.inchesUnit != nullptr) EXPECT_EQ(described(ControlId::editInches), c.inchesUnit);
+        EXPECT_EQ(described(ControlId::editIdealWeight), c.idealWeightUnit);
+        EXPECT_EQ(described(ControlId::editBMI), c.weightClass);
+        EXPECT_EQ(described(ControlId::chartBMI), c.chart);
+        testing::CloseWindow(form);
+    }
+    CoUninitialize();
 }
 
 TEST_F(AccessibilityTest, TheFactsMessageFromAnotherProgramWritesNothing) {
@@ -155,7 +155,7 @@ TEST_F(AccessibilityTest, TheChartsTooltipIsTheChartInWords) {
     ASSERT_NE(tooltip, nullptr);
     // What the tooltip asks its owner for as it shows.
     const auto shownText = [&] { return testing::ShownTooltipText(window, chart, tooltip); };
-    EXPECT_EQ(shownText(), kChartInWords);
+    EXPECT_EQ(shownText(), testing::kChartInWordsAtTheStart);
     Type(window, ControlId::editWeight, "40");
     EXPECT_EQ(shownText(),
               "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to "

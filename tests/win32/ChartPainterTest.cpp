@@ -84,7 +84,7 @@ TEST(ChartPainterTest, EveryItemKindPaintsItsColourWhereItLies) {
         {"colour bytes are not swapped", FilledRect{{0, 0, 200, 100}, Rgb{1, 2, 3}}, 5, 5,
          Rgb{1, 2, 3}, 5, 5},
     };
-    const ChartFonts fonts(96, nullptr);
+    const ChartFontHandles fonts(96, nullptr);
     for (const ItemCase& c : cases) {
         SCOPED_TRACE(c.name);
         Canvas canvas;
@@ -103,7 +103,7 @@ TEST(ChartPainterTest, GradientRunsFromTopColourToBottomColour) {
     ChartScene scene;
     scene.items.push_back(
         VerticalGradient{{0, 0, kWidth, kHeight}, {70, 70, 255}, {166, 202, 240}});
-    PaintChartScene(canvas.Dc(), scene, ChartFonts(96, nullptr));
+    PaintChartScene(canvas.Dc(), scene, ChartFontHandles(96, nullptr));
     const Rgb top = canvas.At(kWidth / 2, 0);
     const Rgb bottom = canvas.At(kWidth / 2, kHeight - 1);
     EXPECT_NEAR(top.r, 70, 3);
@@ -116,7 +116,7 @@ TEST(ChartPainterTest, GradientRunsFromTopColourToBottomColour) {
 
 TEST(ChartPainterTest, TextIsDrawnInItsColourAndMeasuredWithTheSameFont) {
     Canvas canvas;
-    const ChartFonts fonts(96, nullptr);
+    const ChartFontHandles fonts(96, nullptr);
     const GdiTextMeasure measure(fonts);
     const double width = measure.TextWidth("BMI Chart", FontRole::Title);
     EXPECT_GT(width, 20);
@@ -150,7 +150,7 @@ TEST(ChartPainterTest, DegenerateItemsPaintNothingAndDoNotFail) {
     scene.items.push_back(Polyline{{{1, 1}}, kRed, 1});
     scene.items.push_back(FilledRect{{1e300, -1e300, 1e300, 1e300}, kRed});
     scene.items.push_back(TextItem{{5, 5}, "", FontRole::AxisLabel, kRed});
-    PaintChartScene(canvas.Dc(), scene, ChartFonts(96, nullptr));
+    PaintChartScene(canvas.Dc(), scene, ChartFontHandles(96, nullptr));
     EXPECT_EQ(canvas.At(25, 25), kWhite);
 }
 
@@ -186,7 +186,7 @@ TEST(ChartPainterTest, FontsAreTheDesignsAtTheScreensDotsPerInch) {
         SCOPED_TRACE(row.name);
         const std::string face(row.face == testing::ChartFace::Design ? testing::kChartDesignFace
                                                                       : "Tahoma");
-        const ChartFonts fonts(row.dpi, window);
+        const ChartFontHandles fonts(row.dpi, window);
         for (FontRole role : {FontRole::Title, FontRole::AxisLabel, FontRole::Legend}) {
             LOGFONTA logical{};
             ASSERT_NE(GetObjectA(fonts.For(role), sizeof logical, &logical), 0);

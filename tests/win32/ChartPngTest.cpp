@@ -96,7 +96,7 @@ TEST(ChartPngTest, EveryPictureBecomesAPngForTheReaderOnLinux) {
 }
 
 TEST(ChartPngTest, TheChartAsPaintedBecomesAPngForTheReaderOnLinux) {
-    const ChartFonts fonts(96, nullptr);
+    const ChartFontHandles fonts(96, nullptr);
     const std::optional<ChartBitmap> bitmap =
         PaintChartBitmap(testing::PersonChartScene(70.0f, 175.0f), fonts);
     ASSERT_TRUE(bitmap.has_value());

@@ -17,6 +17,7 @@
 #include "ControlLayout.h"
 #include "DesignFonts.h"
 #include "FirstRunMessage.h"
+#include "LanguageCases.h"
 #include "RecordingBrowser.h"
 #include "SOptions.h"
 #include "THalvaneForm.h"
@@ -61,42 +62,10 @@ public:
     return Utf8(Utf16TextOf(Item(window, id)));
 }
 
-// Texts copied from each catalogue, so that a window that shows English, or another language's
-// words, fails whatever Translate answers.
-struct LanguageCase {
-    const char* language;
-    const char* weightCaption;  // Label1
-    const char* maleCaption;    // radioMale
-    const char* systemCaption;  // groupSystem
-    const char* obeseClass;     // lblYouAre at 100 kg and 175 cm
-    const char* firstRunStart;  // the first line of the first-run message
-};
-
-// clang-format off
-constexpr LanguageCase kLanguages[] = {
-    {"de",    "Gewicht:",       "Männlich",  "Maßsystem",            "Sie haben: Adipositas",    "Sie starten Free Halvane zum ersten Mal."},
-    {"fr",    "Poids\u00A0:",   "Homme",     "Système d'unités",     "Résultat\u00A0: obésité",  "Vous lancez Free Halvane pour la première fois."},
-    {"es",    "Peso:",          "Hombre",    "Sistema de unidades",  "Usted tiene: obesidad",    "Es la primera vez que ejecuta Free Halvane."},
-    {"it",    "Peso:",          "Uomo",      "Sistema di misura",    "Risultato: obesità",       "È la prima volta che avvii Free Halvane."},
-    {"pt_BR", "Seu peso:",      "Masculino", "Unidades",             "Classificação: obesidade", "Esta é a primeira vez que você executa o Free Halvane."},
-    {"nl",    "Gewicht:",       "Man",       "Eenheden",             "U hebt: obesitas",         "Dit is de eerste keer dat u Free Halvane start."},
-    {"pl",    "Waga:",          "Mężczyzna", "Jednostki",            "Kategoria: otyłość",       "Program Free Halvane został uruchomiony po raz pierwszy."},
-};
-// clang-format on
-
-// A weight for each class at 175 cm, or at the 5 feet 8.9 inches the switch makes of it.
-struct ClassWeight {
-    const char* kilograms;
-    const char* pounds;
-    const char* english;  // lblYouAre in English
-};
-
-constexpr ClassWeight kClassWeights[] = {
-    {"40", "90", "You are: Underweight"},
-    {"70", "150", "You are: Normal"},
-    {"80", "180", "You are: Overweight"},
-    {"100", "220", "You are: Obese"},
-};
+using testing::ClassWeight;
+using testing::LanguageCase;
+constexpr const auto& kLanguages = testing::kLanguageCases;
+constexpr const auto& kClassWeights = testing::kClassWeights;
 
 TEST(LanguageTest, EveryCatalogueHasItsCase) {
     for (const std::string_view language : CatalogueLanguages()) {
@@ -119,6 +88,7 @@ TEST(LanguageTest, CaptionsAndClassesAreTheCatalogues) {
         const HWND window = form->Window();
 
         EXPECT_EQ(ShownText(window, Label1), c.weightCaption);
+        EXPECT_EQ(ShownText(window, Label3), c.sexCaption);
         EXPECT_EQ(ShownText(window, radioMale), c.maleCaption);
         EXPECT_EQ(ShownText(window, groupSystem), c.systemCaption);
         for (const ControlId id : captioned) {
@@ -204,7 +174,7 @@ TEST(LanguageTest, FirstRunMessageIsTheCatalogues) {
         EXPECT_EQ(box.text, Utf16(FirstRunMessage()));
         EXPECT_NE(Utf8(box.text), english);
         EXPECT_EQ(Utf8(box.text).rfind(c.firstRunStart, 0), 0u) << Utf8(box.text);
-        EXPECT_EQ(box.caption, Utf16(Translate(kFirstRunCaption)));
+        EXPECT_EQ(box.caption, Utf16(Translate(kMessageBoxCaption)));
         std::unique_ptr<THalvaneForm> opened = std::move(form);
         testing::CloseWindow(opened);
     }
@@ -543,34 +513,20 @@ TEST(LanguageTest, ACaptionThatHangsLeftOfItsPenShowsWhole) {
 // The decimal separator is the regional settings', the words the language's: either may be
 // chosen without the other.
 TEST(LanguageTest, DecimalSeparatorFollowsTheRegionNotTheLanguage) {
-    struct Case {
-        const char* name;
-        const char* language;
-        const char* separator;
-        const char* bmi;
-        const char* idealWeight;
-        const char* normal;
-        const char* overweightBmi;  // at 78 kg
-        const char* overweight;
-    };
-    const Case cases[] = {
-        {"English words, German comma", "", ",", "22,9", "70,5", "You are: Normal", "25,5",
-         "You are: Overweight"},
-        {"German words, English point", "de", ".", "22.9", "70.5", "Sie haben: Normalgewicht",
-         "25.5", "Sie haben: Übergewicht"},
-    };
-    for (const Case& c : cases) {
+    for (const testing::SeparatorLanguageCase& c : testing::kSeparatorLanguageCases) {
         SCOPED_TRACE(c.name);
         const LanguageScope scope(c.language);
-        const DecimalSeparatorScope separator(c.separator);
+        const DecimalSeparatorScope separator(c.comma ? "," : ".");
         auto form = testing::OpenRanBeforeWindow();
         const HWND window = form->Window();
         EXPECT_EQ(ShownText(window, ControlId::editBMI), c.bmi);
         EXPECT_EQ(ShownText(window, ControlId::editIdealWeight), c.idealWeight);
         EXPECT_EQ(ShownText(window, ControlId::lblYouAre), c.normal);
-        Type(window, ControlId::editWeight, "78");
-        EXPECT_EQ(ShownText(window, ControlId::editBMI), c.overweightBmi);
-        EXPECT_EQ(ShownText(window, ControlId::lblYouAre), c.overweight);
+        Type(window, ControlId::editWeight, "100");
+        EXPECT_EQ(ShownText(window, ControlId::editBMI), c.obeseBmi);
+        EXPECT_EQ(ShownText(window, ControlId::lblYouAre), c.obese);
+        Type(window, ControlId::editWeight, c.otherSignTyped);
+        EXPECT_EQ(ShownText(window, ControlId::editBMI), c.otherSignBmi);
         testing::CloseWindow(form);
     }
 }
@@ -583,31 +539,16 @@ TEST(LanguageTest, ScreenReadersHearTheLanguage) {
         const DecimalSeparatorScope point(".");
         auto form = testing::OpenRanBeforeWindow();
         const HWND window = form->Window();
-        struct Case {
-            ControlId id;
-            const char* name;
-            const char* description;  // "(none)" where the system has none
-        };
-        const Case cases[] = {
-            {ControlId::groupSex, "Płeć", "(none)"},
-            {ControlId::groupSystem, "Jednostki", "(none)"},
-            {ControlId::editBMI, "Twoje BMI", "Kategoria: waga prawidłowa"},
-            {ControlId::editWeight, "Waga", "kg"},
-            {ControlId::radioMale, "Mężczyzna", "(none)"},
-            {ControlId::chartBMI, "Wykres BMI",
-             "Przy wzroście 175.0 cm: niedowaga poniżej 56.7 kg, waga prawidłowa od 56.7 do "
-             "76.6 kg, nadwaga od 76.6 do 91.9 kg, otyłość od 91.9 kg; Ty: 70.0 kg, waga "
-             "prawidłowa."},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(DesignOf(c.id).name));
-            const Accessible control(Item(window, c.id), OBJID_CLIENT);
+        for (const testing::SpokenCase& c : testing::kSpokenInPolish) {
+            SCOPED_TRACE(std::string(DesignOf(c.control).name));
+            const Accessible control(Item(window, c.control), OBJID_CLIENT);
             ASSERT_TRUE(control.Exists());
             EXPECT_EQ(control.Name(), c.name);
-            EXPECT_EQ(control.Description(), c.description);
+            // MSAA gives "(none)" where a control has no description.
+            EXPECT_EQ(control.Description(), *c.description == '\0' ? "(none)" : c.description);
         }
         const Accessible link(Item(window, ControlId::lblLink), OBJID_CLIENT);
-        EXPECT_EQ(link.DefaultAction(), "Przejdź");
+        EXPECT_EQ(link.DefaultAction(), testing::kPolishLinkAction);
         testing::CloseWindow(form);
     }
     CoUninitialize();

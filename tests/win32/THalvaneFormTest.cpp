@@ -16,6 +16,7 @@
 
 #include "AdultCases.h"
 #include "ChildCases.h"
+#include "ChoiceCases.h"
 #include "CloseKeyCases.h"
 #include "CommaLocaleCases.h"
 #include "ControlLayout.h"
@@ -24,9 +25,14 @@
 #include "NonAsciiTexts.h"
 #include "PasteCases.h"
 #include "RadioGroupTabCases.h"
+#include "ResizeCases.h"
+#include "StartCases.h"
 #include "THalvaneForm.h"
 #include "TabOrderCases.h"
 #include "TextFit.h"
+#include "Translation.h"
+#include "TypingCases.h"
+#include "TypingLimitCases.h"
 #include "UnitSwitchCases.h"
 #include "UsersPathCases.h"
 #include "Utf16.h"
@@ -73,68 +79,40 @@ protected:
     HWND window = nullptr;
 };
 
-struct ShownText {
-    ControlId id;
-    const char* text;
-};
-
-TEST_F(THalvaneFormTest, OpensWithTheDesignAndTheDefaultResults) {
-    const ShownText shown[] = {
-        {ControlId::editWeight, "70"},
-        {ControlId::editHeight, "175"},
-        {ControlId::editInches, "0"},
-        {ControlId::editBMI, "22.9"},
-        {ControlId::editIdealWeight, "70.5"},
-        {ControlId::lblYouAre, "You are: Normal"},
-        {ControlId::lblWeight, "kg"},
-        {ControlId::lblHeight, "cm"},
-        {ControlId::lblIdealWeight, "kg"},
-        {ControlId::groupInfo, "Your information"},
-        {ControlId::groupSystem, "System"},
-        {ControlId::radioFeetInches, "lbs/feet/inches"},
-        {ControlId::Label6, "More free software at:"},
-        {ControlId::btnCalculate, "Calculate"},
-    };
-    for (const ShownText& s : shown) {
-        SCOPED_TRACE(std::string(DesignOf(s.id).name));
-        EXPECT_EQ(Text(s.id), s.text);
+TEST_F(THalvaneFormTest, SharedStartCases) {
+    for (const testing::StartCase& c : testing::kStartCases) {
+        SCOPED_TRACE(std::string(DesignOf(c.control).name));
+        const HWND control = Item(window, c.control);
+        EXPECT_EQ(Utf8(Utf16TextOf(control)), FillIn(c.text, {kWebHost}));
+        EXPECT_EQ(Visible(c.control), c.shown);
+        switch (DesignOf(c.control).kind) {
+            case ControlKind::RadioButton:
+                EXPECT_EQ(IsChecked(window, c.control), c.checked);
+                break;
+            case ControlKind::Edit:
+                EXPECT_EQ((GetWindowLongA(control, GWL_STYLE) & ES_READONLY) != 0, c.readOnly);
+                break;
+            default:
+                break;
+        }
     }
-    EXPECT_EQ(Text(ControlId::lblLink), std::string(kWebHost));
-
-    char caption[64] = {};
-    GetWindowTextA(window, caption, sizeof caption);
-    EXPECT_STREQ(caption, "Brevalo Free Halvane 1.0");
     char className[64] = {};
     GetClassNameA(window, className, sizeof className);
     EXPECT_STREQ(className, "THalvaneForm");
-
-    EXPECT_FALSE(Visible(ControlId::editInches));
-    EXPECT_FALSE(Visible(ControlId::lblInches));
-    EXPECT_FALSE(Visible(ControlId::btnCalculate));
-    EXPECT_TRUE(Visible(ControlId::chartBMI));
-    EXPECT_TRUE(IsChecked(window, ControlId::radioKgCm));
-    EXPECT_FALSE(IsChecked(window, ControlId::radioFeetInches));
-    EXPECT_TRUE(IsChecked(window, ControlId::radioMale));
-    EXPECT_FALSE(IsChecked(window, ControlId::radioFemale));
-    EXPECT_TRUE(GetWindowLongA(Item(window, ControlId::editBMI), GWL_STYLE) & ES_READONLY);
 }
 
-TEST_F(THalvaneFormTest, TypingRecalculatesOnEveryKey) {
+// Each key at the end of the weight, as the edit control gets it.
+TEST_F(THalvaneFormTest, SharedTypingSteps) {
     const HWND weight = Item(window, ControlId::editWeight);
-    SendMessageA(weight, EM_SETSEL, 2, 2);  // after the 70
-    SendMessageA(weight, WM_CHAR, '8', 0);
-    EXPECT_EQ(Text(ControlId::editWeight), "708");
-    EXPECT_EQ(Text(ControlId::lblYouAre), "You are: Obese");
-
-    Type(window, ControlId::editWeight, "78");
-    EXPECT_EQ(Text(ControlId::editBMI), "25.5");
-    EXPECT_EQ(Text(ControlId::editIdealWeight), "70.5");
-    EXPECT_EQ(Text(ControlId::lblYouAre), "You are: Overweight");
-
-    SendMessageA(weight, WM_CHAR, VK_BACK, 0);
-    EXPECT_EQ(Text(ControlId::editWeight), "7");
-    EXPECT_EQ(Text(ControlId::editBMI), "2.3");
-    EXPECT_EQ(Text(ControlId::lblYouAre), "You are: Underweight");
+    for (const testing::TypingStep& step : testing::kTypingSteps) {
+        SCOPED_TRACE(step.weight);
+        SendMessageA(weight, EM_SETSEL, 99, 99);
+        SendMessageA(weight, WM_CHAR, step.key == '\b' ? VK_BACK : step.key, 0);
+        EXPECT_EQ(Text(ControlId::editWeight), step.weight);
+        EXPECT_EQ(Text(ControlId::editBMI), step.bmi);
+        EXPECT_EQ(Text(ControlId::editIdealWeight), step.idealWeight);
+        EXPECT_EQ(Text(ControlId::lblYouAre), step.youAre);
+    }
 }
 
 TEST_F(THalvaneFormTest, SettingTheSameTextDoesNotRecalculate) {
@@ -147,17 +125,20 @@ TEST_F(THalvaneFormTest, SettingTheSameTextDoesNotRecalculate) {
     EXPECT_EQ(Text(ControlId::editBMI), "22.9");
 }
 
-TEST_F(THalvaneFormTest, FemaleAndBackToMale) {
-    Click(window, ControlId::radioFemale);
-    EXPECT_TRUE(IsChecked(window, ControlId::radioFemale));
-    EXPECT_FALSE(IsChecked(window, ControlId::radioMale));
-    EXPECT_TRUE(IsChecked(window, ControlId::radioKgCm)) << "the two boxes are independent";
-    EXPECT_EQ(Text(ControlId::editIdealWeight), "64.1");
-    EXPECT_EQ(Text(ControlId::editBMI), "22.9");
-    EXPECT_EQ(Text(ControlId::lblYouAre), "You are: Normal");
-
-    Click(window, ControlId::radioMale);
-    EXPECT_EQ(Text(ControlId::editIdealWeight), "70.5");
+TEST_F(THalvaneFormTest, SharedChoiceCases) {
+    for (const testing::ChoiceCase& c : testing::kChoiceCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        for (const ControlId click : c.clicks) Click(window, click);
+        EXPECT_EQ(IsChecked(window, ControlId::radioKgCm), c.kgCm);
+        EXPECT_EQ(IsChecked(window, ControlId::radioFeetInches), c.feetInches);
+        EXPECT_EQ(IsChecked(window, ControlId::radioMale), c.male);
+        EXPECT_EQ(IsChecked(window, ControlId::radioFemale), c.female);
+        EXPECT_EQ(Text(ControlId::editBMI), c.bmi);
+        EXPECT_EQ(Text(ControlId::editIdealWeight), c.idealWeight);
+        EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
+    }
 }
 
 TEST_F(THalvaneFormTest, SharedUnitSwitchCases) {
@@ -236,19 +217,20 @@ TEST_F(THalvaneFormTest, SharedFieldTellingCases) {
     }
 }
 
-TEST_F(THalvaneFormTest, WeightLimitAppliesToTypingOnly) {
-    Click(window, ControlId::radioFeetInches);
-    EXPECT_EQ(Text(ControlId::editWeight), "154.32") << "the program may write six characters";
-
-    Type(window, ControlId::editWeight, "123456");
-    EXPECT_EQ(Text(ControlId::editWeight), "12345");
-
-    SetTextOf(window, ControlId::editWeight, "154.32");
-    EXPECT_EQ(Text(ControlId::editWeight), "154.32");
-    EXPECT_EQ(Text(ControlId::editBMI), "22.9");
-
-    Type(window, ControlId::editHeight, "123456");
-    EXPECT_EQ(Text(ControlId::editHeight), "123456") << "only the weight is limited";
+TEST_F(THalvaneFormTest, SharedTypingLimitCases) {
+    for (const testing::TypingLimitCase& c : testing::kTypingLimitCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const HWND entry = Item(window, c.entry);
+        if (c.switchedFirst) Click(window, ControlId::radioFeetInches);
+        if (c.programText != nullptr) SetTextOf(window, c.entry, c.programText);
+        for (const char key : std::string_view(c.typed)) {
+            SendMessageA(entry, EM_SETSEL, 99, 99);
+            SendMessageA(entry, WM_CHAR, key == '\b' ? VK_BACK : key, 0);
+        }
+        EXPECT_EQ(Text(c.entry), c.expected);
+    }
 }
 
 // The comma is set as a user sets it, in the regional settings.
@@ -393,29 +375,45 @@ int EntriesLeft(HWND window) {
     return left;
 }
 
-TEST_F(THalvaneFormTest, ResizingGrowsTheInformationBoxAndTheChart) {
-    const RECT chartBefore = PlaceInClient(window, ControlId::chartBMI);
-    const RECT infoBefore = PlaceInClient(window, ControlId::groupInfo);
-    const RECT weightBefore = PlaceInClient(window, ControlId::editWeight);
-    EXPECT_EQ(weightBefore.left, EntriesLeft(window));
-    EXPECT_EQ(weightBefore.top, 72);
+// The outer size asked for is the client size asked for in this system's frame; the least client
+// size is the least outer size the window gives the system, less that frame.
+TEST_F(THalvaneFormTest, SharedResizeCases) {
+    for (const testing::ResizeCase& c : testing::kResizeCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const RECT chartBefore = PlaceInClient(window, ControlId::chartBMI);
+        const RECT infoBefore = PlaceInClient(window, ControlId::groupInfo);
+        const RECT weightBefore = PlaceInClient(window, ControlId::editWeight);
+        EXPECT_EQ(weightBefore.left, EntriesLeft(window));
+        EXPECT_EQ(weightBefore.top, 72);
+        RECT outer;
+        GetWindowRect(window, &outer);
+        RECT client;
+        GetClientRect(window, &client);
+        const int frameWidth = outer.right - outer.left - client.right;
+        const int frameHeight = outer.bottom - outer.top - client.bottom;
+        const SIZE opened{client.right, client.bottom};
+        MINMAXINFO limits{};
+        SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        SetWindowPos(window, nullptr, 0, 0, c.askedWidth + frameWidth, c.askedHeight + frameHeight,
+                     SWP_NOMOVE | SWP_NOZORDER);
 
-    RECT outer;
-    GetWindowRect(window, &outer);
-    // Within the tests' screen, which Wine keeps a window inside.
-    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + 100,
-                 outer.bottom - outer.top + 40, SWP_NOMOVE | SWP_NOZORDER);
-
-    const RECT chartAfter = PlaceInClient(window, ControlId::chartBMI);
-    const RECT infoAfter = PlaceInClient(window, ControlId::groupInfo);
-    const RECT weightAfter = PlaceInClient(window, ControlId::editWeight);
-    EXPECT_EQ(chartAfter.right - chartBefore.right, 100);
-    EXPECT_EQ(chartAfter.bottom - chartBefore.bottom, 40);
-    EXPECT_EQ(chartAfter.top, chartBefore.top);
-    EXPECT_EQ(infoAfter.right - infoBefore.right, 100);
-    EXPECT_EQ(infoAfter.bottom, infoBefore.bottom);
-    EXPECT_EQ(weightAfter.left, weightBefore.left);
-    EXPECT_EQ(weightAfter.right, weightBefore.right);
+        GetClientRect(window, &client);
+        EXPECT_EQ(client.right, c.width == 0 ? limits.ptMinTrackSize.x - frameWidth : c.width);
+        EXPECT_EQ(client.bottom, c.height == 0 ? limits.ptMinTrackSize.y - frameHeight : c.height);
+        const int grownX = client.right - opened.cx;
+        const int grownY = client.bottom - opened.cy;
+        const RECT chartAfter = PlaceInClient(window, ControlId::chartBMI);
+        const RECT infoAfter = PlaceInClient(window, ControlId::groupInfo);
+        const RECT weightAfter = PlaceInClient(window, ControlId::editWeight);
+        EXPECT_EQ(chartAfter.right - chartBefore.right, grownX);
+        EXPECT_EQ(chartAfter.bottom - chartBefore.bottom, grownY);
+        EXPECT_EQ(chartAfter.top, chartBefore.top);
+        EXPECT_EQ(infoAfter.right - infoBefore.right, grownX);
+        EXPECT_EQ(infoAfter.bottom, infoBefore.bottom);
+        EXPECT_TRUE(EqualRect(&weightAfter, &weightBefore));
+    }
 }
 
 TEST_F(THalvaneFormTest, CannotBeMadeSmallerThanTheDesignsMinimum) {
@@ -435,7 +433,7 @@ TEST_F(THalvaneFormTest, OpensAtTheDesignsClientSize) {
 }
 
 // The link's look as the shared table has it, on a light window; its tooltip.
-TEST_F(THalvaneFormTest, LinkLabelLooksLikeALinkAndCarriesTheHint) {
+TEST_F(THalvaneFormTest, LinkLabelLooksLikeALinkAndCarriesItsTooltip) {
     const testing::LinkLookCase& look = testing::kLinkLook;
     const HWND link = Item(window, look.control);
     EXPECT_TRUE(GetWindowLongA(link, GWL_STYLE) & SS_NOTIFY);
@@ -470,7 +468,7 @@ TEST_F(THalvaneFormTest, LinkLabelLooksLikeALinkAndCarriesTheHint) {
     tool.uId = reinterpret_cast<UINT_PTR>(link);
     tool.lpszText = text;
     SendMessageA(tip, TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
-    EXPECT_EQ(std::string(text), LinkHint());
+    EXPECT_EQ(std::string(text), LinkTooltip());
 }
 
 TEST_F(THalvaneFormTest, NonAsciiTextsReachTheControlsAsUtf16) {

@@ -33,7 +33,7 @@ TEST(TextInkTest, InkLeftOfThePenIsShownCentred) {
         const char* name;
         TextInk ink;
         bool centred;
-        InkFit fit;
+        InkPlacement fit;
     };
     const Case cases[] = {
         {"ink past the extent, left-aligned as designed", {60, 0, 62}, false, {62, false}},
@@ -47,7 +47,7 @@ TEST(TextInkTest, InkLeftOfThePenIsShownCentred) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const InkFit fit = FitInk(c.ink, c.centred);
+        const InkPlacement fit = FitInk(c.ink, c.centred);
         EXPECT_EQ(fit.width, c.fit.width);
         EXPECT_EQ(fit.centred, c.fit.centred);
     }

@@ -7,9 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "BmiChart.h"
-#include "FormatFloat.h"
+#include "ColumnLabelOracle.h"
 #include "PersonChartArguments.h"
-#include "Units.h"
 
 namespace halvane {
 namespace {
@@ -126,7 +125,7 @@ TEST(FillChart, PersonCases) {
         EXPECT_NEAR(you->X1, row.x1, 1e-4);
         EXPECT_NEAR(you->Y0, row.y0, 1e-4);
         EXPECT_NEAR(you->Y1, row.y1, 1e-4);
-        EXPECT_EQ(chart.DecimalSeparator(), row.separator) << "kept for the left axis";
+        EXPECT_EQ(chart.LabelSeparator(), row.separator) << "kept for the left axis";
     }
 }
 
@@ -301,23 +300,38 @@ TEST(FillChart, AMovedChartKeepsItsLabels) {
     }
 }
 
-// Every column's label is the formatter's "0.0" of its height in the unit shown, from the lowest
-// int to the highest the columns reach.
-TEST(FillChart, EveryLabelIsTheFormattersTenths) {
+// Each column's labels are its height in the unit shown: in tenths on the obese band, whole on
+// the others. The literal rows sit at the rules' edges; every column of each of those fills is also
+// checked against labels worked out with integers.
+TEST(FillChart, EveryColumnIsLabelledWithItsHeight) {
     struct Row {
         const char* name;
         float fromCm;
         bool metric;
         char separator;
+        std::size_t column;  // from fromCm
+        const char* tenths;
+        const char* whole;
     };
     const Row rows[] = {
-        {"across zero", -20, true, '.'},
-        {"across zero, comma", -20, true, ','},
-        {"lowest int", -2147483648.0f, true, ','},
+        {"across zero: the first", -20, true, '.', 0, "-20.0", "-20"},
+        {"across zero: 0 has no sign", -20, true, '.', 20, "0.0", "0"},
+        {"across zero: the last", -20, true, '.', 40, "20.0", "20"},
+        {"a comma", -20, true, ',', 0, "-20,0", "-20"},
+        {"lowest int", -2147483648.0f, true, ',', 0, "-2147483648,0", "-2147483648"},
         // The float nearest below the last first column the chart takes, int max - 41.
-        {"highest first column", 2147483520.0f, true, '.'},
-        {"inches across zero", -20, false, ','},
-        {"inches, defaults", 155, false, '.'},
+        {"highest first column: its last", 2147483520.0f, true, '.', 40, "2147483560.0",
+         "2147483560"},
+        {"inches: -20 cm", -20, false, ',', 0, "-7,9", "-7"},
+        // -1 cm is -0.39 inches: the whole label is truncated toward zero, and 0 has no sign.
+        {"inches: -1 cm", -20, false, ',', 19, "-0,4", "0"},
+        {"inches: 155 cm", 155, false, '.', 0, "61.0", "61"},
+        // 157 cm is 61.81 inches: rounded in tenths, truncated as a whole.
+        {"inches: 157 cm", 155, false, '.', 2, "61.8", "61"},
+        {"inches: 195 cm", 155, false, '.', 40, "76.8", "76"},
+        // The float factor, 0.39370078: 1/2.54 exactly would give 845465952.8.
+        {"inches: the highest first column", 2147483520.0f, false, '.', 0, "845465933.6",
+         "845465933"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -325,13 +339,18 @@ TEST(FillChart, EveryLabelIsTheFormattersTenths) {
         ChartArguments person = Columns(70, row.fromCm + 20, row.fromCm, row.fromCm + 40);
         person.metric = row.metric;
         FillChart(chart, person, row.separator);
-        const auto& points = chart.Series(SeriesId::Obese)->Points();
-        ASSERT_EQ(points.size(), 41u);
-        const double factor = row.metric ? 1.0 : static_cast<float>(kInchesPerCentimetre);
-        for (std::size_t p = 0; p < points.size(); ++p) {
-            const double height =
-                (static_cast<double>(row.fromCm) + static_cast<double>(p)) * factor;
-            EXPECT_EQ(points[p].Label(), FormatFloat("0.0", height, row.separator)) << p;
+        const auto& tenths = chart.Series(SeriesId::Obese)->Points();
+        const auto& whole = chart.Series(SeriesId::Median)->Points();
+        ASSERT_EQ(tenths.size(), 41u);
+        ASSERT_EQ(whole.size(), 41u);
+        EXPECT_EQ(tenths[row.column].Label(), row.tenths);
+        EXPECT_EQ(whole[row.column].Label(), row.whole);
+        for (std::size_t p = 0; p < tenths.size(); ++p) {
+            const auto column = static_cast<long long>(row.fromCm) + static_cast<long long>(p);
+            const testing::ColumnLabels expected =
+                testing::ExpectedColumnLabels(column, row.metric, row.separator);
+            EXPECT_EQ(tenths[p].Label(), expected.tenths) << column;
+            EXPECT_EQ(whole[p].Label(), expected.whole) << column;
         }
     }
 }

@@ -205,7 +205,7 @@ TEST(ChartCompose, WithRoomForOneBackdropALargePartIsPaintedFromTheItems) {
     }
 }
 
-TEST(ChartCompose, MakesBackdrop) {
+TEST(ChartCompose, ShouldMakeBackdrop) {
     ChartScene scene;
     scene.width = 40;
     scene.height = 30;
@@ -225,7 +225,7 @@ TEST(ChartCompose, MakesBackdrop) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(MakesBackdrop(scene, row.part, row.room), row.makes);
+        EXPECT_EQ(ShouldMakeBackdrop(scene, row.part, row.room), row.makes);
     }
 }
 

@@ -46,20 +46,67 @@ TEST(Options, FirstRunCreatesTheEmptyKeyAndSaveEndsIt) {
     ExpectReleased(registry);
 }
 
-TEST(Options, ReadsAndWritesUnderTheCurrentUserWithTheExactKey) {
+// Where the option lives is what every earlier version left behind, so the key and the name are
+// written out here rather than taken from the code.
+TEST(Options, ReadsOnlyItsOwnKeyAndName) {
+    struct Case {
+        const char* name;
+        const char* key;
+        const char* valueName;
+        bool runFirst;
+    };
+    const Case cases[] = {
+        {"its own key and name", "Software\\Brevalo\\Halvane\\Options", "RunFirst", false},
+        {"the key's parent", "Software\\Brevalo\\Halvane", "RunFirst", true},
+        {"another product's key", "Software\\Brevalo\\Calculator\\Options", "RunFirst", true},
+        {"a key below its own", "Software\\Brevalo\\Halvane\\Options\\Old", "RunFirst", true},
+        {"another name in its key", "Software\\Brevalo\\Halvane\\Options", "FirstRun", true},
+    };
+    for (const auto& [name, key, valueName, runFirst] : cases) {
+        SCOPED_TRACE(name);
+        MemoryRegistry registry;
+        registry.Put(key, valueName, StoredValue::Dword(0));
+        SOptions options(registry.Factory());
+        options.Load();
+        EXPECT_EQ(options.IsRunFirst(), runFirst);
+        ExpectReleased(registry);
+    }
+}
+
+TEST(Options, SavesUnderItsOwnKeyAndNameOnly) {
     MemoryRegistry registry;
     SOptions options(registry.Factory());
-    options.Load();
     options.Save();
-    const std::vector<std::string> expected{
-        "SetRootKey CurrentUser", "OpenKey Software\\Brevalo\\Halvane\\Options\\ create",
-        "ReadBool RunFirst",      "CloseKey",
-        "SetRootKey CurrentUser", "OpenKey Software\\Brevalo\\Halvane\\Options\\ create",
-        "WriteBool RunFirst 0",   "CloseKey",
-    };
-    EXPECT_EQ(registry.calls, expected);
-    EXPECT_EQ(registry.storesMade, 2) << "one store object per operation";
+    const StoredValue* stored = registry.Find("Software\\Brevalo\\Halvane\\Options", "RunFirst");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->number, 0u);
+    EXPECT_EQ(registry.keys.at("Software\\Brevalo\\Halvane\\Options").size(), 1u)
+        << "no other value written";
+    for (const auto& [key, values] : registry.keys) {
+        if (key != "Software\\Brevalo\\Halvane\\Options") {
+            EXPECT_TRUE(values.empty()) << key << ": only the options' key holds a value";
+        }
+    }
     ExpectReleased(registry);
+}
+
+// A store object is made for each read or write: one that failed is asked afresh next time, and
+// what it did not write is read as it was.
+TEST(Options, AFailedStoreIsAskedAgainNextTime) {
+    for (const StoreFault fault : {StoreFault::FactoryReturnsNull, StoreFault::FactoryThrows,
+                                   StoreFault::OpenKeyFails, StoreFault::ReadThrows}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        MemoryRegistry registry;
+        registry.Put(kKey, "RunFirst", StoredValue::Dword(0));
+        SOptions options(registry.Factory());
+        registry.fault = fault;
+        options.Load();
+        EXPECT_TRUE(options.IsRunFirst()) << "the default while the store fails";
+        registry.fault = StoreFault::None;
+        options.Load();
+        EXPECT_FALSE(options.IsRunFirst()) << "the stored value once it works again";
+        ExpectReleased(registry);
+    }
 }
 
 TEST(Options, StoredValuesOfEveryShape) {
@@ -108,17 +155,16 @@ TEST(Options, EveryStoreFailureReadsAsTheDefault) {
     struct Case {
         const char* name;
         StoreFault fault;
-        bool closesKey;  // the key was opened and must be closed again
     };
     const Case cases[] = {
-        {"factory returns null", StoreFault::FactoryReturnsNull, false},
-        {"factory throws", StoreFault::FactoryThrows, false},
-        {"OpenKey fails", StoreFault::OpenKeyFails, false},
-        {"OpenKey throws", StoreFault::OpenKeyThrows, false},
-        {"ReadBool throws", StoreFault::ReadThrows, true},
-        {"CloseKey throws", StoreFault::CloseKeyThrows, true},
+        {"factory returns null", StoreFault::FactoryReturnsNull},
+        {"factory throws", StoreFault::FactoryThrows},
+        {"OpenKey fails", StoreFault::OpenKeyFails},
+        {"OpenKey throws", StoreFault::OpenKeyThrows},
+        {"ReadBool throws", StoreFault::ReadThrows},
+        {"CloseKey throws", StoreFault::CloseKeyThrows},
     };
-    for (const auto& [name, fault, closesKey] : cases) {
+    for (const auto& [name, fault] : cases) {
         SCOPED_TRACE(name);
         MemoryRegistry registry;
         registry.Put(kKey, "RunFirst", StoredValue::Dword(0));
@@ -133,8 +179,8 @@ TEST(Options, EveryStoreFailureReadsAsTheDefault) {
         EXPECT_NO_THROW(value = helper.ReadBool(kKey, "RunFirst", false));
         EXPECT_FALSE(value) << "the caller's default, whichever it is";
 
-        const bool closed = !registry.calls.empty() && registry.calls.back() == "CloseKey";
-        EXPECT_EQ(closed, closesKey);
+        EXPECT_EQ(registry.Find(kKey, "RunFirst")->number, 0u) << "a failed read writes nothing";
+        EXPECT_EQ(registry.keys.at(testing::NormalKey(kKey)).size(), 1u);
         ExpectReleased(registry);
     }
 }

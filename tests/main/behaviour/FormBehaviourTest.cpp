@@ -12,23 +12,30 @@
 
 #include <gtest/gtest.h>
 
+#include "AccessibleCases.h"
 #include "AdultCases.h"
 #include "CdcBmiForAge.h"
 #include "ChartDescription.h"
 #include "ChartMenuCases.h"
 #include "ChartScene.h"
 #include "ChildCases.h"
+#include "ChoiceCases.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
+#include "FirstRunMessage.h"
 #include "FormBehaviour.h"
 #include "FormDesign.h"
+#include "LanguageCases.h"
 #include "MemoryStore.h"
 #include "OpeningCases.h"
 #include "RadioGroupTabCases.h"
 #include "SaveFolders.h"
 #include "ScratchFolder.h"
+#include "SpokenLanguage.h"
+#include "StartCases.h"
 #include "TabOrderCases.h"
 #include "Translation.h"
+#include "TypingCases.h"
 #include "TypingLimit.h"
 #include "UnitSwitchCases.h"
 #include "UsersPathCases.h"
@@ -121,7 +128,7 @@ public:
         offeredName = defaultName;
         return saveAnswer;
     }
-    [[nodiscard]] ChartPicture ChartShown() const override {
+    [[nodiscard]] ChartAsShown ChartShown() const override {
         return {BuildChartScene(form->Chart(), 390, chartHeight, FixedMeasure{}), "Arial", 11, 10};
     }
     // A stand-in for the window's painted picture: only its signature is a PNG's.
@@ -754,7 +761,7 @@ TEST_F(FormBehaviourTest, ClickingTheCheckedUnitDoesNothing) {
     // The handler itself guards too, as the design's does: "154.32" would become "70.00".
     const FormState before = form->State();
     form->radioFeetInchesClick();
-    EXPECT_TRUE(ChangesBetween(before, form->State()).Empty());
+    EXPECT_TRUE(FormChangesBetween(before, form->State()).Empty());
 }
 
 TEST_F(FormBehaviourTest, SwitchEndsWithResultsInTheNewUnitsWhenNoTextChanges) {
@@ -823,7 +830,7 @@ TEST_F(FormBehaviourTest, FieldsAreDescribedByTheirUnitAndTheBmiByItsClass) {
     EXPECT_EQ(form->DescriptionOf(ControlId::editWeight), "kg");
     EXPECT_EQ(form->DescriptionOf(ControlId::editHeight), "cm");
     EXPECT_EQ(form->DescriptionOf(ControlId::editBMI), "You are: Normal");
-    EXPECT_EQ(form->DescriptionOf(ControlId::lblLink), LinkHint());
+    EXPECT_EQ(form->DescriptionOf(ControlId::lblLink), LinkTooltip());
     EXPECT_EQ(form->DescriptionOf(ControlId::btnCalculate), "");
 
     view.Click(ControlId::radioFeetInches);
@@ -1024,6 +1031,139 @@ TEST(ChartMenuBehaviour, APictureTheWindowCannotMakeIsSaidAndNotWritten) {
     const std::u8string file = (folder.path / "chart.png").u8string();
     EXPECT_EQ(view.errors, std::vector<std::string>{"The chart could not be saved as " +
                                                     std::string(file.begin(), file.end()) + "."});
+}
+
+}  // namespace
+}  // namespace halvane
+
+// The shared tables of what both windows show, walked by the form in memory.
+namespace halvane {
+namespace {
+
+// A form opened after a first run, over its own view, which the fixture's registry keeps.
+struct OpenedForm {
+    explicit OpenedForm(MemoryRegistry& registry, std::u16string localeSymbol = u".")
+        : form(view, registry.Factory()) {
+        registry.Put(kOptionsKey, "RunFirst", StoredValue::Dword(0));
+        view.localeSymbol = std::move(localeSymbol);
+        view.Open(form);
+    }
+    FakeView view;
+    FormBehaviour form;
+};
+
+std::string WithHost(const char* text) { return FillIn(text, {kWebHost}); }
+
+TEST_F(FormBehaviourTest, SharedStartCases) {
+    OpenedForm opened(registry);
+    for (const testing::StartCase& c : testing::kStartCases) {
+        SCOPED_TRACE(std::string(DesignOf(c.control).name));
+        EXPECT_EQ(opened.view.shown.at(c.control), WithHost(c.text));
+        EXPECT_EQ(opened.view.visible.at(c.control), c.shown);
+        if (DesignOf(c.control).kind == ControlKind::RadioButton) {
+            EXPECT_EQ(opened.form.IsChosen(c.control), c.checked);
+        }
+    }
+}
+
+TEST_F(FormBehaviourTest, SharedTypingSteps) {
+    OpenedForm opened(registry);
+    std::string weight = opened.view.shown.at(ControlId::editWeight);
+    for (const testing::TypingStep& step : testing::kTypingSteps) {
+        SCOPED_TRACE(step.weight);
+        if (step.key == '\b') {
+            weight.pop_back();
+        } else {
+            weight.push_back(step.key);
+        }
+        opened.view.Type(ControlId::editWeight, weight);
+        EXPECT_EQ(opened.view.shown.at(ControlId::editWeight), step.weight);
+        EXPECT_EQ(opened.view.shown.at(ControlId::editBMI), step.bmi);
+        EXPECT_EQ(opened.view.shown.at(ControlId::editIdealWeight), step.idealWeight);
+        EXPECT_EQ(opened.view.shown.at(ControlId::lblYouAre), step.youAre);
+    }
+}
+
+TEST_F(FormBehaviourTest, SharedChoiceCases) {
+    for (const testing::ChoiceCase& c : testing::kChoiceCases) {
+        SCOPED_TRACE(c.name);
+        OpenedForm opened(registry);
+        for (const ControlId click : c.clicks) opened.view.Click(click);
+        EXPECT_EQ(opened.form.IsChosen(ControlId::radioKgCm), c.kgCm);
+        EXPECT_EQ(opened.form.IsChosen(ControlId::radioFeetInches), c.feetInches);
+        EXPECT_EQ(opened.form.IsChosen(ControlId::radioMale), c.male);
+        EXPECT_EQ(opened.form.IsChosen(ControlId::radioFemale), c.female);
+        EXPECT_EQ(opened.view.shown.at(ControlId::editBMI), c.bmi);
+        EXPECT_EQ(opened.view.shown.at(ControlId::editIdealWeight), c.idealWeight);
+        EXPECT_EQ(opened.view.shown.at(ControlId::lblYouAre), c.youAre);
+    }
+}
+
+TEST_F(FormBehaviourTest, SharedAccessibleDescriptions) {
+    OpenedForm opened(registry);
+    for (const testing::AccessibleCase& c : testing::kAccessibleCases) {
+        if (c.control == ControlId::Window) continue;
+        SCOPED_TRACE(std::string(DesignOf(c.control).name));
+        EXPECT_EQ(opened.form.DescriptionOf(c.control), WithHost(c.description));
+    }
+}
+
+TEST_F(FormBehaviourTest, SharedDescriptionCases) {
+    for (const testing::DescriptionCase& c : testing::kDescriptionCases) {
+        SCOPED_TRACE(c.name);
+        OpenedForm opened(registry, c.comma ? u"," : u".");
+        if (!c.metric) opened.view.Click(ControlId::radioFeetInches);
+        if (c.weight != nullptr) opened.view.Type(ControlId::editWeight, c.weight);
+        if (c.height != nullptr) opened.view.Type(ControlId::editHeight, c.height);
+        if (c.inches != nullptr) opened.view.Type(ControlId::editInches, c.inches);
+        if (c.backToMetric) opened.view.Click(ControlId::radioKgCm);
+        const FormBehaviour& form = opened.form;
+        EXPECT_EQ(form.DescriptionOf(ControlId::editWeight), c.weightUnit);
+        EXPECT_EQ(form.DescriptionOf(ControlId::editHeight), c.heightUnit);
+        EXPECT_EQ(opened.view.visible.at(ControlId::editInches), c.inchesUnit != nullptr);
+        if (c.inchesUnit != nullptr) {
+            EXPECT_EQ(form.DescriptionOf(ControlId::editInches), c.inchesUnit);
+        }
+        EXPECT_EQ(form.DescriptionOf(ControlId::editIdealWeight), c.idealWeightUnit);
+        EXPECT_EQ(form.DescriptionOf(ControlId::editBMI), c.weightClass);
+        EXPECT_EQ(form.DescriptionOf(ControlId::chartBMI), c.chart);
+    }
+}
+
+TEST_F(FormBehaviourTest, SharedSeparatorLanguageCases) {
+    for (const testing::SeparatorLanguageCase& c : testing::kSeparatorLanguageCases) {
+        SCOPED_TRACE(c.name);
+        const testing::SpokenLanguage speaking(c.language);
+        OpenedForm opened(registry, c.comma ? u"," : u".");
+        EXPECT_EQ(opened.view.shown.at(ControlId::editBMI), c.bmi);
+        EXPECT_EQ(opened.view.shown.at(ControlId::editIdealWeight), c.idealWeight);
+        EXPECT_EQ(opened.view.shown.at(ControlId::lblYouAre), c.normal);
+        opened.view.Type(ControlId::editWeight, "100");
+        EXPECT_EQ(opened.view.shown.at(ControlId::editBMI), c.obeseBmi);
+        EXPECT_EQ(opened.view.shown.at(ControlId::lblYouAre), c.obese);
+        opened.view.Type(ControlId::editWeight, c.otherSignTyped);
+        EXPECT_EQ(opened.view.shown.at(ControlId::editBMI), c.otherSignBmi);
+    }
+}
+
+TEST_F(FormBehaviourTest, SharedLanguageCasesFirstRunMessage) {
+    for (const testing::LanguageCase& c : testing::kLanguageCases) {
+        SCOPED_TRACE(c.language);
+        const testing::SpokenLanguage speaking(c.language);
+        EXPECT_TRUE(FirstRunMessage().starts_with(c.firstRunStart)) << FirstRunMessage();
+    }
+}
+
+TEST_F(FormBehaviourTest, SharedSpokenInPolish) {
+    const testing::SpokenLanguage polish("pl");
+    OpenedForm opened(registry);
+    for (const testing::SpokenCase& c : testing::kSpokenInPolish) {
+        SCOPED_TRACE(std::string(DesignOf(c.control).name));
+        const std::string name = AccessibleNameOf(DesignOf(c.control));
+        EXPECT_EQ(name.empty() ? CaptionOf(DesignOf(c.control)) : name, c.name);
+        EXPECT_EQ(opened.form.DescriptionOf(c.control), c.description);
+    }
+    EXPECT_EQ(Translate(kLinkActionName), testing::kPolishLinkAction);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "FormDesign.h"
 #include "TypingLimit.h"
+#include "TypingLimitCases.h"
+#include "UnitSwitch.h"
 
 namespace halvane {
 namespace {
@@ -46,6 +51,38 @@ TEST(TypingLimit, NoLimitTakesEverything) {
 TEST(TypingLimit, CountsUtf16Units) {
     EXPECT_EQ(LimitTyping(u"", u"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", 6, 5),
               (EditedText{u"\u00e9\u00e9\u00e9\u00e9\u00e9", 5}));
+}
+
+// Each key as a window hands it to the rule: the text before, the text the toolkit would make of
+// it with the cursor at the end, and the entry's limit from the design.
+TEST(TypingLimit, SharedTypingLimitCases) {
+    for (const testing::TypingLimitCase& c : testing::kTypingLimitCases) {
+        SCOPED_TRACE(c.name);
+        const ControlDesign& entry = DesignOf(c.entry);
+        std::string text(entry.text);
+        if (c.switchedFirst) {
+            CalculatorInput input;
+            for (const EntryRewrite& rewrite : RewritesToImperial(input, DecimalSymbol{})) {
+                ApplyRewrite(input, rewrite);
+            }
+            text = c.entry == ControlId::editWeight ? input.weight : input.height;
+        }
+        if (c.programText != nullptr) text = c.programText;
+        std::u16string shown(text.begin(), text.end());
+        for (const char key : std::string(c.typed)) {
+            std::u16string after = shown;
+            if (key == '\b') {
+                if (!after.empty()) after.pop_back();
+            } else {
+                after.push_back(static_cast<char16_t>(key));
+            }
+            if (const auto kept = LimitTyping(shown, after, after.size(),
+                                              static_cast<std::size_t>(entry.maxTypedLength))) {
+                shown = kept->text;
+            }
+        }
+        EXPECT_EQ(std::string(shown.begin(), shown.end()), c.expected);
+    }
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(ControlCreation, EveryRadioGroupStartsOnce) {
 }
 
 // Which controls their caption sizes, and how: the one caption rule both windows measure by.
-TEST(ControlCreation, CaptionFit) {
+TEST(ControlCreation, CaptionSizing) {
     using enum ControlId;
     struct Case {
         ControlId control;
@@ -83,9 +83,9 @@ TEST(ControlCreation, CaptionFit) {
     for (const Case& c : cases) {
         const ControlCreation made = CreationOf(DesignOf(c.control));
         SCOPED_TRACE(std::string(made.name));
-        EXPECT_EQ(made.captionFit.sized, c.sized);
-        EXPECT_EQ(made.captionFit.widthIsCaption, c.widthIsCaption);
-        EXPECT_EQ(made.captionFit.centred, c.centred);
+        EXPECT_EQ(made.captionSizing.sized, c.sized);
+        EXPECT_EQ(made.captionSizing.widthIsCaption, c.widthIsCaption);
+        EXPECT_EQ(made.captionSizing.centred, c.centred);
     }
 }
 
@@ -107,8 +107,8 @@ TEST(ControlCreation, CarriesTheDesignsFactsAndTexts) {
     EXPECT_TRUE(CreationOf(DesignOf(ControlId::radioMale)).checked);
     EXPECT_TRUE(CreationOf(DesignOf(ControlId::editBMI)).readOnly);
     EXPECT_FALSE(CreationOf(DesignOf(ControlId::Label1)).label.has_value());
-    EXPECT_EQ(CreationOf(DesignOf(ControlId::lblLink)).hint, LinkHint());
-    EXPECT_EQ(weight.hint, "");
+    EXPECT_EQ(CreationOf(DesignOf(ControlId::lblLink)).tooltip, LinkTooltip());
+    EXPECT_EQ(weight.tooltip, "");
 }
 
 }  // namespace

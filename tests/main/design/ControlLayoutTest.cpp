@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlLayout.h"
+#include "ResizeCases.h"
 
 namespace halvane {
 namespace {
@@ -44,21 +45,6 @@ TEST(ControlLayout, PlacesControlsByDesignAnchorsAndDpi) {
         const auto places = LayOutControls(c.clientWidth, c.clientHeight, c.dpi, NoCaption);
         EXPECT_EQ(places[SlotOf(c.id)].inClient, c.inClient);
         EXPECT_EQ(places[SlotOf(c.id)].inParent, c.inParent);
-    }
-}
-
-TEST(ControlLayout, ScaledRoundsHalfAwayFromZero) {
-    struct Case {
-        int designPixels;
-        int dpi;
-        int expected;
-    };
-    const Case cases[] = {
-        {11, 144, 17},          {-11, 144, -17},       {405, 96, 405},
-        {1, 120, 1} /* 1.25 */, {2, 120, 3} /* 2.5 */,
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Scaled(c.designPixels, c.dpi), c.expected) << c.designPixels << " at " << c.dpi;
     }
 }
 
@@ -306,6 +292,33 @@ TEST(ControlLayout, PossibleCaptionsCoverEveryClassAndUnit) {
     const std::vector<std::string> weight = PossibleCaptions(ControlId::lblIdealWeight);
     EXPECT_NE(std::find(weight.begin(), weight.end(), "lbs"), weight.end());
     EXPECT_EQ(PossibleCaptions(ControlId::Label3), std::vector<std::string>{"Sex:"});
+}
+
+// The client size a window takes is at least the least it can be made, 392 x 681 at 96 dpi; the
+// layout of that size stretches the information box and the chart by the growth, the entries stay.
+TEST(ControlLayout, SharedResizeCases) {
+    const DesignRect start = DesignClientSize(96);
+    const DesignRect least = MinimumClientSize(96);
+    EXPECT_EQ(least, (DesignRect{0, 0, 392, 713}));
+    const auto opened = LayOutControls(start.width, start.height, 96, NoCaption);
+    const auto place = [](const auto& places, ControlId id) { return places[SlotOf(id)].inClient; };
+    for (const testing::ResizeCase& c : testing::kResizeCases) {
+        SCOPED_TRACE(c.name);
+        const int width = std::max(c.askedWidth, least.width);
+        const int height = std::max(c.askedHeight, least.height);
+        EXPECT_EQ(width, c.width == 0 ? least.width : c.width);
+        EXPECT_EQ(height, c.height == 0 ? least.height : c.height);
+        const auto resized = LayOutControls(width, height, 96, NoCaption);
+        const DesignRect group = place(opened, ControlId::groupInfo);
+        const DesignRect chart = place(opened, ControlId::chartBMI);
+        const int grownX = width - start.width;
+        const int grownY = height - start.height;
+        EXPECT_EQ(place(resized, ControlId::groupInfo),
+                  (DesignRect{group.left, group.top, group.width + grownX, group.height}));
+        EXPECT_EQ(place(resized, ControlId::chartBMI),
+                  (DesignRect{chart.left, chart.top, chart.width + grownX, chart.height + grownY}));
+        EXPECT_EQ(place(resized, ControlId::editWeight), place(opened, ControlId::editWeight));
+    }
 }
 
 }  // namespace

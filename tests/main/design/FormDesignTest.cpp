@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "AccessibleCases.h"
 #include "ChartTooltipCases.h"
 #include "CloseKeyCases.h"
 #include "ControlLookCases.h"
 #include "FormDesign.h"
+#include "LanguageCases.h"
+#include "SpokenLanguage.h"
+#include "Translation.h"
+#include "WebLinks.h"
 
 namespace halvane {
 namespace {
@@ -182,6 +187,37 @@ TEST(FormDesign, TabStopsAtTheCheckedRadioButtonOnly) {
     for (const Case& c : cases) {
         EXPECT_EQ(IsTabStop(DesignOf(c.id), c.checked), c.expected)
             << DesignOf(c.id).name << (c.checked ? " checked" : " unchecked");
+    }
+}
+
+// What a screen reader calls a control: the design's accessible name, else the caption it shows.
+std::string SpokenName(const ControlDesign& design) {
+    const std::string name = AccessibleNameOf(design);
+    return name.empty() ? CaptionOf(design) : name;
+}
+
+TEST(FormDesign, SharedAccessibleNamesAndRoles) {
+    for (const testing::AccessibleCase& c : testing::kAccessibleCases) {
+        if (c.control == ControlId::Window) {
+            EXPECT_EQ(HalvaneWindowDesign().caption, c.name);
+            continue;
+        }
+        const ControlDesign& design = DesignOf(c.control);
+        SCOPED_TRACE(std::string(design.name));
+        EXPECT_EQ(SpokenName(design), FillIn(c.name, {kWebHost}));
+        EXPECT_EQ(RoleOf(design.kind), c.role);
+    }
+}
+
+TEST(FormDesign, SharedLanguageCases) {
+    for (const testing::LanguageCase& c : testing::kLanguageCases) {
+        SCOPED_TRACE(c.language);
+        const testing::SpokenLanguage speaking(c.language);
+        EXPECT_EQ(CaptionOf(DesignOf(ControlId::Label1)), c.weightCaption);
+        EXPECT_EQ(CaptionOf(DesignOf(ControlId::Label3)), c.sexCaption);
+        EXPECT_EQ(CaptionOf(DesignOf(ControlId::radioMale)), c.maleCaption);
+        EXPECT_EQ(CaptionOf(DesignOf(ControlId::groupSystem)), c.systemCaption);
+        EXPECT_EQ(Translate(testing::kClassWeights.back().english), c.obeseClass);
     }
 }
 
