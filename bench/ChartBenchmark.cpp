@@ -50,26 +50,6 @@ void BM_ChartFill(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartFill);
 
-// A fill whose columns moved, in centimetres (0) or inches (1): the height typed one key at a
-// time, "17", "175", "1755" and back, so every round moves the columns; 175 after 176 moves them
-// by one, and 1755 after 175 moves them all.
-void BM_ChartFillNewColumns(benchmark::State& state) {
-    constexpr float kHeights[] = {17, 175, 176, 1755};
-    BmiChart chart;
-    halvane::ChartArguments person;  // the class limits the recalculation passes
-    person.weightKg = 70;
-    person.metric = state.range(0) == 0;
-    std::size_t key = 0;
-    for (auto _ : state) {
-        person.heightCm = kHeights[key++ % std::size(kHeights)];
-        person.fromCm = person.heightCm - 20;
-        person.toCm = person.heightCm + 20;
-        halvane::FillChart(chart, person, '.');
-        benchmark::DoNotOptimize(chart.Series(halvane::SeriesId::Obese)->Points().data());
-    }
-}
-BENCHMARK(BM_ChartFillNewColumns)->Arg(0)->Arg(1);
-
 void BM_ChartLabelFormatting(benchmark::State& state) {
     for (auto _ : state) {
         for (int x = 155; x <= 195; ++x) {

@@ -67,9 +67,9 @@ void CheckTheLabels(const BmiChart& chart, const ChartArguments& person, char se
     for (std::size_t p : {std::size_t{0}, last}) {
         const testing::ColumnLabels expected = testing::ExpectedColumnLabels(
             first + static_cast<long long>(p), person.metric, separator);
-        fuzz::Check(obese->Points()[p].Label() == expected.tenths, "the labels are this fill's",
+        fuzz::Check(obese->Points()[p].label == expected.tenths, "the labels are this fill's",
                     detail);
-        fuzz::Check(median->Points()[p].Label() == expected.whole,
+        fuzz::Check(median->Points()[p].label == expected.whole,
                     "the whole labels are this fill's", detail);
     }
 }

@@ -1,20 +1,18 @@
 #include "ChartWidget.h"
 
-#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <type_traits>
 #include <variant>
 
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QLinearGradient>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
 
-#include "ChartCompose.h"
 #include "ChartFocusRing.h"
 #include "DesktopText.h"
 #include "FormDesign.h"
@@ -24,9 +22,6 @@
 
 namespace halvane {
 namespace {
-
-// About a 1000 x 1000 pixel chart.
-constexpr qsizetype kMaxBytesForTwoBackdrops = 4 * 1024 * 1024;
 
 QRectF ToQRectF(const RectF& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
@@ -65,40 +60,6 @@ void ChartWidget::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-// The widget's painter and kept pictures, for the core's composition of one paint.
-class ChartWidget::Canvas final : public ChartCanvas {
-public:
-    explicit Canvas(ChartWidget& widget) : widget(widget), painter(&widget) {
-        const QPaintDevice* target = painter.paintEngine()->paintDevice();
-        format = target != nullptr && target->devType() == QInternal::Image
-                     ? static_cast<const QImage*>(target)->format()
-                     : QImage::Format_ARGB32_Premultiplied;
-    }
-    QPainter& Painter() { return painter; }
-
-    bool HasBackdropOf(const ChartScene& scene) override {
-        return widget.FindBackdrop(scene, format);
-    }
-    std::size_t BackdropRoom() const override { return widget.BackdropRoom(); }
-    void MakeBackdrop(const std::vector<SceneItem>& backdrop) override {
-        widget.MakeBackdrop(backdrop, format);
-    }
-    void CopyBackdrop(const PixelRect& area) override {
-        const QImage& picture = widget.backdrops.front().picture;
-        const QRect part = ToQRect(area);
-        const qreal ratio = picture.devicePixelRatio();
-        painter.drawImage(QPointF(part.topLeft()), picture,
-                          QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
-    }
-    void Clip(const PixelRect& area) override { painter.setClipRect(ToQRect(area)); }
-    void PaintItem(const SceneItem& item) override { widget.PaintItem(painter, item); }
-
-private:
-    ChartWidget& widget;
-    QPainter painter;
-    QImage::Format format;
-};
-
 void ChartWidget::ShowChart() {
     const ChartScene before = std::move(scene);
     Rebuild();
@@ -107,7 +68,6 @@ void ChartWidget::ShowChart() {
 
 void ChartWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    ForgetBackdrops();
     Rebuild();
 }
 
@@ -116,7 +76,6 @@ void ChartWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         chartFont = ChartFont(font(), LayoutDpi(*this));
         texts.Clear();
-        ForgetBackdrops();
         Rebuild();
         update();
     }
@@ -125,10 +84,6 @@ void ChartWidget::changeEvent(QEvent* event) {
 // Logical pixels at the logical dpi: Qt's own scaling takes them on to the device's pixels.
 void ChartWidget::Rebuild() {
     scene = BuildChartScene(chart, width(), height(), *this, LayoutDpi(*this));
-}
-
-void ChartWidget::ForgetBackdrops() {
-    for (Backdrop& backdrop : backdrops) backdrop = Backdrop{};
 }
 
 QFont ChartWidget::ChartFont(const QFont& windowFont, int dpi) {
@@ -162,58 +117,18 @@ double ChartWidget::TextHeight(FontRole role) const {
     return QFontMetricsF(FontFor(role)).height();
 }
 
-bool ChartWidget::FindBackdrop(const ChartScene& shown, QImage::Format format) {
-    const qreal ratio = devicePixelRatio();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    for (std::size_t i = 0; i < backdrops.size(); ++i) {
-        const Backdrop& backdrop = backdrops[i];
-        if (!backdrop.picture.isNull() && backdrop.picture.format() == format &&
-            backdrop.pixels == pixels && backdrop.pixelRatio == ratio &&
-            IsBackdropOf(backdrop.items, shown)) {
-            std::rotate(backdrops.begin(), backdrops.begin() + static_cast<std::ptrdiff_t>(i),
-                        backdrops.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            return true;
+void ChartWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // Each rectangle apart: a marker's move invalidates its old and its new place, and the
+    // rectangle around both would paint what lies between.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        for (std::size_t i : ItemsReaching(scene, ToPixelRect(part), *this)) {
+            PaintItem(painter, scene.items[i]);
         }
     }
-    return false;
-}
-
-std::size_t ChartWidget::BackdropRoom() const {
-    // 4 bytes a pixel in every format a backing store takes.
-    const QSize pixels = (QSizeF(size()) * devicePixelRatio()).toSize();
-    const qsizetype bytes = qsizetype{4} * pixels.width() * pixels.height();
-    return bytes > kMaxBytesForTwoBackdrops ? 1 : backdrops.size();
-}
-
-void ChartWidget::MakeBackdrop(const std::vector<SceneItem>& items, QImage::Format format) {
-    const qreal ratio = devicePixelRatio();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    // The least recently used backdrop is painted again, in its own memory where the size holds.
-    std::rotate(backdrops.begin(), backdrops.end() - 1, backdrops.end());
-    Backdrop& backdrop = backdrops.front();
-    if (backdrop.picture.size() != pixels || backdrop.picture.format() != format) {
-        backdrop.picture = QImage(pixels, format);
-    }
-    backdrop.picture.setDevicePixelRatio(ratio);
-    backdrop.pixels = pixels;
-    backdrop.pixelRatio = ratio;
-    backdrop.items = items;
-    QPainter painter(&backdrop.picture);
-    for (const SceneItem& item : backdrop.items) PaintItem(painter, item);
-    // A large chart keeps one backdrop: two would cost more memory than the window itself.
-    if (BackdropRoom() < backdrops.size()) {
-        for (std::size_t i = 1; i < backdrops.size(); ++i) backdrops[i] = Backdrop{};
-    }
-}
-
-void ChartWidget::paintEvent(QPaintEvent* event) {
-    Canvas canvas(*this);
-    // Each rectangle apart: a marker's move invalidates its old and its new place, and the
-    // rectangle around both would copy and paint what lies between.
-    for (const QRect& part : event->region()) ComposeChart(scene, ToPixelRect(part), *this, canvas);
     if (!hasFocus() || paintingImage) return;
     // The core's ring rather than the style's focus rectangle, which tints what it covers.
-    QPainter& painter = canvas.Painter();
     painter.setClipRect(event->rect());
     const FocusRing ring = FocusRingNow();
     for (const PixelRect& side : FrameSides(ring.rect, ring.width)) {
@@ -241,20 +156,33 @@ FocusRing ChartWidget::FocusRingNow() const {
          static_cast<std::uint8_t>(highlight.blue())});
 }
 
+namespace {
+
+// One column of the device's pixels, a colour a row (GradientColourAt at its centre), stretched
+// over the rectangle: Qt's own gradient rounds a row by its place on the device, so a copy of the
+// chart would not be the chart on screen.
+void PaintGradient(QPainter& painter, const VerticalGradient& gradient) {
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const RectF& rect = gradient.rect;
+    const auto rows = static_cast<int>(std::ceil((rect.y + rect.height) * ratio));
+    if (rows <= 0) return;
+    QImage column(1, rows, QImage::Format_RGB32);
+    if (column.isNull()) return;
+    for (int row = 0; row < rows; ++row) {
+        const Rgb colour = GradientColourAt(gradient, (row + 0.5) / ratio);
+        reinterpret_cast<QRgb*>(column.scanLine(row))[0] = qRgb(colour.r, colour.g, colour.b);
+    }
+    painter.drawImage(ToQRectF(rect), column, QRectF(0, rect.y * ratio, 1, rect.height * ratio));
+}
+
+}  // namespace
+
 void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
     std::visit(
         [&](const auto& shape) {
             using T = std::decay_t<decltype(shape)>;
             if constexpr (std::is_same_v<T, VerticalGradient>) {
-                // Over the whole rectangle, whichever pieces are filled: a row's colour is the
-                // same in each.
-                const QRectF rect = ToQRectF(shape.rect);
-                QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-                gradient.setColorAt(0, ToQColor(shape.top));
-                gradient.setColorAt(1, ToQColor(shape.bottom));
-                for (const RectF& piece : GradientPieces(shape)) {
-                    painter.fillRect(ToQRectF(piece), gradient);
-                }
+                PaintGradient(painter, shape);
             } else if constexpr (std::is_same_v<T, FilledRect>) {
                 painter.fillRect(ToQRect(PixelsOf(shape.rect)), ToQColor(shape.fill));
             } else if constexpr (std::is_same_v<T, FrameRect>) {
@@ -268,8 +196,8 @@ void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
                 painter.drawPolygon(ToQPolygonF(shape.points));
             } else if constexpr (std::is_same_v<T, Polyline>) {
                 painter.setRenderHint(QPainter::Antialiasing, true);
-                painter.setPen(QPen(ToQColor(shape.pen), shape.penWidth, Qt::SolidLine, Qt::RoundCap,
-                                    Qt::RoundJoin));
+                painter.setPen(QPen(ToQColor(shape.pen), shape.penWidth, Qt::SolidLine,
+                                    Qt::RoundCap, Qt::RoundJoin));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawPolyline(ToQPolygonF(shape.points));
             } else if constexpr (std::is_same_v<T, LineSegment>) {

@@ -5,21 +5,34 @@
 # 1600x1200:
 #   start-up     launch to the window mapped (the design size: both windows open at it)
 #   memory       VmRSS half a second after the window is mapped, or resized
+#   memory       VmRSS half a second after the window is mapped, or resized, and again after the
+#                keys; the peak (VmHWM) after the keys
 #   keystroke    CPU of the process while digits are typed into the weight entry, each followed by
 #                BackSpace, less its idle CPU over as long, per keystroke; the X server's CPU over
-#                the same keystrokes, measured the same way, beside it
+#                the same keystrokes, measured the same way, beside it. Two sets of keys, one after
+#                the other in each launch: "scale", a digit after "7" (7 kg is below the bands, 70
+#                to 79 within them), so that every keystroke changes the chart's scale; "within", a
+#                digit after "70." (70.0 to 70.9 kg), so that every keystroke only moves the marker
 # Prints, per size, the medians of each program and the median of the ratios within each round.
-#   bash scripts/bench-process.sh [rounds]    15 rounds of 50 digits, Release (bench preset)
-#   bash scripts/bench-process.sh --smoke     2 rounds of 5 digits with the linux preset's build,
-#                                             which the test command runs: figures, no verdict
+#   bash scripts/bench-process.sh [rounds]    15 rounds of 50 digits a set, Release (bench preset)
+#   bash scripts/bench-process.sh --also NAME=PROGRAM [--also ...] [rounds]
+#                                             another build of halvane measured in the same rounds,
+#                                             beside this tree's, against the same empty window
+#   bash scripts/bench-process.sh --smoke     2 rounds of 5 digits a set with the linux preset's
+#                                             build, which the test command runs: figures, no verdict
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 smoke=0
-if [[ ${1:-} == --smoke ]]; then
-    smoke=1
+also=()
+while (($#)); do
+    case $1 in
+        --smoke) smoke=1 ;;
+        --also) also+=("$2"); shift ;;
+        *) break ;;
+    esac
     shift
-fi
+done
 if ((smoke)); then
     rounds=${1:-2}
     digits=5
@@ -46,10 +59,22 @@ else
     fi
 fi
 
-names=(halvane empty)
+names=(halvane)
 declare -A binary=([halvane]=build/$preset/qt/halvane
                    [empty]=build/$preset/bench/qt/empty_window)
 declare -A title=([halvane]="$(window_title)" [empty]="Empty Window")
+for named in "${also[@]}"; do
+    name=${named%%=*}
+    if [[ $name == "$named" || $name == empty || -n ${binary[$name]:-} || ! -x ${named#*=} ]]; then
+        echo "bench-process: --also wants NAME=PROGRAM, a new name and a program: '$named'" >&2
+        exit 2
+    fi
+    names+=("$name")
+    binary[$name]=${named#*=}
+    title[$name]=${title[halvane]}
+done
+halvanes=("${names[@]}")
+names+=(empty)
 # The weight entry, in the window's client coordinates at the design size; the empty window puts
 # its entry there too.
 entryX=120
@@ -111,16 +136,38 @@ Median() {
     sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-keys=()
+scaleKeys=()
 for ((i = 0; i < digits; i++)); do
-    keys+=("$((i % 10))" BackSpace)
+    scaleKeys+=("$((i % 10))" BackSpace)
 done
+withinKeys=("${scaleKeys[@]}")
 
 results="$scratch/results"
 : >"$results"
 
+# The process's and the X server's CPU per keystroke in ms while `keys` are typed, less each
+# one's idle CPU over as long: "process-ms server-ms".
+TypeAndCount() {
+    local pid=$1 cpu0 server0 t0 cpu1 server1 t1 cpu2 server2
+    shift
+    cpu0=$(CpuNanos "$pid")
+    server0=$(CpuNanos "$xvfbPid")
+    t0=$(Micros "$EPOCHREALTIME")
+    timeout 60 xdotool key --delay "$keyDelayMs" "$@"
+    sleep 0.3
+    cpu1=$(CpuNanos "$pid")
+    server1=$(CpuNanos "$xvfbPid")
+    t1=$(Micros "$EPOCHREALTIME")
+    sleep "$(awk -v us=$((t1 - t0)) 'BEGIN { printf "%.6f", us / 1e6 }')"
+    cpu2=$(CpuNanos "$pid")
+    server2=$(CpuNanos "$xvfbPid")
+    awk -v b=$((cpu1 - cpu0 - (cpu2 - cpu1))) -v x=$((server1 - server0 - (server2 - server1))) \
+        -v k=$# 'BEGIN { printf "%.4f %.4f", b / k / 1e6, x / k / 1e6 }'
+}
+
 # One measured run of one program at one size ("design" or "large"): appends "round size name
-# start-up-ms rss-kB cpu-per-key-ms server-cpu-per-key-ms" to results.
+# start-up-ms rss-kB scale-cpu-ms scale-server-ms within-cpu-ms within-server-ms rss-after-kB
+# peak-rss-kB" to results, the CPU per keystroke.
 MeasureOnce() {
     local round=$1 size=$2 name=$3 window mappedAt launchedAt
     while read -r -t 0 -u "$maps"; do read -r -u "$maps" || break; done
@@ -153,28 +200,21 @@ MeasureOnce() {
     local rssKb
     rssKb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$programPid/status")
 
-    local cpu0 server0 t0 cpu1 server1 t1 cpu2 server2
-    cpu0=$(CpuNanos "$programPid")
-    server0=$(CpuNanos "$xvfbPid")
-    t0=$(Micros "$EPOCHREALTIME")
-    timeout 60 xdotool key --delay "$keyDelayMs" "${keys[@]}"
+    local scale within
+    scale=$(TypeAndCount "$programPid" "${scaleKeys[@]}")
+    timeout 5 xdotool key --delay "$keyDelayMs" 0 period
     sleep 0.3
-    cpu1=$(CpuNanos "$programPid")
-    server1=$(CpuNanos "$xvfbPid")
-    t1=$(Micros "$EPOCHREALTIME")
-    sleep "$(awk -v us=$((t1 - t0)) 'BEGIN { printf "%.6f", us / 1e6 }')"
-    cpu2=$(CpuNanos "$programPid")
-    server2=$(CpuNanos "$xvfbPid")
+    within=$(TypeAndCount "$programPid" "${withinKeys[@]}")
+    local rssAfterKb peakKb
+    rssAfterKb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$programPid/status")
+    peakKb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$programPid/status")
 
-    local busyNs=$((cpu1 - cpu0 - (cpu2 - cpu1)))
-    local serverNs=$((server1 - server0 - (server2 - server1)))
     kill "$programPid"
     wait "$programPid" 2>/dev/null || true
     programPid=
-    awk -v round="$round" -v size="$size" -v n="$name" -v s="$startupUs" -v r="$rssKb" \
-        -v b="$busyNs" -v x="$serverNs" -v k=$((2 * digits)) \
-        'BEGIN { printf "%d %s %s %.1f %d %.4f %.4f\n", round, size, n, s / 1000, r, b / k / 1e6, x / k / 1e6 }' \
-        >>"$results"
+    printf '%d %s %s %.1f %d %s %s %d %d\n' "$round" "$size" "$name" \
+        "$(awk -v s="$startupUs" 'BEGIN { print s / 1000 }')" "$rssKb" "$scale" "$within" \
+        "$rssAfterKb" "$peakKb" >>"$results"
 }
 
 sizes=(design large)
@@ -196,27 +236,33 @@ done
 mkdir -p "build/$preset"
 cp "$results" "build/$preset/process-runs.txt"
 
-# The median of one column (4 start-up, 5 RSS, 6 CPU, 7 server CPU) for one program at one size,
-# RSS in MB.
+# The median of one column (4 start-up, 5 RSS, 6 and 8 CPU, 7 and 9 server CPU, 10 RSS after the
+# keys, 11 peak RSS) for one program at one size, memory in MB.
 ProgramMedian() {
     awk -v size="$1" -v n="$2" -v c="$3" \
-        '$2 == size && $3 == n { print (c == 5) ? $c / 1024 : $c }' "$results" | Median
+        '$2 == size && $3 == n { print (c == 5 || c >= 10) ? $c / 1024 : $c }' "$results" | Median
 }
-# The median over the rounds of Halvane's figure divided by the empty window's in the same round.
+# The median over the rounds of a program's figure divided by the empty window's in the same round.
 RatioMedian() {
-    awk -v size="$1" -v c="$2" '
-        $2 == size && $3 == "halvane" { h[$1] = $c }
+    awk -v size="$1" -v n="$2" -v c="$3" '
+        $2 == size && $3 == n { h[$1] = $c }
         $2 == size && $3 == "empty" { e[$1] = $c }
         END { for (r in h) if ((r in e) && e[r] != 0) print h[r] / e[r] }' "$results" | Median
 }
 Row() {
-    local size=$1 label=$2 column=$3 unit=$4
-    awk -v label="$label" -v h="$(ProgramMedian "$size" halvane "$column")" \
-        -v e="$(ProgramMedian "$size" empty "$column")" -v ratio="$(RatioMedian "$size" "$column")" \
-        -v unit="$unit" 'BEGIN { printf "%-28s %9.3f %-2s %9.3f %-2s %11.2fx\n", label, h, unit, e, unit, ratio }'
+    local size=$1 label=$2 column=$3 unit=$4 name line
+    line=$(printf '%-34s' "$label")
+    for name in "${halvanes[@]}"; do
+        line+=$(awk -v h="$(ProgramMedian "$size" "$name" "$column")" \
+            -v ratio="$(RatioMedian "$size" "$name" "$column")" -v unit="$unit" \
+            'BEGIN { printf " %8.3f %-2s %5.2fx", h, unit, ratio }')
+    done
+    line+=$(awk -v e="$(ProgramMedian "$size" empty "$column")" -v unit="$unit" \
+        'BEGIN { printf " %9.3f %-2s", e, unit }')
+    echo "$line"
 }
 
-echo "Medians of $rounds rounds, $((2 * digits)) keystrokes a run (every run: build/$preset/process-runs.txt)"
+echo "Medians of $rounds rounds, $((2 * digits)) keystrokes a set of keys (every run: build/$preset/process-runs.txt)"
 echo "Machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)," \
     "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown), $preset preset"
 for size in "${sizes[@]}"; do
@@ -225,11 +271,18 @@ for size in "${sizes[@]}"; do
     else
         echo "At ${largeSize[0]}x${largeSize[1]} (both windows resized after opening)"
     fi
-    printf '%-28s %12s %12s %12s\n' "" "Halvane" "empty window" "ratio"
+    header=$(printf '%-34s' "")
+    for name in "${halvanes[@]}"; do header+=$(printf ' %19s' "$name, ratio"); done
+    header+=$(printf ' %12s' "empty window")
+    echo "$header"
     if [[ $size == design ]]; then
         Row "$size" "start-up to window mapped" 4 ms
     fi
     Row "$size" "resident memory" 5 MB
-    Row "$size" "CPU per keystroke" 6 ms
-    Row "$size" "X server CPU per keystroke" 7 ms
+    Row "$size" "resident memory after the keys" 10 MB
+    Row "$size" "peak resident memory" 11 MB
+    Row "$size" "CPU per keystroke, scale" 6 ms
+    Row "$size" "CPU per keystroke, within" 8 ms
+    Row "$size" "X server CPU per key, scale" 7 ms
+    Row "$size" "X server CPU per key, within" 9 ms
 done

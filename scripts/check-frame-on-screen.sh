@@ -1,29 +1,32 @@
 #!/usr/bin/env bash
-# The window opens with its whole frame, title bar included, on the screen, under a real X11 window
-# manager (openbox), which frames a window only once it is shown. Each row is a screen the window
-# nearly fills at its dpi or scale; the offscreen platform the other tests use frames a window as
-# it is created and cannot show this.
+# The window opens with its frame on the screen, under a real X11 window manager (openbox), which
+# frames a window only once it is shown: the whole frame where the screen can hold it, else its
+# title bar and sides. Each row is a screen the window nearly fills, or overfills, at its dpi or
+# scale; the offscreen platform the other tests use frames a window as it is created and cannot
+# show this.
 #   scripts/check-frame-on-screen.sh build/linux/qt/halvane
 # Run by ctest (tests/qt/CMakeLists.txt). Every X call has a time limit.
 set -uo pipefail
 program=$(realpath "$1")
 cd "$(dirname "$0")/.."
 
-# screen size | the program's environment
-# Smaller screens at 144 dpi or a scale of 2 (1366 x 768, 1280 x 1024) cannot hold the rows above
-# the chart with the least chart: there the window opens taller, its title bar on the screen.
+# screen size | the program's environment | what stays on the screen: the whole frame, or its top
+# and sides. Smaller screens at 144 dpi or a scale of 2 (1366 x 768, 1280 x 1024) cannot hold the
+# rows above the chart with the least chart: there the window opens taller, its title bar on the
+# screen.
 rows=(
-    "1024x768|QT_FONT_DPI=96"
-    "1920x1080|QT_FONT_DPI=144"
-    "2560x1440|QT_SCALE_FACTOR=2"
+    "1024x768|QT_FONT_DPI=96|whole"
+    "1920x1080|QT_FONT_DPI=144|whole"
+    "2560x1440|QT_SCALE_FACTOR=2|whole"
+    "1366x768|QT_FONT_DPI=144|title bar"
+    "1280x1024|QT_SCALE_FACTOR=2|title bar"
 )
 
 source scripts/lib/desktop.sh
 
 failed=0
 for row in "${rows[@]}"; do
-    size=${row%%|*}
-    setting=${row#*|}
+    IFS='|' read -r size setting kept <<<"$row"
     scratch=$(mktemp -d)
     start_virtual_display "$size" "$scratch" || exit 1
     timeout 60 openbox >/dev/null 2>&1 &
@@ -71,12 +74,13 @@ for row in "${rows[@]}"; do
         width=$(sed -n 's/.*Width: *//p' <<<"$info")
         height=$(sed -n 's/.*Height: *//p' <<<"$info")
         frame="$((x - left)),$((y - top)) to $((x + width + right)),$((y + height + bottom))"
-        if ((y - top < 0 || x - left < 0 || x + width + right > ${size%x*} ||
-            y + height + bottom > ${size#*x})); then
+        below=0
+        [[ $kept == whole ]] && ((y + height + bottom > ${size#*x})) && below=1
+        if ((y - top < 0 || x - left < 0 || x + width + right > ${size%x*} || below)); then
             echo "FAIL: $size, $setting: the frame spans $frame, off the screen" >&2
             failed=1
         else
-            echo "$size, $setting: the frame spans $frame"
+            echo "$size, $setting: the frame spans $frame, its $kept on the screen"
         fi
     fi
     kill "$programPid" "$managerPid" 2>/dev/null

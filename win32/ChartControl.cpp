@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "ChartCompose.h"
 #include "ChartContextMenu.h"
 #include "ChartFocusRing.h"
 #include "GdiObjects.h"
@@ -22,42 +21,6 @@ void RegisterChartClass(HINSTANCE instance) {
 RECT ToRect(const PixelRect& area) { return {area.left, area.top, area.right, area.bottom}; }
 
 }  // namespace
-
-// The frame being put together and the kept backdrop, for the core's composition of one paint.
-class ChartControl::Canvas final : public ChartCanvas {
-public:
-    Canvas(ChartControl& control, HDC screen, HDC composed, int width, int height)
-        : control(control), screen(screen), composed(composed), width(width), height(height) {}
-
-    bool HasBackdropOf(const ChartScene& scene) override {
-        return !control.backdropItems.empty() && IsBackdropOf(control.backdropItems, scene);
-    }
-    std::size_t BackdropRoom() const override { return 1; }
-    void MakeBackdrop(const std::vector<SceneItem>& backdrop) override {
-        const HDC dc = control.backdrop.Ready(screen, width, height);
-        control.backdropItems = backdrop;
-        for (const SceneItem& item : backdrop) PaintSceneItem(dc, item, *control.fonts);
-    }
-    void CopyBackdrop(const PixelRect& area) override {
-        const HDC kept = control.backdrop.Ready(screen, width, height);
-        BitBlt(composed, area.left, area.top, area.right - area.left, area.bottom - area.top, kept,
-               area.left, area.top, SRCCOPY);
-    }
-    void Clip(const PixelRect& area) override {
-        const UniqueGdiObject region(CreateRectRgn(area.left, area.top, area.right, area.bottom));
-        SelectClipRgn(composed, static_cast<HRGN>(region.Get()));
-    }
-    void PaintItem(const SceneItem& item) override {
-        PaintSceneItem(composed, item, *control.fonts);
-    }
-
-private:
-    ChartControl& control;
-    HDC screen;
-    HDC composed;
-    int width;
-    int height;
-};
 
 HDC ChartControl::MemoryBitmap::Ready(HDC like, int wantedWidth, int wantedHeight) {
     if (dc != nullptr && width == wantedWidth && height == wantedHeight) return dc;
@@ -99,7 +62,6 @@ void ChartControl::SetFonts(HFONT windowFont) {
     measure.reset();
     fonts = std::make_unique<ChartFontHandles>(dpi, windowFont);
     measure = std::make_unique<GdiTextMeasure>(*fonts);
-    backdropItems.clear();
 }
 
 void ChartControl::Rebuild() {
@@ -225,16 +187,14 @@ void ChartControl::OnPaint() {
     if (width > 0 && height > 0) {
         if (scene.width != width || scene.height != height) Rebuild();
         const HDC composed = frame.Ready(screen, width, height);
-        Canvas canvas(*this, screen, composed, width, height);
         for (const RECT& dirty : parts) {
             SaveDC(composed);
-            ComposeChart(scene, {dirty.left, dirty.top, dirty.right, dirty.bottom}, *measure,
-                         canvas);
-            if (focused) {
-                SelectClipRgn(composed, nullptr);
-                IntersectClipRect(composed, dirty.left, dirty.top, dirty.right, dirty.bottom);
-                PaintFocusRing(composed);
+            IntersectClipRect(composed, dirty.left, dirty.top, dirty.right, dirty.bottom);
+            const PixelRect part{dirty.left, dirty.top, dirty.right, dirty.bottom};
+            for (std::size_t i : ItemsReaching(scene, part, *measure)) {
+                PaintSceneItem(composed, scene.items[i], *fonts);
             }
+            if (focused) PaintFocusRing(composed);
             RestoreDC(composed, -1);
             BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left,
                    dirty.bottom - dirty.top, composed, dirty.left, dirty.top, SRCCOPY);

@@ -18,10 +18,9 @@ namespace halvane {
 // The chart as a child window: lays out the core's scene for its current size and paints it
 // double-buffered, so a keystroke never shows a half-drawn chart.
 //
-// A keystroke repaints only the part of the chart whose items changed (SceneChange decides which),
-// and the scene without its marker is kept painted in memory (the backdrop), so that typing a
-// weight costs a blit and a circle rather than the whole chart through GDI. The core composes each
-// paint (ChartCompose); the control lends its device contexts.
+// A keystroke repaints only the parts of the chart whose items changed, from the items that reach
+// them (SceneChange decides both), so that typing a weight paints a few items through GDI rather
+// than the whole chart.
 class ChartControl : public BaseWindow<ChartControl> {
 public:
     static constexpr const wchar_t* kClassName = L"THalvaneChart";
@@ -76,8 +75,6 @@ private:
         int height = 0;
     };
 
-    class Canvas;
-
     void Rebuild();
     void SetFonts(HFONT windowFont);
     void OnPaint();
@@ -93,9 +90,7 @@ private:
     std::unique_ptr<ChartFontHandles> fonts;
     std::unique_ptr<GdiTextMeasure> measure;
     ChartScene scene;
-    MemoryBitmap backdrop;
-    std::vector<SceneItem> backdropItems;  // what `backdrop` shows; empty when nothing
-    MemoryBitmap frame;                    // where a paint is put together before the blit
+    MemoryBitmap frame;  // where a paint is put together before the blit
     bool focused = false;
     std::optional<PointF> pointer;
     std::function<void()> pointerMoved;

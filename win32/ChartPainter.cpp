@@ -51,16 +51,7 @@ void Paint(HDC dc, const VerticalGradient& item, const ChartFontHandles&) {
          Channel(item.bottom.b), 0},
     };
     GRADIENT_RECT span{0, 1};
-    // The whole rectangle's gradient with the covered part clipped away: each row keeps the colour
-    // it has in the whole.
-    const PixelRect covered = PixelsOf(item.covered);
-    const bool leavesOut = !covered.Empty();
-    if (leavesOut) {
-        SaveDC(dc);
-        ExcludeClipRect(dc, covered.left, covered.top, covered.right, covered.bottom);
-    }
     GradientFill(dc, corners, 2, &span, 1, GRADIENT_FILL_RECT_V);
-    if (leavesOut) RestoreDC(dc, -1);
 }
 
 void Paint(HDC dc, const FilledRect& item, const ChartFontHandles&) {

@@ -77,9 +77,7 @@ BmiChart::BmiChart()
              std::make_unique<ChartSeries>("Series4", SeriesKind::Line, std::string(kMedianTitle),
                                            clYellow)},
       you(std::make_unique<ChartShape>("Series6", SeriesKind::Shape, std::string(kYouTitle),
-                                       clMaroon)),
-      imperialLabels(std::make_unique<ColumnLabels>()),
-      metricLabels(std::make_unique<ColumnLabels>()) {}
+                                       clMaroon)) {}
 
 ChartSeries* BmiChart::Series(SeriesId id) {
     if (id == SeriesId::You) return you.get();
@@ -137,23 +135,14 @@ ColumnRange ColumnsOf(const ChartArguments& person) {
     return range;
 }
 
-// The slot of a column's labels: the column mod 41, never negative.
-std::size_t LabelSlotOf(int column) {
-    return static_cast<std::size_t>((column % kMaxColumns + kMaxColumns) % kMaxColumns);
-}
-
-// Points for every column, with the value each column's x gives and the label each column's
-// `labelOf` gives.
+// Points for every column, with the value and the label each column gives.
 template <typename LabelOf, typename ValueOf>
 void Refill(ChartSeries& series, ColumnRange range, LabelOf labelOf, TColor colour,
             ValueOf valueOf) {
-    const auto column = [range](std::size_t index) {
-        return range.first + static_cast<int>(index);
-    };
-    series.Rewrite(
-        static_cast<std::size_t>(range.count), colour,
-        [&](std::size_t index) { return valueOf(column(index)); },
-        [&](std::size_t index) -> const std::string& { return labelOf(column(index)); });
+    series.Clear();
+    for (int x = range.first; x < range.first + range.count; ++x) {
+        series.Add(valueOf(x), labelOf(x), colour);
+    }
 }
 
 // The "You" marker: a box one column wide and two kilograms high around the person.
@@ -169,59 +158,23 @@ void PlaceYou(BmiChart& chart, const ChartArguments& person, double valueFactor)
 
 }  // namespace
 
-const BmiChart::ColumnLabels& BmiChart::LabelsFor(int first, int count, bool metric,
-                                                  char separator) {
-    std::unique_ptr<ColumnLabels>& labels = metric ? metricLabels : imperialLabels;
-    // A chart moved from has handed its labels on with its series.
-    if (labels == nullptr) labels = std::make_unique<ColumnLabels>();
-    if (labels->first == first && labels->count == count && labels->separator == separator) {
-        return *labels;
-    }
-    const float labelFactor = FactorsFor(metric).label;
-    for (int x = first; x < first + count; ++x) {
-        ColumnLabels::Slot& slot = labels->columnSlots[LabelSlotOf(x)];
-        if (slot.written && slot.column == x && slot.separator == separator) continue;
-        slot.tenths = FormatFloat("0.0", static_cast<double>(x) * labelFactor, separator);
-        slot.whole = IntegerLabel(x, labelFactor);
-        slot.written = true;
-        slot.column = x;
-        slot.separator = separator;
-    }
-    labels->first = first;
-    labels->count = count;
-    labels->separator = separator;
-    return *labels;
-}
-
 void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator) {
-    const double valueFactor = FactorsFor(person.metric).value;
+    const UnitFactors factors = FactorsFor(person.metric);
+    const double valueFactor = factors.value;
     chart.decimalSeparator = decimalSeparator;
     const ColumnRange range = ColumnsOf(person);
-    const BmiChart::CurvesSource source{range.first,      range.count,     person.metric,
-                                        decimalSeparator, person.underBmi, person.normalBmi,
-                                        person.overBmi,   person.medianBmi};
-    // A NaN limit compares unequal to itself, so such a fill writes everything, as it should.
-    const bool curvesKept = chart.curvesFrom == source;
-    chart.curvesFrom = source;
-    const BmiChart::ColumnLabels& labels =
-        chart.LabelsFor(range.first, range.count, person.metric, decimalSeparator);
-    const auto tenthsOf = [&labels](int column) -> const std::string& {
-        return labels.columnSlots[LabelSlotOf(column)].tenths;
+    const auto tenthsOf = [&](int x) {
+        return FormatFloat("0.0", static_cast<double>(x) * factors.label, decimalSeparator);
     };
-    const auto wholeOf = [&labels](int column) -> const std::string& {
-        return labels.columnSlots[LabelSlotOf(column)].whole;
-    };
+    const auto wholeOf = [&](int x) { return IntegerLabel(x, factors.label); };
 
     if (ChartSeries* obese = chart.Series(SeriesId::Obese)) {
-        auto top = static_cast<float>(double{person.overBmi} * person.toCm * person.toCm * 0.0001);
+        auto top = static_cast<float>(double{person.overBmi} * person.toCm * person.toCm *
+                                      kSquareMetresPerSquareCentimetre);
         if (person.weightKg > top) top = static_cast<float>(double{person.weightKg} + 2);
         const double value = double{top} * valueFactor;
-        if (curvesKept) {
-            for (std::size_t i = 0; i < obese->Points().size(); ++i) obese->SetValue(i, value);
-        } else {
-            Refill(*obese, range, tenthsOf, PointColourOf(SeriesId::Obese),
-                   [value](int) { return value; });
-        }
+        Refill(*obese, range, tenthsOf, PointColourOf(SeriesId::Obese),
+               [value](int) { return value; });
     }
     struct Curve {
         SeriesId id;
@@ -234,10 +187,10 @@ void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
         {SeriesId::Median, person.medianBmi},
     };
     for (const Curve& curve : curves) {
-        if (curvesKept) break;
         if (ChartSeries* series = chart.Series(curve.id)) {
             Refill(*series, range, wholeOf, PointColourOf(curve.id), [&curve, valueFactor](int x) {
-                return static_cast<double>(x) * curve.bmi * x * 0.0001 * valueFactor;
+                return static_cast<double>(x) * curve.bmi * x * kSquareMetresPerSquareCentimetre *
+                       valueFactor;
             });
         }
     }

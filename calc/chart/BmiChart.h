@@ -3,8 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "ChartSeries.h"
 #include "Recalculation.h"
@@ -58,50 +56,11 @@ public:
 private:
     friend void FillChart(BmiChart&, const ChartArguments&, char);
 
-    // The bottom labels of the columns in one unit system, kept from fill to fill: a keystroke in
-    // the weight leaves them as they are, and a height moved by a few centimetres writes only the
-    // columns that came in. Column c lives in slot c mod 41, so the columns of one fill never share
-    // a slot, and a column keeps its slot while the columns around it change. The series' points
-    // refer to these texts rather than copy them; the chart holds them on the heap, so that a
-    // moved chart's points still find them.
-    struct ColumnLabels {
-        struct Slot {
-            bool written = false;
-            int column = 0;
-            char separator = '.';
-            std::string tenths;  // the Obese series': "155.0", or "61.0" in inches
-            std::string whole;   // the other series': "155", or "61" in inches
-        };
-        std::array<Slot, kMaxColumns> columnSlots;  // not "slots", which Qt keeps as a macro
-        // The columns of the last fill, all written: a keystroke in the weight asks for them again
-        // and finds them without looking at each slot.
-        int first = 0;
-        int count = -1;  // no fill yet
-        char separator = '.';
-    };
-
-    // What the four curves, and every series' labels, were last written from. A keystroke in the
-    // weight moves only the obese band's top, so a fill from the same leaves the rest as it is.
-    struct CurvesSource {
-        int first = 0;
-        int count = -1;  // nothing written yet
-        bool metric = true;
-        char separator = '.';
-        float underBmi = 0, normalBmi = 0, overBmi = 0, medianBmi = 0;
-        bool operator==(const CurvesSource&) const = default;
-    };
-    CurvesSource curvesFrom;
-
     // The five point series, Obese to Median.
     std::array<std::unique_ptr<ChartSeries>, 5> points;
     std::unique_ptr<ChartShape> you;
     char decimalSeparator = '.';
     ChartReference reference = ChartReference::Adult;
-    std::unique_ptr<ColumnLabels> imperialLabels;
-    std::unique_ptr<ColumnLabels> metricLabels;
-
-    // The labels of the columns first to first + count - 1, writing those not yet written.
-    const ColumnLabels& LabelsFor(int first, int count, bool metric, char separator);
 };
 
 // Every point gets an explicit colour from this table, in the design's numbering; entry 4 colours

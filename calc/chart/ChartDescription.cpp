@@ -167,7 +167,7 @@ std::string ColumnSentence(const BmiChart& chart, int column, bool metric, char 
     const std::string under = limit(kUnderweightLimit);
     const std::string normal = limit(kNormalLimit);
     const std::string over = limit(kOverweightLimit);
-    const std::string& height = chart.Series(kAxisLabels)->Points()[column].Label();
+    const std::string& height = chart.Series(kAxisLabels)->Points()[column].label;
     const ChartSentences& sentences = SentencesFor(chart.Reference(), metric);
     if (yourWeight == nullptr) {
         return FillIn(Translate(sentences.column),

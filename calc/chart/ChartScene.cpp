@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -164,7 +165,7 @@ std::vector<const std::string*> BottomLabels(const BmiChart& chart, int position
         if (series == nullptr || series->kind == SeriesKind::Shape) continue;
         const auto& points = series->Points();
         for (std::size_t p = 0; p < points.size() && p < labels.size(); ++p) {
-            if (labels[p] == nullptr) labels[p] = &points[p].Label();
+            if (labels[p] == nullptr) labels[p] = &points[p].label;
         }
     }
     return labels;
@@ -190,91 +191,25 @@ int BottomLabelStride(const std::vector<double>& widths, const Mapping& map,
     return std::max(count, 1);
 }
 
-// An area reaches this far below the next area's line, which is drawn over it: the edges of both,
-// each rounded to whole pixels by a toolkit, then leave no row between them.
-constexpr double kBandOverlap = 2;
-
-// True when an area draws anything: at least two points.
-bool DrawsArea(const ChartSeries* series) {
-    return series != nullptr && !series->hidden && series->kind == SeriesKind::Area &&
-           series->Points().size() >= 2;
-}
-
-// True when `next` has a point at each of `series`' points from `start` to `end`, at the same x:
-// then its line lies under that stretch.
-bool CoversStretch(const ChartSeries& series, const ChartSeries* next, std::size_t start,
-                   std::size_t end) {
-    if (next == nullptr || next->Points().size() <= end) return false;
-    for (std::size_t p = start; p <= end; ++p) {
-        if (next->Points()[p].x != series.Points()[p].x) return false;
-    }
-    return true;
-}
-
-// Where the area stops at point `p`: kBandOverlap below the next area's line, never above its own
-// line, so that where the lines meet or cross the polygon keeps its top above its bottom and
-// crosses itself nowhere; never below the plot's bottom.
-double AreaBottom(const ChartSeries& series, const ChartSeries& next, std::size_t p,
-                  const Mapping& map) {
-    const double own = map.Y(series.Points()[p].y);
-    const double below = std::min(map.Y(next.Points()[p].y) + kBandOverlap, map.Bottom());
-    return std::max(own, below);
-}
-
-// One polygon per run of points of the same colour: the stretch from a point to the next takes
-// the later point's colour. Each runs from its bottom at the run's first point along the line, to
-// its bottom at the last point, and back along the bottom. The bottom is the plot's where no area
-// follows over the same points (`next` null or shorter), as for the last area.
-void AddArea(const ChartSeries& series, const ChartSeries* next, const Mapping& map,
-             std::vector<SceneItem>& items) {
+// One polygon per run of points of the same colour, from its line down to the plot's bottom: the
+// stretch from a point to the next takes the later point's colour. Each area is drawn over the ones
+// before it.
+void AddArea(const ChartSeries& series, const Mapping& map, std::vector<SceneItem>& items) {
     const auto& points = series.Points();
     std::size_t start = 0;
     while (start + 1 < points.size()) {
         std::size_t end = start + 1;
         while (end + 1 < points.size() && points[end + 1].colour == points[start + 1].colour) ++end;
-        const bool overNext = CoversStretch(series, next, start, end);
-        auto bottom = [&](std::size_t p) {
-            return overNext ? AreaBottom(series, *next, p, map) : map.Bottom();
-        };
         FilledPolygon area{{}, ToRgb(points[start + 1].colour)};
-        area.points.reserve(2 * (end - start + 1));
-        area.points.push_back({map.X(points[start].x), bottom(start)});
+        area.points.reserve(end - start + 3);
+        area.points.push_back({map.X(points[start].x), map.Bottom()});
         for (std::size_t p = start; p <= end; ++p) {
             area.points.push_back({map.X(points[p].x), map.Y(points[p].y)});
         }
-        area.points.push_back({map.X(points[end].x), bottom(end)});
-        if (overNext) {
-            for (std::size_t p = end - 1; p > start; --p) {
-                area.points.push_back({map.X(points[p].x), bottom(p)});
-            }
-        }
+        area.points.push_back({map.X(points[end].x), map.Bottom()});
         items.emplace_back(std::move(area));
         start = end;
     }
-}
-
-// The whole pixels that the areas cover entirely: below the lowest point of the first area's line,
-// down to the plot's bottom, across its points' columns. Each pixel's centre lies at least half a
-// pixel inside the first area's polygon, or the later ones', which together reach the plot's bottom
-// (see AddArea). Empty when no area is drawn, or its columns do not run left to right.
-RectF CoveredByAreas(const BmiChart& chart, const Mapping& map) {
-    for (SeriesId id : kSeriesInDrawingOrder) {
-        const ChartSeries* series = chart.Series(id);
-        if (!DrawsArea(series)) continue;
-        const auto& points = series->Points();
-        double lowest = map.plot.y;
-        for (std::size_t p = 0; p < points.size(); ++p) {
-            if (p > 0 && !(points[p].x > points[p - 1].x)) return {};
-            lowest = std::max(lowest, map.Y(points[p].y));
-        }
-        const double left = std::ceil(map.X(points.front().x));
-        const double right = std::floor(map.X(points.back().x));
-        const double top = std::ceil(lowest);
-        const double bottom = std::floor(map.Bottom());
-        if (!(right > left && bottom > top)) return {};
-        return {left, top, right - left, bottom - top};
-    }
-    return {};
 }
 
 void AddLine(const ChartSeries& series, const Mapping& map, const ChartSizes& sizes,
@@ -419,20 +354,13 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
 // The series in drawing order; notes where the marker is.
 void AddSeries(const BmiChart& chart, const Mapping& map, const ChartSizes& sizes,
                ChartScene& scene) {
-    for (std::size_t i = 0; i < kSeriesInDrawingOrder.size(); ++i) {
-        const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[i]);
+    for (SeriesId id : kSeriesInDrawingOrder) {
+        const ChartSeries* series = chart.Series(id);
         if (series == nullptr || series->hidden) continue;
         switch (series->kind) {
-            case SeriesKind::Area: {
-                const ChartSeries* next = nullptr;
-                for (std::size_t j = i + 1; j < kSeriesInDrawingOrder.size() && next == nullptr;
-                     ++j) {
-                    const ChartSeries* later = chart.Series(kSeriesInDrawingOrder[j]);
-                    if (DrawsArea(later)) next = later;
-                }
-                AddArea(*series, next, map, scene.items);
+            case SeriesKind::Area:
+                AddArea(*series, map, scene.items);
                 break;
-            }
             case SeriesKind::Line:
                 AddLine(*series, map, sizes, scene.items);
                 break;
@@ -524,10 +452,8 @@ ChartScene EmitItems(const BmiChart& chart, ChartLayout&& layout) {
     scene.sizes = layout.sizes;
     auto& items = scene.items;
     const Mapping map = layout.Map();
-    items.emplace_back(VerticalGradient{{0, 0, layout.width, layout.height},
-                                        kGradientTop,
-                                        kGradientBottom,
-                                        layout.range.empty ? RectF{} : CoveredByAreas(chart, map)});
+    items.emplace_back(
+        VerticalGradient{{0, 0, layout.width, layout.height}, kGradientTop, kGradientBottom});
     items.emplace_back(
         TextItem{layout.titleOrigin, std::move(layout.title), FontRole::Title, kTitleColour});
     if (!layout.range.empty) AddSeries(chart, map, layout.sizes, scene);
@@ -570,29 +496,14 @@ ChartSizes ChartSizesAt(int dpi) {
     return sizes;
 }
 
-std::vector<RectF> GradientPieces(const VerticalGradient& gradient) {
-    const RectF& all = gradient.rect;
-    const double right = all.x + all.width;
-    const double bottom = all.y + all.height;
-    std::vector<RectF> pieces;
-    auto add = [&pieces](double left, double top, double pieceRight, double pieceBottom) {
-        if (pieceRight > left && pieceBottom > top)
-            pieces.push_back({left, top, pieceRight - left, pieceBottom - top});
+Rgb GradientColourAt(const VerticalGradient& gradient, double y) {
+    const RectF& rect = gradient.rect;
+    const double t = rect.height > 0 ? std::clamp((y - rect.y) / rect.height, 0.0, 1.0) : 0.0;
+    const auto channel = [t](std::uint8_t from, std::uint8_t to) {
+        return static_cast<std::uint8_t>(std::floor(from + (to - from) * t + 0.5));
     };
-    const RectF& hole = gradient.covered;
-    const double holeLeft = std::clamp(hole.x, all.x, right);
-    const double holeRight = std::clamp(hole.x + hole.width, holeLeft, right);
-    const double holeTop = std::clamp(hole.y, all.y, bottom);
-    const double holeBottom = std::clamp(hole.y + hole.height, holeTop, bottom);
-    if (!(holeRight > holeLeft && holeBottom > holeTop)) {
-        add(all.x, all.y, right, bottom);
-        return pieces;
-    }
-    add(all.x, all.y, right, holeTop);
-    add(all.x, holeTop, holeLeft, holeBottom);
-    add(holeRight, holeTop, right, holeBottom);
-    add(all.x, holeBottom, right, bottom);
-    return pieces;
+    return {channel(gradient.top.r, gradient.bottom.r), channel(gradient.top.g, gradient.bottom.g),
+            channel(gradient.top.b, gradient.bottom.b)};
 }
 
 ChartScene BuildChartScene(const BmiChart& chart, double width, double height,

@@ -39,24 +39,20 @@ public:
     [[nodiscard]] virtual double TextHeight(FontRole role) const = 0;
 };
 
-// From `top` at the rectangle's top edge to `bottom` at its bottom edge, painted over the rectangle
-// but `covered`: a part in whole pixels that the opaque items drawn later cover entirely, left
-// unpainted so that no pixel is filled twice there. The colour of a row is the same whether or not
-// a part is left out. `covered` is empty when every pixel is painted.
+// From `top` at the rectangle's top edge to `bottom` at its bottom edge.
 struct VerticalGradient {
     RectF rect;
     Rgb top;
     Rgb bottom;
-    RectF covered;
     friend bool operator==(const VerticalGradient&, const VerticalGradient&) = default;
 };
 
-// The rectangles a gradient paints: its rectangle without the covered part, as up to four
-// rectangles (the rows above it, left of it, right of it, below it), each empty one left out.
-//   {0, 0, 390, 233}, nothing covered        -> {0, 0, 390, 233}
-//   {0, 0, 390, 233}, covered {50, 100, 250, 108} -> {0, 0, 390, 100}, {0, 100, 50, 108},
-//                                                  {300, 100, 90, 108}, {0, 208, 390, 25}
-[[nodiscard]] std::vector<RectF> GradientPieces(const VerticalGradient& gradient);
+// The gradient's colour at `y`, in the chart's pixels: each channel from `top` at the rectangle's
+// top edge to `bottom` at its bottom edge, half up; `top` above the rectangle, `bottom` below it.
+//   {0, 10, 390, 100} from {0, 0, 0} to {200, 100, 255}:
+//     y 10.5 -> {1, 1, 1} (1.0, 0.5 and 1.275, half up);   y 60 -> {100, 50, 128}
+//     y 109.5 -> {199, 100, 254};   y 3 -> {0, 0, 0};   y 500 -> {200, 100, 255}
+[[nodiscard]] Rgb GradientColourAt(const VerticalGradient& gradient, double y);
 
 struct FilledRect {
     RectF rect;
@@ -170,11 +166,8 @@ struct ChartScene {
 // Lays out the chart for a size in pixels at `dpi` (ChartSizesAt), drawn in this order: the
 // background gradient over the whole chart, the title, the series in drawing order (the median
 // line in its points' colour, the "You" circle), the plot's frame, the left axis' ticks and labels,
-// the bottom axis' ticks and labels, and the legend. Each area is filled from its line down to a
-// little below the next area's line, which is drawn over it, and the last one down to the plot's
-// bottom: the pixels of areas each filled down to the plot's bottom, with most of the plot filled
-// once. The gradient leaves out the whole pixels below the first area's lowest point and within
-// the plot, which the areas cover.
+// the bottom axis' ticks and labels, and the legend. Each area is filled from its line down to the
+// plot's bottom, over the areas before it.
 // Windows that repaint only what changed rely on this order (see SceneChange.h). Numbers the scene
 // writes itself use the separator the chart was filled with.
 //   defaults at 390 x 233 -> left axis 44.45 to 114.075 labelled 50, 60, ..., 110; bottom labels

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <deque>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,19 +14,7 @@ struct ChartPoint {
     double x = 0;  // the point's position: 0 for the first after Clear, then 1, 2, ...
     double y = 0;
     TColor colour = 0;
-
-    // The point's label: "" until one is given.
-    [[nodiscard]] const std::string& Label() const { return label != nullptr ? *label : NoLabel(); }
-
-private:
-    friend class ChartSeries;
-    static const std::string& NoLabel() {
-        static const std::string none;
-        return none;
-    }
-    // Held by whoever wrote the point: the series for Add, the chart for a fill, which writes a
-    // column's label once for all five series.
-    const std::string* label = nullptr;
+    std::string label;  // "" until one is given
 };
 
 // One series of the chart with the operations the chart's data is written through.
@@ -38,41 +23,12 @@ public:
     ChartSeries(std::string name, SeriesKind kind, std::string title, TColor colour)
         : name(std::move(name)), kind(kind), title(std::move(title)), colour(colour) {}
     virtual ~ChartSeries() = default;
-    // A copy's points would still refer to the labels of the series it was copied from.
-    ChartSeries(const ChartSeries&) = delete;
-    ChartSeries& operator=(const ChartSeries&) = delete;
 
-    void Clear() {
-        points.clear();
-        ownLabels.clear();
-    }
-    // Makes the series `count` points long and rewrites every point: its value valueAt(index), its
-    // label labelAt(index). The points it has are kept, so a refill of as many points allocates
-    // nothing. A label is referred to, not copied: it must stay where it is for as long as its
-    // point shows it, as a chart's column labels do until the chart's next fill. One call writes
-    // the whole series, since a sanitized build checks the series' type on every call.
-    template <typename ValueAt, typename LabelAt>
-    void Rewrite(std::size_t count, TColor pointColour, ValueAt valueAt, LabelAt labelAt) {
-        // No point refers to a copy Add made any more.
-        ownLabels.clear();
-        points.resize(count);
-        for (std::size_t index = 0; index < count; ++index) {
-            ChartPoint& point = points[index];
-            point.x = static_cast<double>(index);
-            point.y = valueAt(index);
-            point.label = &labelAt(index);
-            point.colour = pointColour;
-        }
-    }
-    // Rewrites only the value of the point at `index` < Points().size().
-    void SetValue(std::size_t index, double value) { points[index].y = value; }
-    // A new point at the end with its own copy of the label.
+    void Clear() { points.clear(); }
+    // A new point at the end.
     void Add(double value, std::string_view label, TColor pointColour) {
-        ChartPoint& point = points.emplace_back();
-        point.x = static_cast<double>(points.size() - 1);
-        point.y = value;
-        point.label = &ownLabels.emplace_back(label);
-        point.colour = pointColour;
+        points.push_back(
+            {static_cast<double>(points.size()), value, pointColour, std::string(label)});
     }
 
     [[nodiscard]] const std::vector<ChartPoint>& Points() const { return points; }
@@ -86,8 +42,6 @@ public:
 
 private:
     std::vector<ChartPoint> points;
-    // The labels Add copied; a deque keeps each where it is while more are added.
-    std::deque<std::string> ownLabels;
 };
 
 enum class XYStyle { Pixels, Axis, AxisOrigin };

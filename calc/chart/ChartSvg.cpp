@@ -162,17 +162,7 @@ public:
             any = true;
             Element gradientElement(out, "linearGradient");
             gradientElement.Text("id", GradientId(++number));
-            if (LeavesOutPart(*gradient)) {
-                // Over the whole rectangle, whichever pieces are filled, as the windows paint it.
-                const RectF& rect = gradient->rect;
-                gradientElement.Text("gradientUnits", "userSpaceOnUse")
-                    .Number("x1", rect.x)
-                    .Number("y1", rect.y)
-                    .Number("x2", rect.x)
-                    .Number("y2", rect.y + rect.height);
-            } else {
-                gradientElement.Number("x1", 0).Number("y1", 0).Number("x2", 0).Number("y2", 1);
-            }
+            gradientElement.Number("x1", 0).Number("y1", 0).Number("x2", 0).Number("y2", 1);
             gradientElement.Open();
             Element(out, "stop").Number("offset", 0).Colour("stop-color", gradient->top).Close();
             Element(out, "stop").Number("offset", 1).Colour("stop-color", gradient->bottom).Close();
@@ -183,17 +173,13 @@ public:
 
     void operator()(const VerticalGradient& shape) {
         const std::string fill = "url(#" + GradientId(++gradients) + ")";
-        const std::vector<RectF> pieces =
-            LeavesOutPart(shape) ? GradientPieces(shape) : std::vector<RectF>{shape.rect};
-        for (const RectF& piece : pieces) {
-            Element(out, "rect")
-                .Number("x", piece.x)
-                .Number("y", piece.y)
-                .Number("width", piece.width)
-                .Number("height", piece.height)
-                .Text("fill", fill)
-                .Close();
-        }
+        Element(out, "rect")
+            .Number("x", shape.rect.x)
+            .Number("y", shape.rect.y)
+            .Number("width", shape.rect.width)
+            .Number("height", shape.rect.height)
+            .Text("fill", fill)
+            .Close();
     }
     // Rectangles, frames and straight ticks cover the whole pixels the windows fill (ScenePixels),
     // so the picture matches the window's pixel for pixel at any width.
@@ -270,12 +256,6 @@ private:
     }
 
     static std::string GradientId(int number) { return "gradient" + std::to_string(number); }
-    // A gradient painted in pieces spans the whole rectangle in the picture's own units; one
-    // painted whole spans its rectangle.
-    static bool LeavesOutPart(const VerticalGradient& gradient) {
-        return gradient.covered.width > 0 && gradient.covered.height > 0;
-    }
-
     std::string& out;
     const SvgFont& font;
     int gradients = 0;

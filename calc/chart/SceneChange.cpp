@@ -48,24 +48,7 @@ bool BoundsOf(const std::vector<PointF>& points, RectF& bounds) {
     return true;
 }
 
-// Opaque and aliased: painting it twice leaves the same pixels as painting it once.
-bool PaintsIdempotently(const SceneItem& item) {
-    return !std::holds_alternative<Polyline>(item) &&
-           !std::holds_alternative<FilledEllipse>(item) && !std::holds_alternative<TextItem>(item);
-}
-
 bool HasMarker(const ChartScene& scene) { return scene.marker < scene.items.size(); }
-
-// True when the two items leave the same pixels wherever the scene shows them. A gradient's covered
-// part is one the items drawn later cover, so two gradients that differ only there differ only
-// where those items, or the ones covering it now, are painted.
-bool PaintsAlike(const SceneItem& a, const SceneItem& b) {
-    const auto* first = std::get_if<VerticalGradient>(&a);
-    const auto* second = std::get_if<VerticalGradient>(&b);
-    if (first == nullptr || second == nullptr) return a == b;
-    return first->rect == second->rect && first->top == second->top &&
-           first->bottom == second->bottom;
-}
 
 }  // namespace
 
@@ -111,9 +94,9 @@ SceneChange ChangeBetween(const ChartScene& before, const ChartScene& after,
     const auto& is = after.items;
     SceneChange change;
     const std::size_t shorter = std::min(was.size(), is.size());
-    while (change.head < shorter && PaintsAlike(was[change.head], is[change.head])) ++change.head;
+    while (change.head < shorter && was[change.head] == is[change.head]) ++change.head;
     while (change.tail < shorter - change.head &&
-           PaintsAlike(was[was.size() - 1 - change.tail], is[is.size() - 1 - change.tail])) {
+           was[was.size() - 1 - change.tail] == is[is.size() - 1 - change.tail]) {
         ++change.tail;
     }
     RectF area;
@@ -151,41 +134,21 @@ SceneChange ChangeBetween(const ChartScene& before, const ChartScene& after,
     return change;
 }
 
-std::vector<SceneItem> BackdropOf(const ChartScene& scene) {
-    std::vector<SceneItem> backdrop;
-    backdrop.reserve(scene.items.size());
+std::vector<std::size_t> ItemsReaching(const ChartScene& scene, const PixelRect& part,
+                                       const TextMeasure& measure) {
+    std::vector<std::size_t> items;
+    const PixelRect clip = CoveringPixels(
+        {static_cast<double>(part.left), static_cast<double>(part.top),
+         static_cast<double>(part.right - part.left), static_cast<double>(part.bottom - part.top)},
+        scene.width, scene.height);
+    if (clip.Empty()) return items;
+    const RectF area{static_cast<double>(clip.left), static_cast<double>(clip.top),
+                     static_cast<double>(clip.right - clip.left),
+                     static_cast<double>(clip.bottom - clip.top)};
     for (std::size_t i = 0; i < scene.items.size(); ++i) {
-        if (i != scene.marker) backdrop.push_back(scene.items[i]);
+        if (Overlap(ItemBounds(scene.items[i], measure), area)) items.push_back(i);
     }
-    return backdrop;
-}
-
-bool IsBackdropOf(const std::vector<SceneItem>& backdrop, const ChartScene& scene) {
-    if (backdrop.size() + (HasMarker(scene) ? 1 : 0) != scene.items.size()) return false;
-    std::size_t shown = 0;
-    for (std::size_t i = 0; i < scene.items.size(); ++i) {
-        if (i == scene.marker) continue;
-        if (!(backdrop[shown++] == scene.items[i])) return false;
-    }
-    return true;
-}
-
-bool MarkerFitsBackdrop(const ChartScene& scene, const TextMeasure& measure) {
-    if (!HasMarker(scene)) return true;
-    for (std::size_t i : ItemsOverMarker(scene, measure)) {
-        if (!PaintsIdempotently(scene.items[i])) return false;
-    }
-    return true;
-}
-
-std::vector<std::size_t> ItemsOverMarker(const ChartScene& scene, const TextMeasure& measure) {
-    std::vector<std::size_t> over;
-    if (!HasMarker(scene)) return over;
-    const RectF marker = ItemBounds(scene.items[scene.marker], measure);
-    for (std::size_t i = scene.marker + 1; i < scene.items.size(); ++i) {
-        if (Overlap(ItemBounds(scene.items[i], measure), marker)) over.push_back(i);
-    }
-    return over;
+    return items;
 }
 
 PixelRect CoveringPixels(const RectF& area, double width, double height) {

@@ -7,9 +7,9 @@
 
 namespace halvane {
 
-// Which parts of the chart a window must paint again when its scene changes, so that a keystroke,
-// which usually moves only the "You" marker, costs a blit of a kept picture and a circle rather
-// than the whole chart. Both windows follow these rules; each only paints.
+// Which parts of the chart a window must paint again when its scene changes, and which items reach
+// a part, so that a keystroke that moves only the "You" marker paints at most two markers' pixels
+// rather than the whole chart. Both windows follow these rules; each only paints.
 
 // Whole pixels: left and top included, right and bottom not.
 struct PixelRect {
@@ -46,8 +46,7 @@ struct SceneChange {
 // BuildChartScene lays items out in a fixed order, so what stays put is a run at the start (the
 // gradient, the title, the bands while the scale holds) and a run at the end (the axes and the
 // legend); everything between changed, in either scene, and the area covers the bounds of all of
-// it. A scene of another size changed everywhere. The gradient counts as staying put when only its
-// covered part moves: that part moves with the areas over it, which are painted again.
+// it. A scene of another size changed everywhere.
 //   70 kg -> 71 kg, 175 cm, 390 x 233: only the marker differs; the area covers the old and the
 //                                      new circle, 12 x 13 pixels with a 6 px font
 //   70 kg -> 7 kg: the left axis takes in 6 kg, so the bands, the line, the marker and the left
@@ -55,30 +54,18 @@ struct SceneChange {
 //   a scene and its copy: head is every item, the area is empty
 // The parts of a marker's move are the pixels covering its old and its new bounds, one rectangle
 // where they overlap:
-//   70 kg -> 71 kg at 390 x 233 and at 1584 x 936: two rectangles of the marker's size each
+//   70 kg -> 79 kg at 390 x 233 and at 1584 x 936: two rectangles of the marker's size each
+//   70 kg -> 71 kg: the two overlap, one rectangle around both
 [[nodiscard]] SceneChange ChangeBetween(const ChartScene& before, const ChartScene& after,
                                         const TextMeasure& measure);
 
-// The scene without its marker: what a window keeps painted, so that moving the marker costs a
-// blit of that picture and the marker drawn over it.
-[[nodiscard]] std::vector<SceneItem> BackdropOf(const ChartScene& scene);
-
-// True when `backdrop` is what BackdropOf(scene) gives, so that a picture of it shows the scene
-// without its marker.
-[[nodiscard]] bool IsBackdropOf(const std::vector<SceneItem>& backdrop, const ChartScene& scene);
-
-// True when the backdrop, then the marker, then the items listed by ItemsOverMarker make exactly
-// the scene: every item drawn after the marker that overlaps it must leave the same pixels when it
-// is drawn twice (opaque and aliased: rectangles, polygons, frames and ticks), which texts, the
-// antialiased line and circles do not. Also true for a scene without a marker.
-//   defaults: the marker touches the plot's frame at most -> true
-//   a marker under a left-axis label -> false: the window paints the whole scene there
-[[nodiscard]] bool MarkerFitsBackdrop(const ChartScene& scene, const TextMeasure& measure);
-
-// The items drawn after the marker that overlap it, in drawing order: to be drawn again over the
-// marker, within its bounds, after the backdrop.
-[[nodiscard]] std::vector<std::size_t> ItemsOverMarker(const ChartScene& scene,
-                                                       const TextMeasure& measure);
+// The items that may leave paint within `part`, in drawing order: what a window paints, clipped to
+// the part, to show the scene there. Nothing for a part outside the chart.
+//   the whole chart -> every item
+//   70 kg -> 71 kg at 390 x 233, the one part around both markers -> the gradient, the four bands
+//     and the median line (their bounds span the plot), the marker and the plot's frame
+[[nodiscard]] std::vector<std::size_t> ItemsReaching(const ChartScene& scene, const PixelRect& part,
+                                                     const TextMeasure& measure);
 
 // The whole pixels that cover `area`, within a chart of `width` x `height`.
 //   {2.5, 3.2, 10, 10} in 390 x 233 -> {2, 3, 13, 14};   {-5, -5, 10, 10} -> {0, 0, 5, 5}

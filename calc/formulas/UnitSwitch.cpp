@@ -1,7 +1,9 @@
 #include "UnitSwitch.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "EntryToFloat.h"
 #include "FormatFloat.h"
@@ -73,12 +75,19 @@ std::vector<EntryRewrite> RewritesToImperial(const CalculatorInput& input,
     const double pounds = EntryToFloat(input.weight, symbol) * kPoundsPerKilogram;
     const auto feet = static_cast<float>(EntryToFloat(input.height, symbol) * kFeetPerCentimetre);
     // Truncated as a float, not through an integer: a huge height must not overflow an int.
-    const float whole = std::trunc(feet);
+    float whole = std::trunc(feet);
     const auto rest = static_cast<float>((double{feet} - whole) * kInchesPerFoot);
+    std::string inches = FormatFloat("0.0", rest, symbol.written);
+    // A rest just short of a foot would show as 12.0 inches beside the feet it completes: it is
+    // carried, so 182.8 cm reads 6 feet 0.0 inches, not 5 feet 12.0 inches. The height is the same.
+    if (inches == FormatFloat("0.0", std::copysign(kInchesPerFoot, rest), symbol.written)) {
+        whole += std::copysign(1.0F, rest);
+        inches = FormatFloat("0.0", 0.0, symbol.written);
+    }
     std::vector<EntryRewrite> rewrites{
         {MeasureField::Weight, FormatFloat("0.00", pounds, symbol.written)},
         {MeasureField::Height, FormatFloat("0", whole, symbol.written)},
-        {MeasureField::Inches, FormatFloat("0.0", rest, symbol.written)}};
+        {MeasureField::Inches, std::move(inches)}};
     if (!input.waist.empty()) {
         const auto waist =
             static_cast<float>(EntryToFloat(input.waist, symbol) * kInchesPerCentimetre);

@@ -11,6 +11,7 @@ inline constexpr double kCentimetresPerInch = 2.54;
 inline constexpr double kMetresPerFoot = 0.3048;
 inline constexpr double kMetresPerInch = 0.0254;
 inline constexpr double kMetresPerCentimetre = 0.01;
+inline constexpr double kSquareMetresPerSquareCentimetre = 0.0001;
 inline constexpr double kFeetPerCentimetre = 0.03280839895013123;
 inline constexpr double kInchesPerCentimetre = 0.39370078740157477;
 inline constexpr double kInchesPerFoot = 12;

@@ -1,7 +1,5 @@
 #include <cmath>
 #include <limits>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -108,12 +106,12 @@ TEST(FillChart, PersonCases) {
                 << static_cast<int>(id);
         }
         const auto& obese = chart.Series(SeriesId::Obese)->Points();
-        EXPECT_EQ(obese.front().Label(), row.firstLabel);
-        EXPECT_EQ(obese.back().Label(), row.lastLabel);
+        EXPECT_EQ(obese.front().label, row.firstLabel);
+        EXPECT_EQ(obese.back().label, row.lastLabel);
         for (const ChartPoint& point : obese) EXPECT_NEAR(point.y, row.obeseTop, 1e-4);
         for (SeriesId id :
              {SeriesId::Overweight, SeriesId::Normal, SeriesId::Underweight, SeriesId::Median}) {
-            EXPECT_EQ(chart.Series(id)->Points().front().Label(), row.firstWholeLabel)
+            EXPECT_EQ(chart.Series(id)->Points().front().label, row.firstWholeLabel)
                 << static_cast<int>(id);
         }
         EXPECT_NEAR(chart.Series(SeriesId::Normal)->Points()[row.column].y, row.normalAt, 1e-4);
@@ -134,11 +132,11 @@ TEST(FillChart, ImperialLabelsFollowEachCentimetre) {
     BmiChart chart;
     Fill(chart, 70, 175, false, '.');
     const auto& obese = chart.Series(SeriesId::Obese)->Points();
-    EXPECT_EQ(obese[1].Label(), "61.4");
-    EXPECT_EQ(obese[20].Label(), "68.9");
+    EXPECT_EQ(obese[1].label, "61.4");
+    EXPECT_EQ(obese[20].label, "68.9");
     const auto& normal = chart.Series(SeriesId::Normal)->Points();
-    EXPECT_EQ(normal[1].Label(), "61");
-    EXPECT_EQ(normal[3].Label(), "62");  // 157 cm is 61.81 inches: truncated, not rounded
+    EXPECT_EQ(normal[1].label, "61");
+    EXPECT_EQ(normal[3].label, "62");  // 157 cm is 61.81 inches: truncated, not rounded
 }
 
 TEST(FillChart, PointsArePositionsWithTheColourTable) {
@@ -179,7 +177,7 @@ TEST(FillChart, RefillReplacesThePoints) {
         EXPECT_EQ(chart.Series(id)->Points().size(), 41u) << static_cast<int>(id);
     }
     EXPECT_NEAR(chart.Series(SeriesId::Obese)->Points().front().y, 114.075, 1e-4);
-    EXPECT_EQ(chart.Series(SeriesId::Obese)->Points().front().Label(), "155.0");
+    EXPECT_EQ(chart.Series(SeriesId::Obese)->Points().front().label, "155.0");
 }
 
 TEST(FillChart, MissingSeriesAreSkipped) {
@@ -194,109 +192,6 @@ TEST(FillChart, MissingSeriesAreSkipped) {
                 EXPECT_EQ(chart.Series(id)->Points().size(), 41u) << static_cast<int>(id);
             }
         }
-    }
-}
-
-// Every point of the five point series reads as on a fresh chart given the same fill: its
-// label, place, value and colour.
-void ExpectAsFresh(const BmiChart& chart, const ChartArguments& person, char separator) {
-    BmiChart fresh;
-    FillChart(fresh, person, separator);
-    for (SeriesId id : kPointSeries) {
-        const auto& got = chart.Series(id)->Points();
-        const auto& want = fresh.Series(id)->Points();
-        ASSERT_EQ(got.size(), want.size()) << static_cast<int>(id);
-        for (std::size_t p = 0; p < got.size(); ++p) {
-            EXPECT_EQ(got[p].Label(), want[p].Label()) << static_cast<int>(id) << ' ' << p;
-            EXPECT_EQ(got[p].x, want[p].x) << static_cast<int>(id) << ' ' << p;
-            EXPECT_EQ(got[p].y, want[p].y) << static_cast<int>(id) << ' ' << p;
-            EXPECT_EQ(got[p].colour, want[p].colour) << static_cast<int>(id) << ' ' << p;
-        }
-    }
-}
-
-// The chart keeps its bottom labels from fill to fill and writes them anew only when what they are
-// made of changes. One chart goes through the fills in order, each row changing one thing, and
-// after each it must read as a fresh chart given the same fill.
-TEST(FillChart, KeptLabelsFollowTheColumnsUnitAndSeparator) {
-    struct Row {
-        const char* name;
-        ChartArguments person;
-        char separator;
-    };
-    ChartArguments imperial = Columns(70, 176, 156, 196);
-    imperial.metric = false;
-    // Limits no user has, so that only they differ from the row before.
-    ChartArguments otherLimits = Columns(71, 176, 156, 196);
-    otherLimits.underBmi = 17;
-    otherLimits.normalBmi = 24;
-    otherLimits.overBmi = 29;
-    otherLimits.medianBmi = 20;
-    const Row rows[] = {
-        {"first fill", Columns(70, 175, 155, 195), '.'},
-        {"only the weight changes", Columns(71, 175, 155, 195), '.'},
-        {"other separator", Columns(71, 175, 155, 195), ','},
-        {"first column moves", Columns(71, 176, 156, 196), ','},
-        {"fewer columns, same first", Columns(71, 176, 156, 170), ','},
-        {"inches", imperial, ','},
-        // The metric labels were last written with ','.
-        {"back to centimetres with a full stop", Columns(71, 176, 156, 196), '.'},
-        // The inch labels too.
-        {"back to inches with a full stop", imperial, '.'},
-        {"no columns", Columns(70, kNaN, kNaN, kNaN), '.'},
-        {"columns again", Columns(70, 176, 156, 196), '.'},
-        // The same count of columns whose first is 0, as a chart with no labels yet might claim.
-        {"from zero", Columns(70, 20, 0, 40), '.'},
-        {"the curves' limits change", otherLimits, '.'},
-        {"a weight above the obese band's top", Columns(150, 175, 155, 195), '.'},
-        {"and back under it", Columns(70, 175, 155, 195), '.'},
-        // A column keeps its labels while the columns around it come and go.
-        {"one column down", Columns(70, 174, 154, 194), '.'},
-        {"one column up", Columns(70, 175, 155, 195), '.'},
-        {"forty columns up: one column is kept", Columns(70, 215, 195, 235), '.'},
-        // Every column lands where a column 41 before it was kept.
-        {"forty-one columns up", Columns(70, 256, 236, 276), '.'},
-        {"across zero", Columns(70, 0, -20, 20), '.'},
-        {"one column down below zero", Columns(70, -1, -21, 19), '.'},
-        {"one column up below zero", Columns(70, 0, -20, 20), '.'},
-        {"lowest int", Columns(70, -2147483648.0f, -2147483648.0f, -2147483608.0f), '.'},
-    };
-    BmiChart kept;
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        FillChart(kept, row.person, row.separator);
-        ExpectAsFresh(kept, row.person, row.separator);
-    }
-}
-
-// The points of a moved chart still show its labels, whatever later becomes of the chart it was
-// moved from, and its next fill reads as a fresh chart's.
-TEST(FillChart, AMovedChartKeepsItsLabels) {
-    const ChartArguments before = Columns(70, 175, 155, 195);
-    const ChartArguments after = Columns(70, 176, 156, 196);
-    const ChartArguments elsewhere = Columns(70, 100, 80, 120);
-    struct Row {
-        const char* name;
-        bool assigned;  // moved over a chart that had its own fill, or into a new one
-    };
-    const Row rows[] = {{"moved into a new chart", false}, {"moved over a filled chart", true}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        auto source = std::make_unique<BmiChart>();
-        FillChart(*source, before, ',');
-        std::optional<BmiChart> target;
-        if (row.assigned) {
-            FillChart(target.emplace(), elsewhere, '.');
-            *target = std::move(*source);
-        } else {
-            target.emplace(std::move(*source));
-        }
-        // The chart moved from is filled again, then goes.
-        FillChart(*source, elsewhere, '.');
-        source.reset();
-        ExpectAsFresh(*target, before, ',');
-        FillChart(*target, after, ',');
-        ExpectAsFresh(*target, after, ',');
     }
 }
 
@@ -343,14 +238,14 @@ TEST(FillChart, EveryColumnIsLabelledWithItsHeight) {
         const auto& whole = chart.Series(SeriesId::Median)->Points();
         ASSERT_EQ(tenths.size(), 41u);
         ASSERT_EQ(whole.size(), 41u);
-        EXPECT_EQ(tenths[row.column].Label(), row.tenths);
-        EXPECT_EQ(whole[row.column].Label(), row.whole);
+        EXPECT_EQ(tenths[row.column].label, row.tenths);
+        EXPECT_EQ(whole[row.column].label, row.whole);
         for (std::size_t p = 0; p < tenths.size(); ++p) {
             const auto column = static_cast<long long>(row.fromCm) + static_cast<long long>(p);
             const testing::ColumnLabels expected =
                 testing::ExpectedColumnLabels(column, row.metric, row.separator);
-            EXPECT_EQ(tenths[p].Label(), expected.tenths) << column;
-            EXPECT_EQ(whole[p].Label(), expected.whole) << column;
+            EXPECT_EQ(tenths[p].label, expected.tenths) << column;
+            EXPECT_EQ(whole[p].label, expected.whole) << column;
         }
     }
 }
@@ -402,7 +297,7 @@ TEST(FillChart, ColumnsAreBoundedForEveryFloat) {
         // The columns are whole centimetres one apart, so the labels never repeat.
         const auto& points = chart.Series(SeriesId::Obese)->Points();
         for (std::size_t p = 1; p < points.size(); ++p) {
-            EXPECT_NE(points[p].Label(), points[p - 1].Label());
+            EXPECT_NE(points[p].label, points[p - 1].label);
         }
     }
 }

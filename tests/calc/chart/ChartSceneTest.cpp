@@ -1,7 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -129,6 +127,32 @@ TEST(ChartScene, BackgroundAndTitle) {
     }
 }
 
+// Each channel runs from the top colour at the top edge to the bottom colour at the bottom edge,
+// half up, and holds its end colour beyond the rectangle.
+TEST(ChartScene, GradientColourAtARow) {
+    const VerticalGradient gradient{{0, 10, 390, 100}, {0, 0, 0}, {200, 100, 255}};
+    struct Row {
+        const char* name;
+        double y;
+        Rgb colour;
+    };
+    const Row rows[] = {
+        // 1.0, 0.5 and 1.275: the halves round up.
+        {"the first row's centre", 10.5, {1, 1, 1}},       {"the middle", 60, {100, 50, 128}},
+        {"the last row's centre", 109.5, {199, 100, 254}}, {"above the rectangle", 3, {0, 0, 0}},
+        {"below the rectangle", 500, {200, 100, 255}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Rgb colour = GradientColourAt(gradient, row.y);
+        EXPECT_EQ(colour.r, row.colour.r);
+        EXPECT_EQ(colour.g, row.colour.g);
+        EXPECT_EQ(colour.b, row.colour.b);
+    }
+    const VerticalGradient flat{{0, 0, 390, 0}, {10, 20, 30}, {200, 100, 255}};
+    EXPECT_EQ(GradientColourAt(flat, 0), (Rgb{10, 20, 30})) << "no height: the top colour";
+}
+
 // Drawn in index order, each area from its line down, the last to the plot's bottom: the visible
 // bands are Underweight, Normal, Overweight and Obese from the bottom up.
 TEST(ChartScene, BandsStackInClassOrder) {
@@ -167,193 +191,6 @@ TEST(ChartScene, BandsStackInClassOrder) {
                     EXPECT_LT(AreaYAt(*areas[1], x), AreaYAt(*areas[2], x)) << column;
                     EXPECT_LT(AreaYAt(*areas[2], x), AreaYAt(*areas[3], x)) << column;
                 }
-            }
-        }
-    }
-}
-
-// What a window leaves of the gradient and the areas, pixel by pixel: the fill of the last of them
-// to cover the pixel's centre, as both windows fill them without antialiasing. kGradientPixel
-// where only the gradient covers it, kUnpainted where nothing does.
-constexpr std::uint32_t kUnpainted = 0xFF000000;
-constexpr std::uint32_t kGradientPixel = 0xFE000000;
-
-std::uint32_t Packed(Rgb colour) {
-    return (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
-}
-
-class CentrePixels {
-public:
-    CentrePixels(int width, int height)
-        : width(width),
-          height(height),
-          pixels(static_cast<std::size_t>(width * height), kUnpainted) {}
-
-    void Fill(const RectF& rect, std::uint32_t value) {
-        for (int y = 0; y < height; ++y) {
-            if (!(y + 0.5 >= rect.y && y + 0.5 < rect.y + rect.height)) continue;
-            for (int x = 0; x < width; ++x) {
-                if (x + 0.5 >= rect.x && x + 0.5 < rect.x + rect.width) At(x, y) = value;
-            }
-        }
-    }
-
-    // Even-odd, row by row: the centres between two crossings of the edges.
-    void Fill(const std::vector<PointF>& polygon, std::uint32_t value) {
-        std::vector<double> crossings;
-        for (int y = 0; y < height; ++y) {
-            const double centre = y + 0.5;
-            crossings.clear();
-            for (std::size_t i = 0; i < polygon.size(); ++i) {
-                const PointF a = polygon[i];
-                const PointF b = polygon[(i + 1) % polygon.size()];
-                if ((a.y <= centre) == (b.y <= centre)) continue;
-                crossings.push_back(a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y));
-            }
-            std::sort(crossings.begin(), crossings.end());
-            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-                for (int x = std::max(0, static_cast<int>(std::floor(crossings[i] - 0.5)));
-                     x < width && x + 0.5 < crossings[i + 1]; ++x) {
-                    if (x + 0.5 >= crossings[i]) At(x, y) = value;
-                }
-            }
-        }
-    }
-
-    // Where the two differ, or "" when they are alike.
-    [[nodiscard]] std::string Against(const CentrePixels& other) const {
-        std::size_t count = 0;
-        std::string first;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const std::uint32_t mine = pixels[Index(x, y)];
-                const std::uint32_t theirs = other.pixels[Index(x, y)];
-                if (mine == theirs) continue;
-                if (count++ == 0) {
-                    char text[96];
-                    std::snprintf(text, sizeof text, "first at %d,%d: %08X, not %08X", x, y,
-                                  static_cast<unsigned>(mine), static_cast<unsigned>(theirs));
-                    first = text;
-                }
-            }
-        }
-        return count == 0 ? "" : std::to_string(count) + " pixels differ, " + first;
-    }
-
-private:
-    [[nodiscard]] std::size_t Index(int x, int y) const {
-        return static_cast<std::size_t>(y) * width + x;
-    }
-    std::uint32_t& At(int x, int y) { return pixels[Index(x, y)]; }
-
-    int width;
-    int height;
-    std::vector<std::uint32_t> pixels;
-};
-
-// The scene's gradient pieces and areas at pixel centres.
-CentrePixels BandPixels(const ChartScene& scene) {
-    CentrePixels pixels(static_cast<int>(scene.width), static_cast<int>(scene.height));
-    for (const SceneItem& item : scene.items) {
-        if (const auto* gradient = std::get_if<VerticalGradient>(&item)) {
-            for (const RectF& piece : GradientPieces(*gradient)) {
-                pixels.Fill(piece, kGradientPixel);
-            }
-        } else if (const auto* area = std::get_if<FilledPolygon>(&item)) {
-            pixels.Fill(area->points, Packed(area->fill));
-        }
-    }
-    return pixels;
-}
-
-// The same chart painted the plain way: the whole gradient, then each area from its line down to
-// the plot's bottom, one polygon per run of a colour, on the scene's own axes.
-CentrePixels PlainBandPixels(const BmiChart& chart, const ChartScene& scene) {
-    CentrePixels pixels(static_cast<int>(scene.width), static_cast<int>(scene.height));
-    pixels.Fill(RectF{0, 0, scene.width, scene.height}, kGradientPixel);
-    for (SeriesId id : kSeriesInDrawingOrder) {
-        const ChartSeries* series = chart.Series(id);
-        if (series == nullptr || series->kind != SeriesKind::Area) continue;
-        const auto& points = series->Points();
-        for (std::size_t start = 0; start + 1 < points.size();) {
-            std::size_t end = start + 1;
-            while (end + 1 < points.size() && points[end + 1].colour == points[start + 1].colour)
-                ++end;
-            std::vector<PointF> polygon{{ColumnX(scene, points[start].x), PlotBottom(scene)}};
-            for (std::size_t p = start; p <= end; ++p) {
-                polygon.push_back({ColumnX(scene, points[p].x), ValueY(scene, points[p].y)});
-            }
-            polygon.push_back({ColumnX(scene, points[end].x), PlotBottom(scene)});
-            pixels.Fill(polygon, Packed(ToRgb(points[start + 1].colour)));
-            start = end;
-        }
-    }
-    return pixels;
-}
-
-// The lowest y of each area's polygon at a column: where it stops.
-double AreaBottomAt(const FilledPolygon& area, double x) {
-    double bottom = kNaN;
-    for (const PointF& point : area.points) {
-        if (std::abs(point.x - x) < 1e-6 && !(point.y <= bottom)) bottom = point.y;
-    }
-    return bottom;
-}
-
-// Each area stops a little below the next one's line, and the gradient leaves out what the areas
-// cover: the pixels are those of the gradient painted whole and every area filled down to the
-// plot's bottom. The rows sit where the two meet: the keystrokes' scales, the obese top inside the
-// plot, lines that meet (0 cm) or run steep, an empty plot, the large window and other dpis.
-TEST(ChartScene, AreasAndGradientLeaveThePlainPixels) {
-    constexpr float kNoHeight = std::numeric_limits<float>::quiet_NaN();
-    struct Row {
-        const char* name;
-        float weightKg;
-        float heightCm;
-        bool metric;
-        Size size;
-        int dpi;
-        bool anyCovered;  // the gradient leaves out a part
-    };
-    const Row rows[] = {
-        {"70 kg, the design size", 70, 175, true, {390, 233}, 96, true},
-        {"7 kg: the scale reaches below the bands", 7, 175, true, {390, 233}, 96, true},
-        {"71 kg", 71, 175, true, {390, 233}, 96, true},
-        {"70 kg, the chart of a 1600 x 1200 window", 70, 175, true, {1584, 936}, 96, true},
-        {"7 kg, the chart of a 1600 x 1200 window", 7, 175, true, {1584, 936}, 96, true},
-        {"70 kg at 144 dpi", 70, 175, true, {585, 350}, 144, true},
-        {"7 kg at 192 dpi", 7, 175, true, {780, 466}, 192, true},
-        {"imperial", 70, 175, false, {390, 233}, 96, true},
-        // The marker reaches above the obese band's line: the gradient shows in the plot over it.
-        {"114 kg: the obese top inside the plot", 114, 175, true, {390, 233}, 96, true},
-        {"above the obese top, which follows the weight", 250, 175, true, {390, 233}, 96, true},
-        {"above the obese top, large", 150, 175, true, {1584, 936}, 96, true},
-        {"0 cm: every line meets at the middle column", 70, 0, true, {390, 233}, 96, true},
-        {"0 kg and 0 cm", 0, 0, true, {611, 377}, 96, true},
-        {"an extreme height: steep lines", 70, 900, true, {390, 233}, 96, true},
-        {"a short person", 70, 21, true, {613, 379}, 96, true},
-        {"no height: an empty plot", 70, kNoHeight, true, {390, 233}, 96, false},
-    };
-    const testing::FixedWidthMeasure measure;
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const BmiChart chart = Filled(row.weightKg, row.heightCm, row.metric);
-        const ChartScene scene =
-            BuildChartScene(chart, row.size.width, row.size.height, measure, row.dpi);
-        EXPECT_EQ(BandPixels(scene).Against(PlainBandPixels(chart, scene)), "");
-
-        const auto& gradient = std::get<VerticalGradient>(scene.items.front());
-        EXPECT_EQ(gradient.covered.width > 0 && gradient.covered.height > 0, row.anyCovered);
-
-        // At least a whole pixel below the next line, so that rounding each edge to whole pixels
-        // leaves no row between them; the plot's bottom is as far as any goes.
-        const auto areas = ItemsOf<FilledPolygon>(scene);
-        for (std::size_t i = 0; i + 1 < areas.size(); ++i) {
-            const auto& next = chart.Series(kSeriesInDrawingOrder[i + 1])->Points();
-            for (std::size_t column = 0; column < next.size(); ++column) {
-                const double x = ColumnX(scene, next[column].x);
-                const double reach = std::min(ValueY(scene, next[column].y) + 1, PlotBottom(scene));
-                EXPECT_GE(AreaBottomAt(*areas[i], x), reach - 1e-9) << i << " at " << column;
             }
         }
     }
@@ -468,8 +305,7 @@ TEST(ChartScene, BottomLabelsNeverOverlap) {
             for (std::size_t i = 0; i < labels.size(); ++i) {
                 const double width = 6.0 * labels[i]->text.size();
                 const double centre = labels[i]->origin.x + width / 2;
-                while (column < points.size() && points[column].Label() != labels[i]->text)
-                    ++column;
+                while (column < points.size() && points[column].label != labels[i]->text) ++column;
                 ASSERT_LT(column, points.size()) << labels[i]->text << " is no column's label";
                 EXPECT_NEAR(centre, ColumnX(scene, static_cast<double>(column)), 1e-9);
                 EXPECT_GE(labels[i]->origin.x, 0);
@@ -480,7 +316,7 @@ TEST(ChartScene, BottomLabelsNeverOverlap) {
                     EXPECT_LT(previousRight, labels[i]->origin.x);
                 }
             }
-            EXPECT_EQ(labels.front()->text, points.front().Label());
+            EXPECT_EQ(labels.front()->text, points.front().label);
         }
     }
     const testing::FixedWidthMeasure sixPixels;
@@ -671,7 +507,6 @@ void ExpectSane(const RectF& rect) {
 struct SaneItem {
     void operator()(const VerticalGradient& item) const {
         ExpectSane(item.rect);
-        ExpectSane(item.covered);
     }
     void operator()(const FilledRect& item) const { ExpectSane(item.rect); }
     void operator()(const FrameRect& item) const { ExpectSane(item.rect); }

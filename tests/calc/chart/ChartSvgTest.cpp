@@ -70,34 +70,6 @@ TEST(ChartSvg, SmallSceneExactly) {
     EXPECT_EQ(ChartSvg(scene, kFont), expected);
 }
 
-// A gradient that leaves a part out spans its whole rectangle in the picture's units, as the
-// windows paint it, so each piece around the part has the colours the whole would have there.
-TEST(ChartSvg, GradientLeavingAPartOutSpansTheWhole) {
-    ChartScene scene;
-    scene.width = 40;
-    scene.height = 30;
-    scene.items = {
-        VerticalGradient{{0, 0, 40, 30}, {255, 70, 70}, {166, 202, 240}, {10, 12, 20, 8}},
-    };
-    const char* expected =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"40\" height=\"30\" "
-        "viewBox=\"0 0 40 30\">\n"
-        "<defs>\n"
-        "<linearGradient id=\"gradient1\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" "
-        "x2=\"0\" y2=\"30\">\n"
-        "<stop offset=\"0\" stop-color=\"#ff4646\"/>\n"
-        "<stop offset=\"1\" stop-color=\"#a6caf0\"/>\n"
-        "</linearGradient>\n"
-        "</defs>\n"
-        "<rect x=\"0\" y=\"0\" width=\"40\" height=\"12\" fill=\"url(#gradient1)\"/>\n"
-        "<rect x=\"0\" y=\"12\" width=\"10\" height=\"8\" fill=\"url(#gradient1)\"/>\n"
-        "<rect x=\"30\" y=\"12\" width=\"10\" height=\"8\" fill=\"url(#gradient1)\"/>\n"
-        "<rect x=\"0\" y=\"20\" width=\"40\" height=\"10\" fill=\"url(#gradient1)\"/>\n"
-        "</svg>\n";
-    EXPECT_EQ(ChartSvg(scene, kFont), expected);
-}
-
 TEST(ChartSvg, EmptySceneHasNoDefinitions) {
     EXPECT_EQ(ChartSvg(ChartScene{}, kFont),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

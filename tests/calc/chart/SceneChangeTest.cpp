@@ -145,14 +145,13 @@ TEST(SceneChange, WhatChangesBetweenTwoScenes) {
         }
         EXPECT_EQ(change.area.left == 0, row.leftAxisMoves)
             << "the left labels lie at the chart's left edge";
-        // The gradient's covered part follows the bands, which are painted again anyway: the
-        // legend, right of the plot, is not.
+        // The legend, right of the plot, is not painted again.
         EXPECT_LE(change.area.right, after.legend.x) << "the legend is painted again";
     }
 }
 
 // A marker's move repaints its old and its new place apart, so that the pixels repainted are two
-// markers' however far the marker goes. The marker is a box of axis values (2 kg by 2 columns), so
+// markers' however far the marker goes. The marker is a box of axis values (2 kg high, 1 column wide), so
 // it grows with the plot as what it shows does; nothing else adds to it at any size. Anything else
 // repaints the area alone.
 TEST(SceneChange, AMarkersMoveRepaintsTwoMarkersAtAnySize) {
@@ -251,61 +250,46 @@ TEST(SceneChange, CoveringPixelsRoundOutwardsWithinTheChart) {
     }
 }
 
-// The backdrop is the scene without its marker; a backdrop of another scene is not this one's.
-TEST(SceneChange, BackdropIsTheSceneWithoutItsMarker) {
-    const ChartScene scene = SceneFor(70, 175);
-    const std::vector<SceneItem> backdrop = BackdropOf(scene);
-    ASSERT_EQ(backdrop.size() + 1, scene.items.size());
-    for (const SceneItem& item : backdrop) {
-        EXPECT_FALSE(std::holds_alternative<FilledEllipse>(item));
-    }
-    EXPECT_TRUE(IsBackdropOf(backdrop, scene));
-    EXPECT_TRUE(IsBackdropOf(backdrop, SceneFor(71, 175))) << "the marker alone moved";
-    EXPECT_FALSE(IsBackdropOf(backdrop, SceneFor(7, 175))) << "the scale changed";
-    EXPECT_FALSE(IsBackdropOf(backdrop, SceneFor(70, 175, 391, 233)));
-    EXPECT_FALSE(IsBackdropOf(scene.items, scene)) << "the marker is in it";
-
-    ChartScene noMarker = scene;
-    noMarker.items.erase(noMarker.items.begin() + static_cast<std::ptrdiff_t>(scene.marker));
-    noMarker.marker = kNoMarker;
-    EXPECT_TRUE(IsBackdropOf(backdrop, noMarker));
-}
-
-// Drawing the backdrop, then the marker, then what overlaps it again is the scene only when what
-// is drawn again leaves the same pixels twice.
-TEST(SceneChange, MarkerFitsTheBackdropUnlessATextOrLineCoversIt) {
+// A part is painted from the items that may leave paint in it, in drawing order: the marker's
+// place takes the items under and over it, a part away from the marker leaves it out, and a part
+// past the chart's edge counts within the chart.
+TEST(SceneChange, ItemsReachingAPart) {
     const testing::FixedWidthMeasure measure;
     const Rgb ink{0, 0, 0};
-    const ChartScene scene = SceneFor(70, 175);
-    EXPECT_TRUE(MarkerFitsBackdrop(scene, measure));
-    const RectF marker = std::get<FilledEllipse>(scene.items[scene.marker]).bounds;
-
+    // 40 x 30 pixels, each item's bounds known (ItemBounds widens a shape by 2 pixels, and a text
+    // by half its 12 pixel height across): 0 the gradient, 1 a band from row 10, 2 the marker at
+    // 8,10 to 18,20, 3 the plot's frame, 4 a label at the bottom right.
+    ChartScene scene;
+    scene.width = 40;
+    scene.height = 30;
+    scene.items = {
+        VerticalGradient{{0, 0, 40, 30}, ink, ink},
+        FilledRect{{0, 10, 40, 20}, Rgb{0, 128, 0}},
+        FilledEllipse{{10, 12, 6, 6}, Rgb{255, 0, 0}, ink},
+        FrameRect{{4, 4, 32, 22}, ink},
+        TextItem{{30, 24}, "50", FontRole::AxisLabel, ink},
+    };
+    scene.marker = 2;
     struct Row {
         const char* name;
-        SceneItem over;
-        bool fits;
+        PixelRect part;
+        std::vector<std::size_t> items;
     };
     const Row rows[] = {
-        {"an opaque rectangle", FilledRect{marker, ink}, true},
-        {"a tick", LineSegment{{marker.x, marker.y}, {marker.x + 4, marker.y}, ink}, true},
-        {"a text", TextItem{{marker.x, marker.y}, "50", FontRole::AxisLabel, ink}, false},
-        {"an antialiased line", Polyline{{{marker.x, marker.y}, {marker.x + 9, marker.y}}, ink, 2},
-         false},
-        {"a text far away", TextItem{{300, 200}, "50", FontRole::AxisLabel, ink}, true},
+        {"the whole chart", {0, 0, 40, 30}, {0, 1, 2, 3, 4}},
+        {"the marker's place", {8, 10, 18, 20}, {0, 1, 2, 3}},
+        {"above the band, inside the frame", {8, 5, 30, 7}, {0, 3}},
+        // A frame's bounds take in what it encloses.
+        {"under the marker", {8, 22, 18, 23}, {0, 1, 3}},
+        {"the label's corner", {34, 26, 40, 30}, {0, 1, 3, 4}},
+        {"past the chart's top left", {-5, -5, 3, 3}, {0, 3}},
+        {"wholly outside", {40, 0, 50, 30}, {}},
+        {"empty", {5, 5, 5, 30}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ChartScene covered = scene;
-        covered.items.push_back(row.over);
-        EXPECT_EQ(MarkerFitsBackdrop(covered, measure), row.fits);
-        const std::vector<std::size_t> over = ItemsOverMarker(covered, measure);
-        const bool listed = !over.empty() && over.back() == covered.items.size() - 1;
-        EXPECT_EQ(listed, std::string(row.name) != "a text far away");
+        EXPECT_EQ(ItemsReaching(scene, row.part, measure), row.items);
     }
-    ChartScene noMarker = scene;
-    noMarker.marker = kNoMarker;
-    EXPECT_TRUE(MarkerFitsBackdrop(noMarker, measure));
-    EXPECT_TRUE(ItemsOverMarker(noMarker, measure).empty());
 }
 
 }  // namespace
