@@ -56,6 +56,12 @@ constexpr std::string_view kUnderweightTitle = Translatable("Underweight");
 constexpr std::string_view kMedianTitle = Translatable("Median");
 // TRANSLATORS: the chart's legend, beside the marker that shows the person.
 constexpr std::string_view kYouTitle = Translatable("You");
+// TRANSLATORS: the chart's legend for a child or teen, beside the band from the 5th to the 85th
+// percentile for age: the CDC's word, as "Obese".
+constexpr std::string_view kHealthyWeightTitle = Translatable("Healthy weight");
+// TRANSLATORS: the chart's legend for a child or teen, beside the band from the 95th percentile
+// for age: the CDC's word, as "Obese".
+constexpr std::string_view kObesityTitle = Translatable("Obesity");
 
 }  // namespace
 
@@ -91,6 +97,15 @@ ChartSeries* BmiChart::Series(int index) {
 const ChartSeries* BmiChart::Series(int index) const {
     if (index < 0 || index >= static_cast<int>(kSeriesInDrawingOrder.size())) return nullptr;
     return Series(kSeriesInDrawingOrder[static_cast<std::size_t>(index)]);
+}
+
+std::string_view LegendTitleOf(const BmiChart& chart, SeriesId id) {
+    if (chart.Reference() == ChartReference::CdcForAge) {
+        if (id == SeriesId::Normal) return kHealthyWeightTitle;
+        if (id == SeriesId::Obese) return kObesityTitle;
+    }
+    const ChartSeries* series = chart.Series(id);
+    return series != nullptr ? std::string_view(series->title) : std::string_view();
 }
 
 void BmiChart::RemoveSeries(SeriesId id) {
@@ -177,6 +192,13 @@ void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSepara
                 return static_cast<double>(x) * curve.bmi * x * kSquareMetresPerSquareCentimetre *
                        valueFactor;
             });
+        }
+    }
+    // Hidden, not emptied: their points still give the axes and the columns the person stands on.
+    chart.reference = person.reference;
+    for (const SeriesId id : kPointSeries) {
+        if (ChartSeries* series = chart.Series(id)) {
+            series->hidden = person.reference == ChartReference::NoBands;
         }
     }
     PlaceYou(chart, person, valueFactor);

@@ -50,6 +50,8 @@ public:
     // The separator of the last fill. Before any fill the chart has no points, and an empty chart's
     // left axis (0 to 100) has no fractions to write.
     [[nodiscard]] char LabelSeparator() const { return decimalSeparator; }
+    // What the bands of the last fill stand for; under 2 the bands and the median are hidden.
+    [[nodiscard]] ChartReference Reference() const { return reference; }
 
 private:
     friend void FillChart(BmiChart&, const ChartArguments&, char);
@@ -58,6 +60,7 @@ private:
     std::array<std::unique_ptr<ChartSeries>, 5> points;
     std::unique_ptr<ChartShape> you;
     char decimalSeparator = '.';
+    ChartReference reference = ChartReference::Adult;
 };
 
 // Every point gets an explicit colour from this table, in the design's numbering; entry 4 colours
@@ -69,6 +72,11 @@ inline constexpr TColor kPointColours[6] = {0x0000FF, 0x8080FF, 0x008000,
 [[nodiscard]] constexpr TColor PointColourOf(SeriesId id) {
     return kPointColours[static_cast<std::size_t>(id)];
 }
+
+// A series' title in the legend, in English: its own, but for a child the CDC's words for the
+// healthy and the obesity bands.
+//   Normal -> "Normal";   Normal of a child's chart -> "Healthy weight";   Obese -> "Obesity"
+[[nodiscard]] std::string_view LegendTitleOf(const BmiChart& chart, SeriesId id);
 
 // Refills the chart for a person: one column per centimetre from fromCm up to toCm, the class
 // limits as weights at each column, and the marker box around the person. The bottom labels are

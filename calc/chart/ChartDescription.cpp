@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "CdcBmiForAge.h"
 #include "FormatFloat.h"
 #include "Translation.h"
 
@@ -56,6 +57,59 @@ constexpr ChartSentences kImperialSentences{
                  "%4 lbs, obese from %4 lbs; you: %5 lbs, %6."),
 };
 
+// A child's chart: the bands are the CDC's percentiles for the age and sex, named with its words
+// and its reference. %1 to %6 as in the adults' sentences, %7 the reference's name.
+constexpr ChartSentences kChildMetricSentences{
+    // TRANSLATORS: the chart in words for a child or teen, as "At %1 cm: underweight below %2 kg,
+    // ...": the bands are the 5th, 85th and 95th percentiles of BMI for the age and sex, so the
+    // classes are the CDC's ("healthy weight", "obesity"). %2, %3 and %4 are the weights in
+    // kilograms at those percentiles; %7 is the reference ("CDC 2000 growth charts"), in English.
+    Translatable("At %1 cm, for age (%7): underweight below %2 kg, healthy weight %2 to %3 kg, "
+                 "overweight %3 to %4 kg, obesity from %4 kg."),
+    // TRANSLATORS: the same as "At %1 cm, for age (%7): ...", followed by the person: %5 is the
+    // person's weight in kilograms and %6 the class ("healthy weight for age").
+    Translatable("At %1 cm, for age (%7): underweight below %2 kg, healthy weight %2 to %3 kg, "
+                 "overweight %3 to %4 kg, obesity from %4 kg; you: %5 kg, %6."),
+};
+
+constexpr ChartSentences kChildImperialSentences{
+    // TRANSLATORS: as "At %1 cm, for age (%7): ...", in inches and pounds.
+    Translatable("At %1 inches, for age (%7): underweight below %2 lbs, healthy weight %2 to %3 "
+                 "lbs, overweight %3 to %4 lbs, obesity from %4 lbs."),
+    // TRANSLATORS: as "At %1 cm, for age (%7): ...; you: %5 kg, %6.", in inches and pounds.
+    Translatable("At %1 inches, for age (%7): underweight below %2 lbs, healthy weight %2 to %3 "
+                 "lbs, overweight %3 to %4 lbs, obesity from %4 lbs; you: %5 lbs, %6."),
+};
+
+// Under 2: no bands. %1 the height, %5 the person's weight.
+constexpr ChartSentences kNoBandsMetricSentences{
+    // TRANSLATORS: the chart in words for a child under 2, whose chart has no bands: the CDC's
+    // BMI for age starts at 2 years. %1 is the height in centimetres with one decimal.
+    Translatable("At %1 cm: no weight classes, since BMI-for-age starts at 2 years."),
+    // TRANSLATORS: the same, followed by the person's weight in kilograms (%5).
+    Translatable("At %1 cm: no weight classes, since BMI-for-age starts at 2 years; you: %5 kg."),
+};
+
+constexpr ChartSentences kNoBandsImperialSentences{
+    // TRANSLATORS: as "At %1 cm: no weight classes, ...", in inches.
+    Translatable("At %1 inches: no weight classes, since BMI-for-age starts at 2 years."),
+    // TRANSLATORS: as "At %1 cm: no weight classes, ...; you: %5 kg.", in inches and pounds.
+    Translatable(
+        "At %1 inches: no weight classes, since BMI-for-age starts at 2 years; you: %5 lbs."),
+};
+
+const ChartSentences& SentencesFor(ChartReference reference, bool metric) {
+    switch (reference) {
+        case ChartReference::Adult:
+            break;
+        case ChartReference::CdcForAge:
+            return metric ? kChildMetricSentences : kChildImperialSentences;
+        case ChartReference::NoBands:
+            return metric ? kNoBandsMetricSentences : kNoBandsImperialSentences;
+    }
+    return metric ? kMetricSentences : kImperialSentences;
+}
+
 std::string_view ClassWordText(WeightClass weightClass) {
     switch (weightClass) {
         case WeightClass::Underweight:
@@ -106,7 +160,7 @@ namespace {
 
 // The sentence with a column's values filled in, and the person's where `you` is given.
 std::string ColumnSentence(const BmiChart& chart, int column, bool metric, char decimalSeparator,
-                           const std::string* yourWeight, WeightClass you) {
+                           const std::string* yourWeight, std::string_view you) {
     const auto limit = [&](SeriesId series) {
         return FormatFloat("0.0", chart.Series(series)->Points()[column].y, decimalSeparator);
     };
@@ -114,12 +168,13 @@ std::string ColumnSentence(const BmiChart& chart, int column, bool metric, char 
     const std::string normal = limit(kNormalLimit);
     const std::string over = limit(kOverweightLimit);
     const std::string& height = chart.Series(kAxisLabels)->Points()[column].label;
-    const ChartSentences& sentences = metric ? kMetricSentences : kImperialSentences;
+    const ChartSentences& sentences = SentencesFor(chart.Reference(), metric);
     if (yourWeight == nullptr) {
-        return FillIn(Translate(sentences.column), {height, under, normal, over});
+        return FillIn(Translate(sentences.column),
+                      {height, under, normal, over, "", "", kCdcReference});
     }
     return FillIn(Translate(sentences.withPerson),
-                  {height, under, normal, over, *yourWeight, WeightClassWord(you)});
+                  {height, under, normal, over, *yourWeight, you, kCdcReference});
 }
 
 }  // namespace
@@ -130,10 +185,15 @@ std::string WeightClassWord(WeightClass weightClass) {
 
 std::string DescribeColumn(const BmiChart& chart, int column, bool metric, char decimalSeparator) {
     if (column < 0 || column >= ColumnCount(chart)) return {};
-    return ColumnSentence(chart, column, metric, decimalSeparator, nullptr, WeightClass::Normal);
+    return ColumnSentence(chart, column, metric, decimalSeparator, nullptr, {});
 }
 
 std::string DescribeChart(const BmiChart& chart, bool metric, WeightClass you,
+                          char decimalSeparator) {
+    return DescribeChart(chart, metric, std::string_view(WeightClassWord(you)), decimalSeparator);
+}
+
+std::string DescribeChart(const BmiChart& chart, bool metric, std::string_view you,
                           char decimalSeparator) {
     const ChartShape* marker = chart.Shape();
     const int column = marker ? PersonColumn(*marker, ColumnCount(chart)) : -1;

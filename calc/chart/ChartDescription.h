@@ -25,6 +25,16 @@ namespace halvane {
 // off every column, has nothing to describe: "No chart for this height."
 [[nodiscard]] std::string DescribeChart(const BmiChart& chart, bool metric, WeightClass you,
                                         char decimalSeparator);
+// The same with the person's class as a word, in the words of the chart's reference: a child's
+// chart names the CDC's classes and the reference, one under 2 says it has no classes.
+//   boy of 8, 28.2 kg, 130 cm, "healthy weight for age" ->
+//     "At 130.0 cm, for age (CDC 2000 growth charts): underweight below 23.3 kg, healthy weight
+//      23.3 to 30.3 kg, overweight 30.3 to 33.9 kg, obesity from 33.9 kg; you: 28.2 kg, healthy
+//      weight for age."
+//   a child of 1, 10 kg, 75 cm ->
+//     "At 75.0 cm: no weight classes, since BMI-for-age starts at 2 years; you: 10.0 kg."
+[[nodiscard]] std::string DescribeChart(const BmiChart& chart, bool metric, std::string_view you,
+                                        char decimalSeparator);
 
 // The person's class as a word within a sentence, in the current language, where the sentence
 // does not agree it with the person: the chart in words ends with it, the copied result shows it.

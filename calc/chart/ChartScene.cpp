@@ -320,8 +320,9 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
     double legendTitlesWidth = 0;
     int rows = 0;
     for (std::size_t row = 0; row < kSeriesInDrawingOrder.size(); ++row) {
-        if (const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[row])) {
-            layout.legendTitles[row] = Translate(series->title);
+        const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[row]);
+        if (series != nullptr && !series->hidden) {
+            layout.legendTitles[row] = Translate(LegendTitleOf(chart, kSeriesInDrawingOrder[row]));
             legendTitlesWidth = std::max(legendTitlesWidth,
                                          metrics.Width(layout.legendTitles[row], FontRole::Legend));
             ++rows;
@@ -355,7 +356,7 @@ void AddSeries(const BmiChart& chart, const Mapping& map, const ChartSizes& size
                ChartScene& scene) {
     for (SeriesId id : kSeriesInDrawingOrder) {
         const ChartSeries* series = chart.Series(id);
-        if (series == nullptr) continue;
+        if (series == nullptr || series->hidden) continue;
         switch (series->kind) {
             case SeriesKind::Area:
                 AddArea(*series, map, scene.items);
@@ -422,7 +423,7 @@ void AddLegend(const BmiChart& chart, ChartLayout& layout, std::vector<SceneItem
     double rowY = layout.legend.y + sizes.legendPadding;
     for (std::size_t row = 0; row < kSeriesInDrawingOrder.size(); ++row) {
         const ChartSeries* series = chart.Series(kSeriesInDrawingOrder[row]);
-        if (series == nullptr) continue;
+        if (series == nullptr || series->hidden) continue;
         const RectF box{layout.legend.x + sizes.legendPadding,
                         rowY + (layout.rowHeight - swatch) / 2, swatch, swatch};
         items.emplace_back(FilledRect{box, ToRgb(series->colour)});

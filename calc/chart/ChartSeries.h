@@ -37,6 +37,8 @@ public:
     const SeriesKind kind;
     const std::string title;
     const TColor colour;  // shown in the legend
+    // Neither drawn nor in the legend; its points still span the axes and label the columns.
+    bool hidden = false;
 
 private:
     std::vector<ChartPoint> points;

@@ -32,4 +32,8 @@ struct BmiForAgeRow {
 // (cmake/EmbedCdcBmiForAge.cmake); nothing is read at run time.
 [[nodiscard]] std::span<const BmiForAgeRow> CdcBmiForAgeRows();
 
+// The table's name as the window gives it, the reference a child's answer names; not translated,
+// as a title is not.
+inline constexpr const char* kCdcReference = "CDC 2000 growth charts";
+
 }  // namespace halvane

@@ -28,6 +28,11 @@ float GetHeightCm(const CalculatorInput& input, const DecimalSymbol& symbol) {
                               EntryToFloat(input.inches, symbol) * kCentimetresPerInch);
 }
 
+std::optional<float> GetAgeYears(const CalculatorInput& input, const DecimalSymbol& symbol) {
+    if (input.age.find_first_not_of(' ') == std::string::npos) return std::nullopt;
+    return ReadMeasure(input.age, symbol);
+}
+
 float GetWaistCm(const CalculatorInput& input, const DecimalSymbol& symbol) {
     if (input.bMetric) return ReadMeasure(input.waist, symbol);
     return static_cast<float>(EntryToFloat(input.waist, symbol) * kCentimetresPerInch);
@@ -69,13 +74,27 @@ CalculatorResults Recalculate(const CalculatorInput& input, const SBmi& calculat
     results.weightClass = weightClass;
     const float heightCm = GetHeightCm(input, symbol);
     WeightRange healthy = HealthyWeightKg(heightCm, limits);
+    const std::optional<float> age = GetAgeYears(input, symbol);
+    results.ageRule = AgeRuleFor(age);
+    if (const BmiForAgeRow* row = age ? BmiForAgeRowFor(input.bMale, *age) : nullptr) {
+        results.forAge = BmiForAgeOf(*row, bmi);
+        float childIdeal = ChildIdealWeightKg(*row, heightCm);
+        if (!input.bMetric) childIdeal = static_cast<float>(childIdeal * kPoundsPerKilogram);
+        results.idealWeight = FormatFloat("0.0", childIdeal, symbol.written);
+        healthy = ChildHealthyWeightKg(*row, heightCm);
+    }
     if (!input.bMetric) healthy = InPounds(healthy);
     results.healthyFrom = FormatFloat("0.0", healthy.lowest, symbol.written);
     results.healthyUpTo = FormatFloat("0.0", healthy.upTo, symbol.written);
-    // An adult's bands: the window asks no age.
+    // Under 2 the table gives no median and no percentiles to weigh against.
+    if (results.ageRule == AgeRule::UnderTwo) {
+        results.idealWeight.clear();
+        results.healthyFrom.clear();
+        results.healthyUpTo.clear();
+    }
     if (!input.waist.empty()) {
-        results.waistToHeight = WaistToHeightFor(GetWaistCm(input, symbol), heightCm, std::nullopt,
-                                                 bmi, symbol.written);
+        results.waistToHeight =
+            WaistToHeightFor(GetWaistCm(input, symbol), heightCm, age, bmi, symbol.written);
     }
     return results;
 }
@@ -87,10 +106,30 @@ ChartArguments ChartArgumentsFor(const CalculatorInput& input, const DecimalSymb
     arguments.fromCm = static_cast<float>(double{arguments.heightCm} - 20);
     arguments.toCm = static_cast<float>(double{arguments.heightCm} + 20);
     arguments.metric = input.bMetric;
-    const ClassLimits& limits = ClassLimitsFor(input.background);
-    arguments.underBmi = limits.normalFrom;
-    arguments.normalBmi = limits.overweightFrom;
-    arguments.overBmi = limits.obeseFrom;
+    const std::optional<float> age = GetAgeYears(input, symbol);
+    switch (AgeRuleFor(age)) {
+        case AgeRule::Adult: {
+            const ClassLimits& limits = ClassLimitsFor(input.background);
+            arguments.underBmi = limits.normalFrom;
+            arguments.normalBmi = limits.overweightFrom;
+            arguments.overBmi = limits.obeseFrom;
+            break;
+        }
+        case AgeRule::BmiForAge:
+            if (const BmiForAgeRow* row = BmiForAgeRowFor(input.bMale, *age)) {
+                const ClassLimits limits = ChildClassLimits(*row);
+                arguments.underBmi = limits.normalFrom;
+                arguments.normalBmi = limits.overweightFrom;
+                arguments.overBmi = limits.obeseFrom;
+                arguments.medianBmi = ChildMedianBmi(*row);
+                arguments.reference = ChartReference::CdcForAge;
+            }
+            break;
+        case AgeRule::UnderTwo:
+            // The design's limits still span the axes; the bands are not drawn.
+            arguments.reference = ChartReference::NoBands;
+            break;
+    }
     return arguments;
 }
 

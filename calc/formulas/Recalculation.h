@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "BmiForAge.h"
 #include "ClassLimits.h"
 #include "DecimalSymbol.h"
 #include "SBmi.h"
@@ -28,6 +29,8 @@ struct CalculatorInput {
     FamilyBackground background = FamilyBackground::NotGiven;
     // In centimetres, or inches in lbs/feet/inches; optional: "" gives no ratio.
     std::string waist;
+    // In years, with an optional fraction ("10.5"); "" (or only spaces) is an adult.
+    std::string age;
 };
 
 // The texts the window shows, exactly as shown, and the class lblYouAre names.
@@ -42,7 +45,16 @@ struct CalculatorResults {
     std::string healthyUpTo;
     // The waist-to-height ratio: none where no waist is given or none can be worked out.
     std::optional<WaistToHeight> waistToHeight;
+    // Which answer the age asks for. Under 20 the class, the ideal weight and the healthy weights
+    // are the CDC's for the age and sex (`forAge`), and youAre and weightClass are not shown; under
+    // 2 there is no class (`forAge` empty), no ideal weight and no healthy range ("").
+    AgeRule ageRule = AgeRule::Adult;
+    std::optional<BmiForAgeResult> forAge;
 };
+
+// What the chart's bands stand for: the adult classes, the CDC's percentiles for the age and sex,
+// or nothing (under 2: the chart shows its axes and the person only).
+enum class ChartReference { Adult, CdcForAge, NoBands };
 
 // The arguments of one chart rebuild, every one a float as the chart takes them.
 struct ChartArguments {
@@ -59,6 +71,8 @@ struct ChartArguments {
     float medianBmi =
         (LimitsOf(WeightClass::Normal).lowestBmi + LimitsOf(WeightClass::Overweight).lowestBmi) / 2;
     bool metric = true;
+    // A child's: the limits P5, P85 and P95 and the median P50 of the row for the age and sex.
+    ChartReference reference = ChartReference::Adult;
 };
 
 // The weight in kilograms and the height in centimetres, whatever the unit system; in kg/cm the
@@ -73,6 +87,11 @@ struct ChartArguments {
 // What lblYouAre says of a BMI: 18.5 -> "You are: Normal".
 [[nodiscard]] std::string_view WeightClassText(float bmi);
 
+// The age in years; none for an entry that is empty or holds only spaces (an adult). Read as
+// every entry is: "10,5" -> 10.5;  "" -> none;  "abc" -> 0 (under 2).
+[[nodiscard]] std::optional<float> GetAgeYears(const CalculatorInput& input,
+                                               const DecimalSymbol& symbol);
+
 // The waist in centimetres, whatever the unit system: inches times 2.54 in lbs/feet/inches.
 [[nodiscard]] float GetWaistCm(const CalculatorInput& input, const DecimalSymbol& symbol);
 
@@ -86,10 +105,14 @@ struct ChartArguments {
 //   same, female                     -> "22.9", "64.1", "You are: Normal"
 //   154.32 lbs, 5 ft, 8.9 in, male   -> "22.9", "155.4", "You are: Normal"
 //   70;5 kg, 175 cm with ';'         -> "23;0", "70;5", "You are: Normal"
+//   age 8, boy, 30 kg, 134 cm (16.7) -> BmiForAge, healthy weight at the 69th percentile, ideal
+//                                       weight the row's median BMI at the height
+//   age 1                            -> UnderTwo, no class, ideal and healthy weights ""
 [[nodiscard]] CalculatorResults Recalculate(const CalculatorInput& input, const SBmi& calculator,
                                             const DecimalSymbol& symbol);
 
-// What the chart is rebuilt with: the person, and the 41 centimetres around the height.
+// What the chart is rebuilt with: the person, and the 41 centimetres around the height; a child's
+// limits from the row for the age and sex, none under 2.
 [[nodiscard]] ChartArguments ChartArgumentsFor(const CalculatorInput& input,
                                                const DecimalSymbol& symbol);
 

@@ -17,6 +17,7 @@ constexpr std::array kRoutes{
     EventRoute{editHeight,      TextChanged, &FormBehaviour::editWeightChange},
     EventRoute{editInches,      TextChanged, &FormBehaviour::editWeightChange},
     EventRoute{editWaist,       TextChanged, &FormBehaviour::editWeightChange},
+    EventRoute{editAge,         TextChanged, &FormBehaviour::editWeightChange},
     EventRoute{radioKgCm,       Clicked,     &FormBehaviour::radioKgCmClick},
     EventRoute{radioFeetInches, Clicked,     &FormBehaviour::radioFeetInchesClick},
     EventRoute{radioMale,       Clicked,     &FormBehaviour::radioMaleClick},

@@ -6,6 +6,7 @@
 #include "AdultResultText.h"
 #include "ChartDescription.h"
 #include "ChartSvg.h"
+#include "ChildResultText.h"
 #include "ControlCreation.h"
 #include "FirstRunMessage.h"
 #include "ResultText.h"
@@ -164,7 +165,8 @@ CalculatorInput FormBehaviour::Input() const {
             bMetric,
             bMale,
             background,
-            state[ControlId::editWaist].text};
+            state[ControlId::editWaist].text,
+            state[ControlId::editAge].text};
 }
 
 void FormBehaviour::SetText(ControlId id, std::string text) {
@@ -180,15 +182,22 @@ void FormBehaviour::btnCalculateClick() {
     const CalculatorResults results = Recalculate(input, calculator, symbol);
     SetText(ControlId::editIdealWeight, results.idealWeight);
     SetText(ControlId::editBMI, results.bmi);
-    ShowTranslated(ControlId::lblYouAre, results.youAre);
-    PutCaption(ControlId::lblHealthyWeight, HealthyWeightText(results, input.bMetric));
+    if (results.ageRule == AgeRule::Adult) {
+        ShowTranslated(ControlId::lblYouAre, results.youAre);
+    } else {
+        PutCaption(ControlId::lblYouAre, ForAgeClassText(results));
+    }
+    PutCaption(ControlId::lblHealthyWeight,
+               results.healthyFrom.empty() ? "" : HealthyWeightText(results, input.bMetric));
     PutCaption(ControlId::lblWaistToHeight, WaistToHeightText(results.waistToHeight));
     PutCaption(ControlId::lblWaistNote, WaistToHeightNote(results.waistToHeight));
+    PutCaption(ControlId::lblForAge, ForAgePercentileText(results));
+    PutCaption(ControlId::lblAgeNote, ForAgeBackgroundNote(results, input.background));
     const ChartArguments a = ChartArgumentsFor(input, symbol);
     FillChart(chart, a, symbol.written);
     ++state.chartFills;
     state[ControlId::chartBMI].description =
-        DescribeChart(chart, a.metric, results.weightClass, symbol.written);
+        DescribeChart(chart, a.metric, ResultClassWord(results), symbol.written);
 }
 
 std::string FormBehaviour::ChartTooltipAt(const ChartScene& shown, std::optional<PointF> pointer,

@@ -87,7 +87,7 @@ public:
     // The design's handlers, over the state. Each runs the others as the design says.
     // Reads the entries, shows the results and rebuilds the chart.
     void btnCalculateClick();
-    // Shared by editWeight, editHeight, editInches and editWaist.
+    // Shared by editWeight, editHeight, editInches, editWaist and editAge.
     void editWeightChange();
     void radioMaleClick();
     void radioFemaleClick();

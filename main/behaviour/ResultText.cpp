@@ -5,6 +5,7 @@
 #include "AdultResultText.h"
 #include "ChartDescription.h"
 #include "ChartMenu.h"
+#include "ChildResultText.h"
 #include "Translation.h"
 
 namespace halvane {
@@ -51,6 +52,20 @@ constexpr ResultSentences kImperialResults{
     Translatable("BMI %1 (%2); ideal weight %3 lbs; male"),
     // TRANSLATORS: the same as "BMI %1 (%2); ideal weight %3 lbs; male", for a woman.
     Translatable("BMI %1 (%2); ideal weight %3 lbs; female"),
+};
+
+// A child under 2 has no ideal weight (the CDC's table has no median before 2 years): the same
+// sentences without it, in either unit system.
+constexpr ResultSentences kNoIdealWeightResults{
+    // TRANSLATORS: the same as "BMI %1 (%2); ideal weight %3 kg; %4, male" for a child under 2,
+    // who has no ideal weight: %1 the BMI, %2 "no class under 2 years", %4 the entries.
+    Translatable("BMI %1 (%2); %4, male"),
+    // TRANSLATORS: the same as "BMI %1 (%2); %4, male", for a girl.
+    Translatable("BMI %1 (%2); %4, female"),
+    // TRANSLATORS: the same as "BMI %1 (%2); %4, male" where every entry is empty.
+    Translatable("BMI %1 (%2); male"),
+    // TRANSLATORS: the same as "BMI %1 (%2); male", for a girl.
+    Translatable("BMI %1 (%2); female"),
 };
 
 // One entry of the copied result with its unit. The numbers are any the user typed, whole or not,
@@ -149,25 +164,35 @@ bool PlainFileName(std::string_view name) {
 }  // namespace
 
 std::string ResultLine(const CalculatorInput& input, const CalculatorResults& results) {
-    const ResultSentences& sentences = input.bMetric ? kMetricResults : kImperialResults;
+    const ResultSentences& sentences = results.idealWeight.empty()
+                                           ? kNoIdealWeightResults
+                                           : (input.bMetric ? kMetricResults : kImperialResults);
     const std::string measurements = Measurements(input);
     std::string_view sentence = input.bMale ? sentences.male : sentences.female;
     if (measurements.empty()) {
         sentence = input.bMale ? sentences.maleNoEntries : sentences.femaleNoEntries;
     }
-    return FillIn(Translate(sentence), {results.bmi, WeightClassWord(results.weightClass),
-                                        results.idealWeight, measurements});
+    return FillIn(Translate(sentence),
+                  {results.bmi, ResultClassWord(results), results.idealWeight, measurements});
 }
 
 std::string ResultText(const CalculatorInput& input, const CalculatorResults& results,
                        const BmiChart& chart, char decimalSeparator) {
-    std::string text = ResultLine(input, results) + "\n" +
-                       HealthyWeightWithThresholdsText(results, input.bMetric, input.background);
+    std::string text = ResultLine(input, results);
+    // A child's thresholds are the CDC's whatever the background; under 2 there are none.
+    const std::string healthy =
+        results.ageRule != AgeRule::Adult
+            ? (results.healthyFrom.empty() ? "" : HealthyWeightText(results, input.bMetric))
+            : HealthyWeightWithThresholdsText(results, input.bMetric, input.background);
     for (const std::string& line :
-         {WaistToHeightText(results.waistToHeight), WaistToHeightNote(results.waistToHeight)}) {
+         {ForAgeAgeText(input, results), ForAgeClassText(results), ForAgePercentileText(results),
+          healthy, WaistToHeightText(results.waistToHeight),
+          WaistToHeightNote(results.waistToHeight),
+          ForAgeBackgroundNote(results, input.background)}) {
         if (!line.empty()) text += "\n" + line;
     }
-    return text + "\n" + DescribeChart(chart, input.bMetric, results.weightClass, decimalSeparator);
+    return text + "\n" +
+           DescribeChart(chart, input.bMetric, ResultClassWord(results), decimalSeparator);
 }
 
 std::string DefaultChartFileName() {

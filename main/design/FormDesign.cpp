@@ -22,8 +22,8 @@ constexpr unsigned kLeftTop = AnchorLeft | AnchorTop;
 // clang-format off
 constexpr std::array kControls{
     //            id               name               kind         parent       left top  w    h    text                                    tab visible checked readOnly max anchors        accessible                    autoSize label      value
-    ControlDesign{groupInfo,       "groupInfo",       GroupBox,    Window,      8,   8,   390, 439, Translatable("Your information"),       1,  true,   false,  false,   0,  kLeftTopRight, "",                           true,    {},        {}},
-    ControlDesign{chartBMI,        "chartBMI",        Chart,       Window,      8,   454, 390, 233, "",                                     0,  true,   false,  false,   0,  kAllSides,     Translatable("BMI Chart"),    true,    {},        {}},
+    ControlDesign{groupInfo,       "groupInfo",       GroupBox,    Window,      8,   8,   390, 471, Translatable("Your information"),       1,  true,   false,  false,   0,  kLeftTopRight, "",                           true,    {},        {}},
+    ControlDesign{chartBMI,        "chartBMI",        Chart,       Window,      8,   486, 390, 233, "",                                     0,  true,   false,  false,   0,  kAllSides,     Translatable("BMI Chart"),    true,    {},        {}},
     ControlDesign{groupSystem,     "groupSystem",     GroupBox,    groupInfo,   16,  16,  209, 41,  Translatable("System"),                 4,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{Label1,          "Label1",          Label,       groupInfo,   24,  72,  59,  13,  Translatable("Your weight:"),           -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{editWeight,      "editWeight",      Edit,        groupInfo,   96,  64,  57,  21,  kDefaultWeight,                         0,  true,   false,  false,   5,  kLeftTop,      Translatable("Your weight"),  true,    Label1,    lblWeight},
@@ -39,14 +39,14 @@ constexpr std::array kControls{
     ControlDesign{lblInches,       "lblInches",       Label,       groupInfo,   240, 104, 31,  13,  Translatable("inches"),                 -1, false,  false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{Label3,          "Label3",          Label,       groupInfo,   24,  128, 21,  13,  Translatable("Sex:"),                   -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{groupSex,        "groupSex",        GroupBox,    groupInfo,   96,  120, 89,  49,  "",                                     3,  true,   false,  false,   0,  kLeftTop,      Translatable("Sex"),          true,    {},        {}},
-    ControlDesign{GroupBox1,       "GroupBox1",       GroupBox,    groupInfo,   216, 120, 153, 49,  "",                                     10,  true,   false,  false,   0,  kLeftTop,      Translatable("Web link"),     true,    {},        {}},
+    ControlDesign{GroupBox1,       "GroupBox1",       GroupBox,    groupInfo,   216, 120, 153, 49,  "",                                     11,  true,   false,  false,   0,  kLeftTop,      Translatable("Web link"),     true,    {},        {}},
     ControlDesign{Label4,          "Label4",          Label,       groupInfo,   24,  184, 57,  13,  Translatable("Your BMI is:"),           -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
-    ControlDesign{editBMI,         "editBMI",         Edit,        groupInfo,   96,  176, 57,  21,  "",                                     8,  true,   false,  true,    0,  kLeftTop,      Translatable("Your BMI is"),  true,    Label4,    lblYouAre},
+    ControlDesign{editBMI,         "editBMI",         Edit,        groupInfo,   96,  176, 57,  21,  "",                                     9,  true,   false,  true,    0,  kLeftTop,      Translatable("Your BMI is"),  true,    Label4,    lblYouAre},
     // TRANSLATORS: the weight class label before the window has calculated; it then shows
     // "You are: Normal" and the like, and this should read as their start.
     ControlDesign{lblYouAre,       "lblYouAre",       Label,       groupInfo,   160, 184, 40,  13,  Translatable("You are:"),               -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{Label5,          "Label5",          Label,       groupInfo,   24,  216, 60,  13,  Translatable("Ideal weight:"),          -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
-    ControlDesign{editIdealWeight, "editIdealWeight", Edit,        groupInfo,   96,  208, 57,  21,  "",                                     9,  true,   false,  true,    0,  kLeftTop,      Translatable("Ideal weight"), true,    Label5,    lblIdealWeight},
+    ControlDesign{editIdealWeight, "editIdealWeight", Edit,        groupInfo,   96,  208, 57,  21,  "",                                     10,  true,   false,  true,    0,  kLeftTop,      Translatable("Ideal weight"), true,    Label5,    lblIdealWeight},
     ControlDesign{lblIdealWeight,  "lblIdealWeight",  Label,       groupInfo,   160, 216, 12,  13,  Translatable("kg"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // The healthy weights and the waist-to-height ratio: captions the form writes (AdultResultText).
     ControlDesign{lblHealthyWeight, "lblHealthyWeight", Label,     groupInfo,   24,  240, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
@@ -62,6 +62,17 @@ constexpr std::array kControls{
     ControlDesign{lblWaist,        "lblWaist",        Label,       groupInfo,   160, 382, 14,  13,  Translatable("cm"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{lblWaistToHeight, "lblWaistToHeight", Label,     groupInfo,   24,  402, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{lblWaistNote,    "lblWaistNote",    Label,       groupInfo,   24,  418, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    // The age, in the waist's row: optional, an adult where it stays empty; for a child the
+    // class, the percentile and the chart follow the CDC's table (ChildResultText).
+    // TRANSLATORS: the caption before the optional age entry, in years.
+    ControlDesign{lblYourAge,      "lblYourAge",      Label,       groupInfo,   224, 380, 47,  13,  Translatable("Your age:"),              -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    // TRANSLATORS: the screen reader's name of the age entry, which may stay empty; its unit
+    // follows as the description.
+    ControlDesign{editAge,         "editAge",         Edit,        groupInfo,   284, 372, 41,  21,  "",                                     8,  true,   false,  false,   5,  kLeftTop,      Translatable("Your age"),     true,    lblYourAge, lblAge},
+    // TRANSLATORS: the unit after the age entry.
+    ControlDesign{lblAge,          "lblAge",          Label,       groupInfo,   332, 380, 26,  13,  Translatable("years"),                  -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{lblForAge,       "lblForAge",       Label,       groupInfo,   24,  434, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{lblAgeNote,      "lblAgeNote",      Label,       groupInfo,   24,  450, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{btnCalculate,    "btnCalculate",    Button,      groupInfo,   254, 24,  75,  25,  Translatable("Calculate"),              5,  false,  false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{radioKgCm,       "radioKgCm",       RadioButton, groupSystem, 16,  16,  73,  17,  Translatable("kg/cm"),                  0,  true,   true,   false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{radioFeetInches, "radioFeetInches", RadioButton, groupSystem, 96,  16,  105, 17,  Translatable("lbs/feet/inches"),        1,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
@@ -91,9 +102,9 @@ constexpr std::array kControls{
 // clang-format on
 
 // The seed's 413 x 529 (client 405 x 495, least 400 x 517), each 198 taller for the rows below
-// the ideal weight.
+// the ideal weight and 32 more for a child's two result lines.
 constexpr WindowDesign kWindow{
-    "Brevalo Free Halvane 1.0", 413, 727, 405, 693, 400, 715, "MS Sans Serif", -11};
+    "Brevalo Free Halvane 1.0", 413, 759, 405, 725, 400, 747, "MS Sans Serif", -11};
 
 constexpr LinkStyle kLinkStyle{0xFF0000, true, true, true};  // clBlue, underlined, centred, hand
 

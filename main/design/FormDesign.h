@@ -58,6 +58,11 @@ enum class ControlId {
     lblWaist,
     lblWaistToHeight,
     lblWaistNote,
+    lblYourAge,
+    editAge,
+    lblAge,
+    lblForAge,
+    lblAgeNote,
     btnCalculate,
 };
 

@@ -469,6 +469,30 @@ void LanguageTest::nothingIsCut() {
         }
         window->resize(opened);
     }
+    // A child's lines, with a background chosen so that the note shows too: each class of a boy of
+    // 8 at the default height (his P5, P85 and P95 at 42.3, 55.0 and 61.5 kg), severe obesity
+    // the longest, and a child under 2.
+    TypeInto(Find<QLineEdit>(*window, "editWaist"), QString());
+    Click(Find(*window, "radioLowerThresholds"));
+    const QStringList childWeights = metric ? QStringList{"35", "50", "58", "65", "110"}
+                                            : QStringList{"77", "110", "128", "143", "243"};
+    for (const QString& age : {QStringLiteral("8"), QStringLiteral("1")}) {
+        TypeInto(Find<QLineEdit>(*window, "editAge"), age);
+        for (const QString& weight : childWeights) {
+            TypeInto(Find<QLineEdit>(*window, "editWeight"), weight);
+            QVERIFY(!CaptionOf(*window, "lblAgeNote").isEmpty());
+            for (const QSize size : {opened, QSize(1, 1)}) {
+                window->resize(size);
+                const QString cut = FirstCut(*window);
+                QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 x %2, age %3, %4: ")
+                                                       .arg(window->width())
+                                                       .arg(window->height())
+                                                       .arg(age, weight) +
+                                                   cut));
+            }
+            window->resize(opened);
+        }
+    }
 }
 
 void LanguageTest::decimalSeparatorFollowsTheLocaleNotTheLanguage() {

@@ -145,7 +145,7 @@ void OpeningTest::fitsItsScreen() {
     QVERIFY(window->minimumHeight() + frame.height <= area.height());
     QVERIFY(window->minimumWidth() + frame.width <= area.width());
     // The chart gave up the height, nothing above it moved.
-    QCOMPARE(Find(*window, "groupInfo")->geometry().height(), Scaled(439, dpi));
+    QCOMPARE(Find(*window, "groupInfo")->geometry().height(), Scaled(471, dpi));
 }
 
 void OpeningTest::axisLabelCases() {

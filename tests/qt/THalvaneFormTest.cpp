@@ -18,6 +18,8 @@
 #include "AdultCases.h"
 #include "ChartBandCases.h"
 #include "ChartWidget.h"
+#include "ChildBandCases.h"
+#include "ChildCases.h"
 #include "ChoiceCases.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
@@ -127,6 +129,9 @@ private slots:
     void unitSwitchCases();
     void adultCases_data() { AddRows(testing::kAdultCases); }
     void adultCases();
+    void childCases_data() { AddRows(testing::kChildCases); }
+    void childCases();
+    void anAgeTakenAwayLeavesTodaysWindow();
     void fieldTellingCases_data() { AddRows(testing::kFieldTellingCases); }
     void fieldTellingCases();
     void typingLimitCases_data() { AddRows(testing::kTypingLimitCases); }
@@ -153,6 +158,8 @@ private slots:
     void resizeCases();
     void screenshotShowsBandsAndMarker();
     void chartBandCases_data() { AddRows(testing::kChartBandCases); }
+    void childBandCases_data() { AddRows(testing::kChildBandCases); }
+    void childBandCases();
     void chartBandCases();
 
 private:
@@ -162,7 +169,7 @@ private:
 void THalvaneFormTest::controlsFollowTheDesign() {
     const auto window = StartedWindow(user);
     QCOMPARE(window->windowTitle(), QStringLiteral("Brevalo Free Halvane 1.0"));
-    QCOMPARE(window->size(), QSize(window->Scaled(405), window->Scaled(693)));
+    QCOMPARE(window->size(), QSize(window->Scaled(405), window->Scaled(725)));
     // A caption of the font that comes nearer its entry than the gap moves the entries' column
     // right, and every column after it in the entries' rows by as much; the hidden button in the
     // units' row stays.
@@ -430,6 +437,78 @@ void THalvaneFormTest::adultCases() {
     QCOMPARE(TextOf(*window, "editHeight"), QString::fromUtf8(c.heightShown));
     QCOMPARE(TextOf(*window, "editWaist"), QString::fromUtf8(c.waistShown));
     QCOMPARE(CaptionOf(*window, "lblWaist"), QString::fromUtf8(c.waistUnit));
+}
+
+void THalvaneFormTest::childCases() {
+    QFETCH(int, row);
+    const testing::ChildCase& c = testing::kChildCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    Click(Find(*window, DesignOf(c.background).name.data()));
+    if (!c.male) Click(Find(*window, "radioFemale"));
+    if (!c.metric) Click(Find(*window, "radioFeetInches"));
+    TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.weight));
+    TypeInto(Find<QLineEdit>(*window, "editHeight"), QString::fromUtf8(c.height));
+    if (!c.metric) TypeInto(Find<QLineEdit>(*window, "editInches"), QString::fromUtf8(c.inches));
+    TypeInto(Find<QLineEdit>(*window, "editAge"), QString::fromUtf8(c.age));
+    TypeInto(Find<QLineEdit>(*window, "editWaist"), QString::fromUtf8(c.waist));
+    if (c.switches >= 1) Click(Find(*window, "radioFeetInches"));
+    if (c.switches >= 2) Click(Find(*window, "radioKgCm"));
+    QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.youAre));
+    QCOMPARE(CaptionOf(*window, "lblForAge"), QString::fromUtf8(c.forAge));
+    QCOMPARE(CaptionOf(*window, "lblHealthyWeight"), QString::fromUtf8(c.healthyWeight));
+    QCOMPARE(CaptionOf(*window, "lblWaistToHeight"), QString::fromUtf8(c.waistToHeight));
+    QCOMPARE(CaptionOf(*window, "lblAgeNote"), QString::fromUtf8(c.ageNote));
+    QCOMPARE(TextOf(*window, "editAge"), QString::fromUtf8(c.age));
+}
+
+// A child's answer shown and the age taken away again, key by key: the window is today's, pixel
+// for pixel, as a fresh window paints it; no line of the child's answer, no band or legend of the
+// child's chart is left.
+void THalvaneFormTest::anAgeTakenAwayLeavesTodaysWindow() {
+    user.Reset();
+    user.WriteSettings("[Options]\nRunFirst=0\n");
+    const auto shown = [](const THalvaneForm& window) {
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    const auto travelled = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
+    travelled->FormCreate();
+    travelled->show();
+    QVERIFY(QTest::qWaitForWindowExposed(travelled.get()));
+    const auto retype = [&](const char* name, const QString& text) {
+        auto* entry = Find<QLineEdit>(*travelled, name);
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_End);
+        while (!entry->text().isEmpty()) {
+            QTest::keyClick(entry, Qt::Key_Backspace);
+            (void)shown(*travelled);
+        }
+        for (const QChar key : text) {
+            QTest::keyClicks(entry, QString(key));
+            (void)shown(*travelled);
+        }
+    };
+    retype("editWeight", "97");
+    retype("editHeight", "170");
+    retype("editAge", "15");
+    QCOMPARE(CaptionOf(*travelled, "lblYouAre"), QStringLiteral("BMI-for-age: Severe obesity"));
+    retype("editAge", "1");
+    QCOMPARE(CaptionOf(*travelled, "lblYouAre"), QStringLiteral("BMI-for-age starts at 2 years."));
+    retype("editAge", "");
+    retype("editWeight", "70");
+    retype("editHeight", "175");
+
+    const auto fresh = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
+    fresh->FormCreate();
+    fresh->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+    for (THalvaneForm* window : {travelled.get(), fresh.get()}) {
+        if (QWidget* focused = window->focusWidget()) focused->clearFocus();
+    }
+    const QImage before = shown(*travelled);
+    const QImage after = shown(*fresh);
+    QCOMPARE(before.size(), after.size());
+    QVERIFY(before == after);
 }
 
 namespace {
@@ -852,6 +931,28 @@ void THalvaneFormTest::chartBandCases() {
     const PointF at = testing::PersonsColumnAt(window->Chart().Scene(), c.kg);
     const QColor shown = chart.pixelColor(QPoint(int(at.x * scale), int(at.y * scale)));
     QCOMPARE(shown.rgb() & 0xFFFFFFu, c.rgb);
+}
+
+// A child's bands follow the CDC table's percentile curves, on the screen's pixels; under 2 there
+// are none.
+void THalvaneFormTest::childBandCases() {
+    QFETCH(int, row);
+    const testing::ChildBandCase& c = testing::kChildBandCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    if (!c.male) Click(Find(*window, "radioFemale"));
+    TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.weight));
+    TypeInto(Find<QLineEdit>(*window, "editHeight"), QString::fromUtf8(c.height));
+    TypeInto(Find<QLineEdit>(*window, "editAge"), QString::fromUtf8(c.age));
+    const QImage chart = ChartOnScreen(*window);
+    const double scale = chart.width() / double(Find(*window, "chartBMI")->width());
+    const double kg = testing::SampleKg(c, std::stod(c.age), std::stod(c.height));
+    const PointF at = testing::PersonsColumnAt(window->Chart().Scene(), kg);
+    const QColor shown = chart.pixelColor(QPoint(int(at.x * scale), int(at.y * scale)));
+    if (c.rgb == 0) {
+        QVERIFY2(!testing::IsBandColour(shown.rgb() & 0xFFFFFFu), qPrintable(shown.name()));
+    } else {
+        QCOMPARE(shown.rgb() & 0xFFFFFFu, c.rgb);
+    }
 }
 
 HALVANE_QT_TEST_MAIN(THalvaneFormTest)

@@ -52,6 +52,7 @@ inline constexpr std::array kAccessibleCases{
                                                                                                AccessibleRole::RadioButton},
     AccessibleCase{ControlId::radioOtherBackground, "Other",               "",                         AccessibleRole::RadioButton},
     AccessibleCase{ControlId::editWaist,       "Your waist",               "cm",                       AccessibleRole::Text},
+    AccessibleCase{ControlId::editAge,         "Your age",                 "years",                    AccessibleRole::Text},
     AccessibleCase{ControlId::lblLink,         "%1",                       "Click here to visit %1",   AccessibleRole::Link},
     AccessibleCase{ControlId::chartBMI,        "BMI Chart",                kChartInWordsAtTheStart,    AccessibleRole::Chart},
 };

@@ -12,7 +12,7 @@
 // stops), the Qt window and the Win32 window walk this one table.
 namespace halvane::testing {
 
-inline constexpr std::size_t kMaxTabStops = 12;
+inline constexpr std::size_t kMaxTabStops = 13;
 
 struct TabOrderCase {
     const char* name;
@@ -26,16 +26,16 @@ struct TabOrderCase {
 inline constexpr std::array kTabOrderCases{
     TabOrderCase{"as opened, kg/cm and male", true, true,
                  {ControlId::editHeight, ControlId::radioMale, ControlId::radioKgCm,
-                  ControlId::radioNotGiven, ControlId::editWaist, ControlId::editBMI,
-                  ControlId::editIdealWeight, ControlId::lblLink, ControlId::chartBMI,
-                  ControlId::editWeight}},
+                  ControlId::radioNotGiven, ControlId::editWaist, ControlId::editAge,
+                  ControlId::editBMI, ControlId::editIdealWeight, ControlId::lblLink,
+                  ControlId::chartBMI, ControlId::editWeight}},
     // The inches entry, once shown, comes right after the height; each pair is entered on its
     // checked button.
     TabOrderCase{"lbs/feet/inches and female", false, false,
                  {ControlId::editHeight, ControlId::editInches, ControlId::radioFemale,
                   ControlId::radioFeetInches, ControlId::radioNotGiven, ControlId::editWaist,
-                  ControlId::editBMI, ControlId::editIdealWeight, ControlId::lblLink,
-                  ControlId::chartBMI, ControlId::editWeight}},
+                  ControlId::editAge, ControlId::editBMI, ControlId::editIdealWeight,
+                  ControlId::lblLink, ControlId::chartBMI, ControlId::editWeight}},
 };
 // clang-format on
 

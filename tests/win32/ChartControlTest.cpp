@@ -9,6 +9,7 @@
 #include "ChartBandCases.h"
 #include "ChartControl.h"
 #include "ChartFocusRing.h"
+#include "ChildBandCases.h"
 #include "ControlLayout.h"
 #include "LinkColour.h"
 #include "Recalculation.h"
@@ -196,6 +197,34 @@ TEST(ChartControlTest, SharedChartBandCases) {
                                                     static_cast<int>(at.x));
         ASSERT_LT(index, shown.size());
         EXPECT_EQ(shown[index], c.rgb);
+        CloseWindow(opened);
+    }
+}
+
+// A child's bands follow the CDC table's percentile curves, on the screen's pixels; under 2 there
+// are none.
+TEST(ChartControlTest, SharedChildBandCases) {
+    for (const testing::ChildBandCase& c : testing::kChildBandCases) {
+        SCOPED_TRACE(c.name);
+        auto opened = testing::OpenRanBeforeWindow();
+        const HWND window = opened->Window();
+        if (!c.male) Click(window, ControlId::radioFemale);
+        SetTextOf(window, ControlId::editWeight, c.weight);
+        SetTextOf(window, ControlId::editHeight, c.height);
+        SetTextOf(window, ControlId::editAge, c.age);
+        const std::vector<std::uint32_t> shown = ChartOnScreen(window);
+        RECT client;
+        GetClientRect(Item(window, ControlId::chartBMI), &client);
+        const double kg = testing::SampleKg(c, std::stod(c.age), std::stod(c.height));
+        const PointF at = testing::PersonsColumnAt(ChartOf(window).Scene(), kg);
+        const auto index = static_cast<std::size_t>(static_cast<int>(at.y) * client.right +
+                                                    static_cast<int>(at.x));
+        ASSERT_LT(index, shown.size());
+        if (c.rgb == 0) {
+            EXPECT_FALSE(testing::IsBandColour(shown[index])) << std::hex << shown[index];
+        } else {
+            EXPECT_EQ(shown[index], c.rgb);
+        }
         CloseWindow(opened);
     }
 }

@@ -182,6 +182,10 @@ TEST(LanguageTest, FirstRunMessageIsTheCatalogues) {
 
 // Every caption shows whole and no control runs into another, in both unit systems and with every
 // class, as the window opens and at the least size it can be made.
+// A boy of 8 at 175 cm has his P5, P85 and P95 at 42.3, 55.0 and 61.5 kg.
+constexpr const char* kChildKilograms[] = {"35", "50", "58", "65", "110"};
+constexpr const char* kChildPounds[] = {"77", "110", "128", "143", "243"};
+
 TEST(LanguageTest, NothingIsCut) {
     std::vector<std::string_view> languages{""};  // the design's own captions first
     for (const LanguageCase& c : kLanguages) languages.push_back(c.language);
@@ -216,6 +220,21 @@ TEST(LanguageTest, NothingIsCut) {
                     ExpectEveryTextFits(window);
                     ExpectControlsInsideTheirParentsAndApart(window);
                 }
+                // A child's lines with the note a chosen background brings: each class of a boy
+                // of 8 at the opening height, severe obesity the longest, and a child under 2.
+                Click(window, ControlId::radioLowerThresholds);
+                for (const char* age : {"8", "1"}) {
+                    Type(window, ControlId::editAge, age);
+                    for (const char* weight : metric ? kChildKilograms : kChildPounds) {
+                        SCOPED_TRACE(std::string("age ") + age + ", " + weight);
+                        Type(window, ControlId::editWeight, weight);
+                        ASSERT_FALSE(ShownText(window, ControlId::lblAgeNote).empty());
+                        ExpectEveryTextFits(window);
+                        ExpectControlsInsideTheirParentsAndApart(window);
+                    }
+                }
+                Type(window, ControlId::editAge, "");
+                Click(window, ControlId::radioNotGiven);
             }
         }
         testing::CloseWindow(form);

@@ -15,6 +15,7 @@
 #include <oleacc.h>
 
 #include "AdultCases.h"
+#include "ChildCases.h"
 #include "ChoiceCases.h"
 #include "CloseKeyCases.h"
 #include "CommaLocaleCases.h"
@@ -322,6 +323,30 @@ TEST_F(THalvaneFormTest, SharedAdultCases) {
     }
 }
 
+TEST_F(THalvaneFormTest, SharedChildCases) {
+    for (const testing::ChildCase& c : testing::kChildCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Click(window, c.background);
+        if (!c.male) Click(window, ControlId::radioFemale);
+        if (!c.metric) Click(window, ControlId::radioFeetInches);
+        Type(window, ControlId::editWeight, c.weight);
+        Type(window, ControlId::editHeight, c.height);
+        if (!c.metric) Type(window, ControlId::editInches, c.inches);
+        Type(window, ControlId::editAge, c.age);
+        Type(window, ControlId::editWaist, c.waist);
+        if (c.switches >= 1) Click(window, ControlId::radioFeetInches);
+        if (c.switches >= 2) Click(window, ControlId::radioKgCm);
+        EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
+        EXPECT_EQ(Text(ControlId::lblForAge), c.forAge);
+        EXPECT_EQ(Text(ControlId::lblHealthyWeight), c.healthyWeight);
+        EXPECT_EQ(Text(ControlId::lblWaistToHeight), c.waistToHeight);
+        EXPECT_EQ(Text(ControlId::lblAgeNote), c.ageNote);
+        EXPECT_EQ(Text(ControlId::editAge), c.age);
+    }
+}
+
 // The dialog manager's own walk, as Tab moves the focus.
 TEST_F(THalvaneFormTest, SharedTabOrderCases) {
     for (const testing::TabOrderCase& c : testing::kTabOrderCases) {
@@ -397,14 +422,14 @@ TEST_F(THalvaneFormTest, CannotBeMadeSmallerThanTheDesignsMinimum) {
     // At the least size the web box ends at the information box's margin: a first column the
     // font moved right widens the least size by as much.
     EXPECT_EQ(info.ptMinTrackSize.x, 400 + EntriesLeft(window) - 104);
-    EXPECT_EQ(info.ptMinTrackSize.y, 715);
+    EXPECT_EQ(info.ptMinTrackSize.y, 747);
 }
 
 TEST_F(THalvaneFormTest, OpensAtTheDesignsClientSize) {
     RECT client;
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, 405);
-    EXPECT_EQ(client.bottom, 693);
+    EXPECT_EQ(client.bottom, 725);
 }
 
 // The link's look as the shared table has it, on a light window; its tooltip.
@@ -796,6 +821,47 @@ void Settle(HWND window) {
 }
 
 // Each step is shown before the next; the screen at the end is compared with a fresh window's.
+// A child's answer shown and the age taken away again, key by key: the window is today's, pixel
+// for pixel, as a fresh window paints it; no line of the child's answer, no band or legend of the
+// child's chart is left.
+TEST_F(THalvaneFormTest, AnAgeTakenAwayLeavesTodaysWindow) {
+    const auto retype = [&](ControlId id, std::string_view text) {
+        const HWND entry = Item(window, id);
+        SendMessageA(entry, EM_SETSEL, 5, 5);
+        while (!Text(id).empty()) {
+            SendMessageA(entry, WM_CHAR, VK_BACK, 0);
+            Settle(window);
+        }
+        for (const char key : text) {
+            SendMessageA(entry, WM_CHAR, static_cast<unsigned char>(key), 0);
+            Settle(window);
+        }
+    };
+    retype(ControlId::editWeight, "97");
+    retype(ControlId::editHeight, "170");
+    retype(ControlId::editAge, "15");
+    EXPECT_EQ(Text(ControlId::lblYouAre), "BMI-for-age: Severe obesity");
+    retype(ControlId::editAge, "1");
+    EXPECT_EQ(Text(ControlId::lblYouAre), "BMI-for-age starts at 2 years.");
+    retype(ControlId::editAge, "");
+    retype(ControlId::editWeight, "70");
+    retype(ControlId::editHeight, "175");
+    SetFocus(Item(window, ControlId::radioKgCm));
+    RECT travelledClient;
+    const std::vector<DWORD> travelled = ClientOnScreen(window, travelledClient);
+    form.reset();
+
+    form = testing::OpenRanBeforeWindow();
+    window = form->Window();
+    SetFocus(Item(window, ControlId::radioKgCm));
+    RECT freshClient;
+    const std::vector<DWORD> fresh = ClientOnScreen(window, freshClient);
+    ASSERT_EQ(travelledClient.right, freshClient.right);
+    ASSERT_EQ(travelledClient.bottom, freshClient.bottom);
+    ASSERT_EQ(travelled.size(), fresh.size());
+    EXPECT_TRUE(SamePixels(fresh, travelled, freshClient));
+}
+
 TEST_F(THalvaneFormTest, SharedUsersPathCases) {
     for (const testing::UsersPathCase& c : testing::kUsersPathCases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,9 +14,11 @@
 
 #include "AccessibleCases.h"
 #include "AdultCases.h"
+#include "CdcBmiForAge.h"
 #include "ChartDescription.h"
 #include "ChartMenuCases.h"
 #include "ChartScene.h"
+#include "ChildCases.h"
 #include "ChoiceCases.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
@@ -512,6 +515,124 @@ TEST_F(FormBehaviourTest, AdultCases) {
         EXPECT_EQ(caseView.shown[ControlId::editWaist], c.waistShown);
         EXPECT_EQ(caseView.shown[ControlId::lblWaist], c.waistUnit);
     }
+}
+
+// The CDC table's own answer for a child, read from its rows here rather than through the core:
+// the row at the whole month's middle, the class from its P5, P85 and P95 columns and 120% of P95,
+// and the whole percentile from its L, M and S.
+struct TableAnswer {
+    std::string weightClass;
+    long percentile = 0;
+};
+
+std::optional<TableAnswer> FromTheTable(bool male, double years, double bmi) {
+    const double months = years * 12;
+    const double rowMonths = months == 24 ? 24 : std::floor(months) + 0.5;
+    for (const BmiForAgeRow& row : CdcBmiForAgeRows()) {
+        if (row.male != male || row.ageMonths != rowMonths) continue;
+        TableAnswer answer;
+        if (bmi >= row.p95 && (bmi >= 1.2 * row.p95 || bmi >= 35)) {
+            answer.weightClass = "Severe obesity";
+        } else if (bmi >= row.p95) {
+            answer.weightClass = "Obesity";
+        } else if (bmi >= row.p85) {
+            answer.weightClass = "Overweight";
+        } else if (bmi >= row.p5) {
+            answer.weightClass = "Healthy weight";
+        } else {
+            answer.weightClass = "Underweight";
+        }
+        const double z = (std::pow(bmi / row.m, row.l) - 1) / (row.l * row.s);
+        answer.percentile = std::lround(50 * std::erfc(-z / std::sqrt(2.0)));
+        return answer;
+    }
+    return std::nullopt;
+}
+
+TEST_F(FormBehaviourTest, ChildCases) {
+    for (const testing::ChildCase& c : testing::kChildCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.Open(caseForm);
+        caseView.Click(c.background);
+        if (!c.male) caseView.Click(ControlId::radioFemale);
+        if (!c.metric) caseView.Click(ControlId::radioFeetInches);
+        caseView.Type(ControlId::editWeight, c.weight);
+        caseView.Type(ControlId::editHeight, c.height);
+        if (!c.metric) caseView.Type(ControlId::editInches, c.inches);
+        caseView.Type(ControlId::editAge, c.age);
+        caseView.Type(ControlId::editWaist, c.waist);
+        if (c.switches >= 1) caseView.Click(ControlId::radioFeetInches);
+        if (c.switches >= 2) caseView.Click(ControlId::radioKgCm);
+        EXPECT_EQ(caseView.shown[ControlId::lblYouAre], c.youAre);
+        EXPECT_EQ(caseView.shown[ControlId::lblForAge], c.forAge);
+        EXPECT_EQ(caseView.shown[ControlId::lblHealthyWeight], c.healthyWeight);
+        EXPECT_EQ(caseView.shown[ControlId::lblWaistToHeight], c.waistToHeight);
+        EXPECT_EQ(caseView.shown[ControlId::lblAgeNote], c.ageNote);
+        EXPECT_EQ(caseView.shown[ControlId::editAge], c.age);
+
+        const std::string tableClass = c.tableClass;
+        if (tableClass.empty()) continue;
+        const double weightKg = c.metric ? std::stod(c.weight) : std::stod(c.weight) * 0.45359237;
+        const double heightM = c.metric ? std::stod(c.height) / 100
+                                        : (std::stod(c.height) * 12 + std::stod(c.inches)) * 0.0254;
+        std::string age = c.age;
+        std::replace(age.begin(), age.end(), ',', '.');
+        const auto answer = FromTheTable(c.male, std::stod(age), weightKg / (heightM * heightM));
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->weightClass, tableClass);
+        EXPECT_EQ(answer->percentile, c.tablePercentile);
+        EXPECT_EQ(std::string(c.youAre), "BMI-for-age: " + tableClass);
+    }
+}
+
+// A child's chart in words, which the tooltip and a screen reader give, names the reference and
+// says the CDC's classes at the weights of the row's P5, P85 and P95; the copied result says the
+// same. The boy of 8's row (96.5 months) has them at BMI 13.80, 17.96 and 20.07: 23.3, 30.3 and
+// 33.9 kg at 130 cm.
+TEST_F(FormBehaviourTest, AChildsChartInWordsNamesTheReference) {
+    Create();
+    view.Type(ControlId::editWeight, "28.2");
+    view.Type(ControlId::editHeight, "130");
+    view.Type(ControlId::editAge, "8");
+    EXPECT_EQ(form->DescriptionOf(ControlId::chartBMI),
+              "At 130.0 cm, for age (CDC 2000 growth charts): underweight below 23.3 kg, healthy "
+              "weight 23.3 to 30.3 kg, overweight 30.3 to 33.9 kg, obesity from 33.9 kg; you: "
+              "28.2 kg, healthy weight for age.");
+    EXPECT_EQ(DescribeColumn(form->Chart(), 20, true, '.'),
+              "At 130.0 cm, for age (CDC 2000 growth charts): underweight below 23.3 kg, healthy "
+              "weight 23.3 to 30.3 kg, overweight 30.3 to 33.9 kg, obesity from 33.9 kg.");
+    EXPECT_EQ(form->DescriptionOf(ControlId::editBMI), "BMI-for-age: Healthy weight");
+    form->ChartActionChosen(ChartAction::CopyResult);
+    EXPECT_EQ(view.copiedText,
+              "BMI 16.7 (healthy weight for age); ideal weight 26.7 kg; 28.2 kg, 130 cm, male\n"
+              "Age in years: 8\n"
+              "BMI-for-age: Healthy weight\n"
+              "69th percentile for age (CDC 2000 growth charts)\n"
+              "Healthy weight: 23.3 to 30.3 kg\n"
+              "At 130.0 cm, for age (CDC 2000 growth charts): underweight below 23.3 kg, healthy "
+              "weight 23.3 to 30.3 kg, overweight 30.3 to 33.9 kg, obesity from 33.9 kg; you: "
+              "28.2 kg, healthy weight for age.");
+
+    // Under 2 the chart has no bands to describe, and says why.
+    view.Type(ControlId::editWeight, "10");
+    view.Type(ControlId::editHeight, "75");
+    view.Type(ControlId::editAge, "1");
+    EXPECT_EQ(form->DescriptionOf(ControlId::chartBMI),
+              "At 75.0 cm: no weight classes, since BMI-for-age starts at 2 years; you: 10.0 kg.");
+    // Nor an ideal weight, which the copied line then leaves out.
+    EXPECT_EQ(view.shown[ControlId::editIdealWeight], "");
+    form->ChartActionChosen(ChartAction::CopyResult);
+    EXPECT_EQ(view.copiedText,
+              "BMI 17.8 (no class under 2 years); 10 kg, 75 cm, male\n"
+              "Age in years: 1\n"
+              "BMI-for-age starts at 2 years.\n"
+              "At 75.0 cm: no weight classes, since BMI-for-age starts at 2 years; you: 10.0 kg.");
+    // And with the age taken away, the adult's words again.
+    view.Type(ControlId::editAge, "");
+    EXPECT_EQ(form->DescriptionOf(ControlId::chartBMI).rfind("At 75.0 cm: underweight below", 0),
+              0u);
 }
 
 // The chart in words, which the tooltip and a screen reader give, says the chosen thresholds'

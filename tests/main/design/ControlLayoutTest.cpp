@@ -28,16 +28,16 @@ TEST(ControlLayout, PlacesControlsByDesignAnchorsAndDpi) {
     };
     // clang-format off
     const Case cases[] = {
-        {"window child at design size",            ControlId::chartBMI,    405, 693, 96,  {8, 454, 390, 233},  {8, 454, 390, 233}},
-        {"group child adds the group's place",     ControlId::editWeight,  405, 693, 96,  {104, 72, 57, 21},   {96, 64, 57, 21}},
-        {"nested group child adds both groups",    ControlId::radioFemale, 405, 693, 96,  {112, 152, 73, 17},  {8, 24, 73, 17}},
-        {"link inside the web box",                ControlId::lblLink,     405, 693, 96,  {248, 156, 97, 13},  {24, 28, 97, 13}},
-        {"chart grows right and down",             ControlId::chartBMI,    505, 793, 96,  {8, 454, 490, 333},  {8, 454, 490, 333}},
-        {"information box widens only",            ControlId::groupInfo,   505, 793, 96,  {8, 8, 490, 439},    {8, 8, 490, 439}},
-        {"left-top control in a widened box stays", ControlId::GroupBox1,  505, 793, 96,  {224, 128, 153, 49}, {216, 120, 153, 49}},
-        {"smaller than the design: no negative size", ControlId::chartBMI, 10,  10,  96,  {8, 454, 0, 0},      {8, 454, 0, 0}},
-        {"144 dpi scales everything by 1.5",       ControlId::editWeight,  608, 1040, 144, {156, 108, 86, 32},  {144, 96, 86, 32}},
-        {"144 dpi chart at the scaled design size", ControlId::chartBMI,   608, 1040, 144, {12, 681, 585, 350}, {12, 681, 585, 350}},
+        {"window child at design size",            ControlId::chartBMI,    405, 725, 96,  {8, 486, 390, 233},  {8, 486, 390, 233}},
+        {"group child adds the group's place",     ControlId::editWeight,  405, 725, 96,  {104, 72, 57, 21},   {96, 64, 57, 21}},
+        {"nested group child adds both groups",    ControlId::radioFemale, 405, 725, 96,  {112, 152, 73, 17},  {8, 24, 73, 17}},
+        {"link inside the web box",                ControlId::lblLink,     405, 725, 96,  {248, 156, 97, 13},  {24, 28, 97, 13}},
+        {"chart grows right and down",             ControlId::chartBMI,    505, 825, 96,  {8, 486, 490, 333},  {8, 486, 490, 333}},
+        {"information box widens only",            ControlId::groupInfo,   505, 825, 96,  {8, 8, 490, 471},    {8, 8, 490, 471}},
+        {"left-top control in a widened box stays", ControlId::GroupBox1,  505, 825, 96,  {224, 128, 153, 49}, {216, 120, 153, 49}},
+        {"smaller than the design: no negative size", ControlId::chartBMI, 10,  10,  96,  {8, 486, 0, 0},      {8, 486, 0, 0}},
+        {"144 dpi scales everything by 1.5",       ControlId::editWeight,  608, 1088, 144, {156, 108, 86, 32},  {144, 96, 86, 32}},
+        {"144 dpi chart at the scaled design size", ControlId::chartBMI,   608, 1088, 144, {12, 729, 585, 350}, {12, 729, 585, 350}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -106,7 +106,7 @@ TEST(ControlLayout, FitCaption) {
 
 // A caption fitted in a box is placed inside that box's current place.
 TEST(ControlLayout, FittedCaptionsFollowTheirBox) {
-    const auto places = LayOutControls(405, 693, 96, [](const ControlDesign& control) {
+    const auto places = LayOutControls(405, 725, 96, [](const ControlDesign& control) {
         return control.id == ControlId::Label6 ? CaptionSize{130, 13} : CaptionSize{};
     });
     EXPECT_EQ(places[SlotOf(ControlId::Label6)].inParent, (DesignRect{15, 12, 130, 13}));
@@ -114,9 +114,9 @@ TEST(ControlLayout, FittedCaptionsFollowTheirBox) {
 }
 
 TEST(ControlLayout, ClientSizes) {
-    EXPECT_EQ(DesignClientSize(96), (DesignRect{0, 0, 405, 693}));
-    EXPECT_EQ(MinimumClientSize(96), (DesignRect{0, 0, 392, 681}));
-    EXPECT_EQ(MinimumClientSize(144), (DesignRect{0, 0, 588, 1022}));
+    EXPECT_EQ(DesignClientSize(96), (DesignRect{0, 0, 405, 725}));
+    EXPECT_EQ(MinimumClientSize(96), (DesignRect{0, 0, 392, 713}));
+    EXPECT_EQ(MinimumClientSize(144), (DesignRect{0, 0, 588, 1070}));
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ CaptionMeasure CaptionWidths(std::map<ControlId, int> widths) {
 }
 
 TEST(ControlLayout, CaptionsOfTheDesignsWidthsMoveNothing) {
-    const auto places = LayOutControls(405, 693, 96, CaptionWidths({}));
+    const auto places = LayOutControls(405, 725, 96, CaptionWidths({}));
     for (const ControlDesign& control : HalvaneControls()) {
         SCOPED_TRACE(control.name);
         const DesignRect place = places[SlotOf(control.id)].inParent;
@@ -194,7 +194,7 @@ TEST(ControlLayout, LongerCaptionsPushWhatFollowsThem) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto places = LayOutControls(405, 693, 96, CaptionWidths(c.widths));
+        const auto places = LayOutControls(405, 725, 96, CaptionWidths(c.widths));
         EXPECT_EQ(places[SlotOf(c.id)].inParent, c.inParent);
     }
 }
@@ -211,14 +211,14 @@ TEST(ControlLayout, MinimumWindowSize) {
         DesignRect outer;
     };
     const Case cases[] = {
-        {"the design's", 96, 0, 0, {0, 0, 392, 681}, {0, 0, 400, 715}},
-        {"a long caption", 96, 5, 0, {0, 0, 397, 681}, {0, 0, 405, 715}},
-        {"taller", 96, 0, 3, {0, 0, 392, 684}, {0, 0, 400, 718}},
-        // 715 x 1.5 = 1072.5 rounds up; the client's 681 x 1.5 = 1021.5 too.
-        {"at 144 dpi", 144, 0, 0, {0, 0, 588, 1022}, {0, 0, 600, 1073}},
-        {"at 144 dpi, a long caption", 144, 7, 0, {0, 0, 595, 1022}, {0, 0, 607, 1073}},
-        // 400 x 1.25 = 500, 715 x 1.25 = 893.75, 392 x 1.25 = 490, 681 x 1.25 = 851.25.
-        {"at 120 dpi", 120, 0, 0, {0, 0, 490, 851}, {0, 0, 500, 894}},
+        {"the design's", 96, 0, 0, {0, 0, 392, 713}, {0, 0, 400, 747}},
+        {"a long caption", 96, 5, 0, {0, 0, 397, 713}, {0, 0, 405, 747}},
+        {"taller", 96, 0, 3, {0, 0, 392, 716}, {0, 0, 400, 750}},
+        // 747 x 1.5 = 1120.5 rounds up; the client's 713 x 1.5 = 1069.5 too.
+        {"at 144 dpi", 144, 0, 0, {0, 0, 588, 1070}, {0, 0, 600, 1121}},
+        {"at 144 dpi, a long caption", 144, 7, 0, {0, 0, 595, 1070}, {0, 0, 607, 1121}},
+        // 400 x 1.25 = 500, 747 x 1.25 = 933.75, 392 x 1.25 = 490, 713 x 1.25 = 891.25.
+        {"at 120 dpi", 120, 0, 0, {0, 0, 490, 891}, {0, 0, 500, 934}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,8 +238,8 @@ TEST(ControlLayout, MinimumWindowSizeGrowsWithTheCaptions) {
         return CaptionSize{control.id == ControlId::lblYouAre ? 250 : control.width, 13};
     };
     const WindowMinimum minimum = MinimumWindowSize(96, FittedClientSizes(96, measure));
-    EXPECT_EQ(minimum.client, (DesignRect{0, 0, 430, 681}));
-    EXPECT_EQ(minimum.outer, (DesignRect{0, 0, 438, 715}));
+    EXPECT_EQ(minimum.client, (DesignRect{0, 0, 430, 713}));
+    EXPECT_EQ(minimum.outer, (DesignRect{0, 0, 438, 747}));
 }
 
 TEST(ControlLayout, TheWindowWidensForCaptionsItsBoxCannotHold) {
@@ -299,7 +299,7 @@ TEST(ControlLayout, PossibleCaptionsCoverEveryClassAndUnit) {
 TEST(ControlLayout, SharedResizeCases) {
     const DesignRect start = DesignClientSize(96);
     const DesignRect least = MinimumClientSize(96);
-    EXPECT_EQ(least, (DesignRect{0, 0, 392, 681}));
+    EXPECT_EQ(least, (DesignRect{0, 0, 392, 713}));
     const auto opened = LayOutControls(start.width, start.height, 96, NoCaption);
     const auto place = [](const auto& places, ControlId id) { return places[SlotOf(id)].inClient; };
     for (const testing::ResizeCase& c : testing::kResizeCases) {

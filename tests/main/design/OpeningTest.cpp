@@ -40,16 +40,17 @@ TEST(OpeningTest, WorkAreaCases) {
 // A window whose captions widened it keeps that width where the work area has room, and gives
 // up only height; a work area the toolkit could not tell changes nothing.
 TEST(OpeningTest, SizesOnWorkAreaKeepWhatTheCaptionsNeed) {
-    const ClientSizes widened{{0, 0, 450, 693}, {0, 0, 440, 681}};
-    const WindowSizes laptop = SizesOnWorkArea(widened, 96, {0, 0, 1366, 680}, DesignFrame(96));
-    EXPECT_EQ(laptop.client, (DesignRect{0, 0, 450, 646}));
-    EXPECT_EQ(laptop.minimum.client, (DesignRect{0, 0, 440, 646}));
-    EXPECT_EQ(laptop.minimum.outer, (DesignRect{0, 0, 448, 680}));
+    const ClientSizes widened{{0, 0, 450, 725}, {0, 0, 440, 713}};
+    // 714 less the design's frame: the chart 39 shorter.
+    const WindowSizes laptop = SizesOnWorkArea(widened, 96, {0, 0, 1366, 714}, DesignFrame(96));
+    EXPECT_EQ(laptop.client, (DesignRect{0, 0, 450, 680}));
+    EXPECT_EQ(laptop.minimum.client, (DesignRect{0, 0, 440, 680}));
+    EXPECT_EQ(laptop.minimum.outer, (DesignRect{0, 0, 448, 714}));
     // Narrower than the window: it opens as wide as its minimum, which the work area bounds.
     const WindowSizes narrow = SizesOnWorkArea(widened, 96, {0, 0, 420, 768}, DesignFrame(96));
-    EXPECT_EQ(narrow.client, (DesignRect{0, 0, 440, 693}));
-    EXPECT_EQ(narrow.minimum.client, (DesignRect{0, 0, 412, 681}));
-    EXPECT_EQ(narrow.minimum.outer, (DesignRect{0, 0, 420, 715}));
+    EXPECT_EQ(narrow.client, (DesignRect{0, 0, 440, 725}));
+    EXPECT_EQ(narrow.minimum.client, (DesignRect{0, 0, 412, 713}));
+    EXPECT_EQ(narrow.minimum.outer, (DesignRect{0, 0, 420, 747}));
     const WindowSizes unknown = SizesOnWorkArea(widened, 96, {0, 0, 0, 0}, DesignFrame(96));
     EXPECT_EQ(unknown.client, widened.design);
     EXPECT_EQ(unknown.minimum.client, widened.minimum);
