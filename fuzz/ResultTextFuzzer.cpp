@@ -10,42 +10,13 @@
 #include "BmiChart.h"
 #include "DecimalSymbol.h"
 #include "FuzzCheck.h"
+#include "FuzzEntries.h"
 #include "Recalculation.h"
 #include "ResultText.h"
 
 namespace {
 
 using namespace halvane;
-
-// As the Recalculation target reads its input: the first byte's flags (unit system, sex, and a
-// decimal symbol of one or two UTF-16 units following, low byte first), then the three entry
-// texts separated by line feeds.
-CalculatorInput Split(const std::uint8_t* data, std::size_t size, std::u16string& localeSymbol) {
-    CalculatorInput input;
-    const std::uint8_t flags = size > 0 ? data[0] : 0;
-    input.bMetric = (flags & 1) != 0;
-    input.bMale = (flags & 2) != 0;
-    std::size_t i = 1;
-    localeSymbol = u".";
-    if ((flags & 4) != 0) {
-        localeSymbol.clear();
-        const std::size_t units = (flags & 8) != 0 ? 2 : 1;
-        for (std::size_t unit = 0; unit < units && i + 1 < size; ++unit, i += 2) {
-            localeSymbol.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
-        }
-    }
-    std::string* fields[] = {&input.weight, &input.height, &input.inches};
-    for (std::string* field : fields) field->clear();
-    int index = 0;
-    for (; i < size; ++i) {
-        if (data[i] == '\n' && index < 2) {
-            ++index;
-        } else {
-            fields[index]->push_back(static_cast<char>(data[i]));
-        }
-    }
-    return input;
-}
 
 // Whether `text` is UTF-8 throughout: the clipboard and the window take nothing else.
 bool IsUtf8(std::string_view text) {
@@ -69,7 +40,7 @@ bool IsUtf8(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::u16string localeSymbol;
-    CalculatorInput input = Split(data, size, localeSymbol);
+    CalculatorInput input = fuzz::SplitEntries(data, size, localeSymbol);
     const DecimalSymbol symbol = DecimalSymbolFrom(localeSymbol);
     // The window's entries hold no line break: a paste of one is cut there by the entry.
     for (std::string* field : {&input.weight, &input.height, &input.inches}) {
