@@ -1,5 +1,6 @@
 #include "FormBehaviour.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -38,6 +39,7 @@ FormBehaviour::FormBehaviour(FormView& view, RegistryStoreFactory makeStore, Fil
 
 void FormBehaviour::Open(WindowFacts given) {
     facts = std::move(given);
+    MeasureWrapRoom();
     for (const ControlDesign& control : HalvaneControls()) UpdateCaptionSize(control.id);
     placesStale = true;
 }
@@ -58,6 +60,7 @@ FormChanges FormBehaviour::ClientResized(int width, int height) {
 FormChanges FormBehaviour::DpiChanged(int dpi) {
     const FormState before = state;
     facts.dpi = dpi;
+    MeasureWrapRoom();
     for (const ControlDesign& control : HalvaneControls()) UpdateCaptionSize(control.id);
     placesStale = true;
     return Finish(before);
@@ -116,10 +119,23 @@ void FormBehaviour::LayOut() {
     }
 }
 
+void FormBehaviour::MeasureWrapRoom() {
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (facts.measure && CaptionSizingOf(control).wraps) {
+            wrapRoom[SlotOf(control.id)] = LargestCaption(control.id, facts.measure);
+        }
+    }
+}
+
 void FormBehaviour::UpdateCaptionSize(ControlId control) {
     const ControlDesign& design = DesignOf(control);
-    if (!facts.measure || !CaptionSizingOf(design).sized) return;
-    const CaptionSize needed = facts.measure(design, state[control].text);
+    const CaptionSizing sizing = CaptionSizingOf(design);
+    if (!facts.measure || !(sizing.sized || sizing.wraps)) return;
+    CaptionSize needed = MeasuredCaption(design, state[control].text, facts.measure);
+    // A line whose numbers change keeps its height while it shows any, so the rows below stay.
+    if (sizing.wraps && needed.height > 0) {
+        needed.height = std::max(needed.height, wrapRoom[SlotOf(control)].height);
+    }
     CaptionSize& size = captionSizes[SlotOf(control)];
     if (needed.width == size.width && needed.height == size.height) return;
     size = needed;

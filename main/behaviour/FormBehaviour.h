@@ -157,6 +157,7 @@ private:
     void PutCaption(ControlId control, std::string caption);
     // The radio buttons' checks and tab stops as bMetric and bMale say.
     void ShowChoices();
+    void MeasureWrapRoom();
     void UpdateCaptionSize(ControlId control);
     // Every control's place for the window's size, dpi and captions.
     void LayOut();
@@ -180,6 +181,9 @@ private:
     int clientHeight = 0;
     // What each control's current caption needs, as the window's measure said.
     std::array<CaptionSize, kControlSlots> captionSizes{};
+    // What each wrapping label keeps room for while it shows anything: its largest caption in the
+    // language, measured as the window opens.
+    std::array<CaptionSize, kControlSlots> wrapRoom{};
     bool placesStale = false;
 };
 

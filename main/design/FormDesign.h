@@ -22,6 +22,7 @@ enum class ControlId {
     Window,  // the window itself: the parent of its direct children
     groupInfo,
     chartBMI,
+    groupMore,
     groupSystem,
     radioKgCm,
     radioFeetInches,

@@ -169,7 +169,7 @@ private:
 void THalvaneFormTest::controlsFollowTheDesign() {
     const auto window = StartedWindow(user);
     QCOMPARE(window->windowTitle(), QStringLiteral("Brevalo Free Halvane 1.0"));
-    QCOMPARE(window->size(), QSize(window->Scaled(405), window->Scaled(725)));
+    QCOMPARE(window->size(), QSize(window->Scaled(620), window->Scaled(495)));
     // A caption of the font that comes nearer its entry than the gap moves the entries' column
     // right, and every column after it in the entries' rows by as much; the hidden button in the
     // units' row stays.
@@ -187,6 +187,14 @@ void THalvaneFormTest::controlsFollowTheDesign() {
         if (design.parent == ControlId::groupInfo && design.left >= entriesLeft &&
             design.top >= entriesTop) {
             place.translate(moved, 0);
+        }
+        // The column's rows come below the lines above them, as tall as those are in this font
+        // (columnRowsFollowTheirLines); sideways they keep the design's places.
+        const bool flows =
+            design.parent == ControlId::groupMore || design.parent == ControlId::groupBackground;
+        if (flows) place.moveTop(control->y());
+        if (flows && (design.wordWrap || design.kind == ControlKind::GroupBox)) {
+            place.setHeight(control->height());
         }
         if (design.kind == ControlKind::Label || design.kind == ControlKind::Link ||
             design.kind == ControlKind::RadioButton) {
@@ -237,10 +245,17 @@ void THalvaneFormTest::controlsFollowTheDesign() {
                 break;
         }
         // Every caption fits: nothing is cut off in the control's own font.
-        if (design.visible &&
+        if (design.visible && !design.wordWrap &&
             (design.kind == ControlKind::Label || design.kind == ControlKind::Link ||
              design.kind == ControlKind::RadioButton)) {
             QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
+        }
+        if (design.wordWrap) {
+            auto* label = qobject_cast<QLabel*>(control);
+            if (!label->text().isEmpty()) {
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(name));
+            }
         }
     }
     auto* link = Find<QLabel>(*window, "lblLink");
@@ -867,16 +882,19 @@ void THalvaneFormTest::resizeCases() {
     const QRect group = Find(*window, "groupInfo")->geometry();
     const QRect chart = Find(*window, "chartBMI")->geometry();
     const QRect weight = Find(*window, "editWeight")->geometry();
+    const QRect column = Find(*window, "groupMore")->geometry();
 
     window->resize(window->Scaled(c.askedWidth), window->Scaled(c.askedHeight));
     const QSize taken(c.width == 0 ? least.width() : window->Scaled(c.width),
-                      c.height == 0 ? least.height() : window->Scaled(c.height));
+                      window->Scaled(c.height));
     QCOMPARE(window->size(), taken);
     const QSize grown = taken - opened;
     QCOMPARE(Find(*window, "groupInfo")->geometry(), group.adjusted(0, 0, grown.width(), 0));
     QCOMPARE(Find(*window, "chartBMI")->geometry(),
              chart.adjusted(0, 0, grown.width(), grown.height()));
     QCOMPARE(Find(*window, "editWeight")->geometry(), weight);
+    QCOMPARE(Find(*window, "groupMore")->geometry(),
+             column.translated(grown.width(), 0).adjusted(0, 0, 0, grown.height()));
     QVERIFY(window->Chart().Scene().legend.x > 0);
 }
 

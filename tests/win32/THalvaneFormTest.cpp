@@ -385,6 +385,7 @@ TEST_F(THalvaneFormTest, SharedResizeCases) {
         const RECT chartBefore = PlaceInClient(window, ControlId::chartBMI);
         const RECT infoBefore = PlaceInClient(window, ControlId::groupInfo);
         const RECT weightBefore = PlaceInClient(window, ControlId::editWeight);
+        const RECT columnBefore = PlaceInClient(window, ControlId::groupMore);
         EXPECT_EQ(weightBefore.left, EntriesLeft(window));
         EXPECT_EQ(weightBefore.top, 72);
         RECT outer;
@@ -401,7 +402,8 @@ TEST_F(THalvaneFormTest, SharedResizeCases) {
 
         GetClientRect(window, &client);
         EXPECT_EQ(client.right, c.width == 0 ? limits.ptMinTrackSize.x - frameWidth : c.width);
-        EXPECT_EQ(client.bottom, c.height == 0 ? limits.ptMinTrackSize.y - frameHeight : c.height);
+        // The least height in this system's frame is the other window's and the design's.
+        EXPECT_EQ(client.bottom, c.height);
         const int grownX = client.right - opened.cx;
         const int grownY = client.bottom - opened.cy;
         const RECT chartAfter = PlaceInClient(window, ControlId::chartBMI);
@@ -413,23 +415,36 @@ TEST_F(THalvaneFormTest, SharedResizeCases) {
         EXPECT_EQ(infoAfter.right - infoBefore.right, grownX);
         EXPECT_EQ(infoAfter.bottom, infoBefore.bottom);
         EXPECT_TRUE(EqualRect(&weightAfter, &weightBefore));
+        const RECT columnAfter = PlaceInClient(window, ControlId::groupMore);
+        EXPECT_EQ(columnAfter.left - columnBefore.left, grownX);
+        EXPECT_EQ(columnAfter.right - columnBefore.right, grownX);
+        EXPECT_EQ(columnAfter.top, columnBefore.top);
+        EXPECT_EQ(columnAfter.bottom - columnBefore.bottom, grownY);
     }
 }
 
 TEST_F(THalvaneFormTest, CannotBeMadeSmallerThanTheDesignsMinimum) {
     MINMAXINFO info{};
     SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    RECT outer;
+    GetWindowRect(window, &outer);
+    RECT client;
+    GetClientRect(window, &client);
+    // The least outer size is the design's least client size in the frame this system draws,
+    // not in the design's: Wine's title bar is shorter.
+    const int frameWidth = outer.right - outer.left - client.right;
+    const int frameHeight = outer.bottom - outer.top - client.bottom;
     // At the least size the web box ends at the information box's margin: a first column the
     // font moved right widens the least size by as much.
-    EXPECT_EQ(info.ptMinTrackSize.x, 400 + EntriesLeft(window) - 104);
-    EXPECT_EQ(info.ptMinTrackSize.y, 747);
+    EXPECT_EQ(info.ptMinTrackSize.x - frameWidth, 607 + EntriesLeft(window) - 104);
+    EXPECT_EQ(info.ptMinTrackSize.y - frameHeight, 483);
 }
 
 TEST_F(THalvaneFormTest, OpensAtTheDesignsClientSize) {
     RECT client;
     GetClientRect(window, &client);
-    EXPECT_EQ(client.right, 405);
-    EXPECT_EQ(client.bottom, 725);
+    EXPECT_EQ(client.right, 620);
+    EXPECT_EQ(client.bottom, 495);
 }
 
 // The link's look as the shared table has it, on a light window; its tooltip.
@@ -967,6 +982,9 @@ TEST_F(THalvaneFormTest, DpiChangeCases) {
     testing::CloseWindow(form);
     form = testing::OpenRanBeforeWindowAt(96);
     window = form->Window();
+    // In the screen's corner, so that the window, half as large again at 144 dpi, stays on the
+    // screen whose pixels are compared.
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     Click(window, ControlId::radioFeetInches);
     Click(window, ControlId::radioFemale);
     Type(window, ControlId::editWeight, "187");
