@@ -104,7 +104,7 @@ constexpr std::array kControls{
     ControlDesign{radioLowerThresholds, "radioLowerThresholds", RadioButton, groupBackground, 8, 24, 150, 17, Translatable("One of these backgrounds:"), 1, true, false, false, 0, kLeftTop,   "",                           true,    {},        lblBackgroundList},
     // TRANSLATORS: the backgrounds of the choice above, in lines of a box about 157 pixels wide:
     // a list as health services write it, not a sentence.
-    ControlDesign{lblBackgroundList, "lblBackgroundList", Label,   groupBackground, 26, 40, 157, 30,  Translatable("South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean"), -1, true, false, false, 0, kLeftTop, "", false, {}, {}, true},
+    ControlDesign{lblBackgroundList, "lblBackgroundList", Label,   groupBackground, 26, 41, 157, 29,  Translatable("South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean"), -1, true, false, false, 0, kLeftTop, "", false, {}, {}, true},
     // TRANSLATORS: the family-background choice for any background not listed: the usual BMI
     // thresholds.
     ControlDesign{radioOtherBackground, "radioOtherBackground", RadioButton, groupBackground, 8, 70, 73, 17, Translatable("Other"),           2,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},

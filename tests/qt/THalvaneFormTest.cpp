@@ -21,6 +21,7 @@
 #include "ChildBandCases.h"
 #include "ChildCases.h"
 #include "ChoiceCases.h"
+#include "ColumnCases.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
 #include "FormDesign.h"
@@ -156,6 +157,8 @@ private slots:
     void radioGroupTabCases();
     void resizeCases_data() { AddRows(testing::kResizeCases); }
     void resizeCases();
+    void columnCases_data() { AddRows(testing::kColumnCases); }
+    void columnCases();
     void screenshotShowsBandsAndMarker();
     void chartBandCases_data() { AddRows(testing::kChartBandCases); }
     void childBandCases_data() { AddRows(testing::kChildBandCases); }
@@ -871,6 +874,58 @@ void THalvaneFormTest::radioGroupTabCases() {
     QTest::keyClick(QApplication::focusWidget(), c.backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                     c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), ToQString(DesignOf(c.expected).name));
+}
+
+void THalvaneFormTest::columnCases() {
+    QFETCH(int, row);
+    const testing::ColumnCase& c = testing::kColumnCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    if (c.lowerThresholds) Click(Find(*window, "radioLowerThresholds"));
+    TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.weight));
+    TypeInto(Find<QLineEdit>(*window, "editWaist"), QString::fromUtf8(c.waist));
+    TypeInto(Find<QLineEdit>(*window, "editAge"), QString::fromUtf8(c.age));
+    for (std::size_t i = 0; i < testing::kColumnLines.size(); ++i) {
+        const ControlDesign& design = DesignOf(testing::kColumnLines[i]);
+        const auto* line = qobject_cast<const QLabel*>(window->Control(design.id));
+        const QString name = ToQString(design.name);
+        QCOMPARE(!line->text().isEmpty(), c.shown[i]);
+        if (line->text().isEmpty()) {
+            QCOMPARE(line->height(), 0);
+            continue;
+        }
+        // Every line of the text within the label, and no more room than the longest text.
+        QVERIFY2(line->height() >= line->heightForWidth(line->width()), qPrintable(name));
+        const CaptionSize longest =
+            LargestCaption(design.id, [&](const ControlDesign& control, std::string_view text) {
+                return window->CaptionSizeOf(control, ToQString(text));
+            });
+        QVERIFY2(line->height() <= longest.height, qPrintable(name));
+    }
+    // No line or box overlaps anything of its box, and every row ends within its box.
+    for (const ControlId box : {ControlId::groupMore, ControlId::groupBackground}) {
+        const QWidget* parent = window->Control(box);
+        const auto rows = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QWidget* a : rows) {
+            if (!a->isVisibleTo(window.get()) || a->height() == 0) continue;
+            QVERIFY2(a->geometry().bottom() < parent->height(), qPrintable(a->objectName()));
+            for (const QWidget* b : rows) {
+                // A radio button's box is as tall as the style makes it, past its caption's ink,
+                // as the design's own buttons share rows: the lines and boxes are what moves.
+                if (b == a || !b->isVisibleTo(window.get()) || b->height() == 0 ||
+                    qobject_cast<const QRadioButton*>(b) != nullptr) {
+                    continue;
+                }
+                const bool moves = qobject_cast<const QGroupBox*>(a) != nullptr ||
+                                   (qobject_cast<const QLabel*>(a) != nullptr &&
+                                    qobject_cast<const QLabel*>(a)->wordWrap());
+                if (moves) {
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + QStringLiteral(" and ") +
+                                        b->objectName()));
+                }
+            }
+        }
+    }
 }
 
 void THalvaneFormTest::resizeCases() {

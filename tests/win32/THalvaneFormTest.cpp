@@ -18,6 +18,7 @@
 #include "ChildCases.h"
 #include "ChoiceCases.h"
 #include "CloseKeyCases.h"
+#include "ColumnCases.h"
 #include "CommaLocaleCases.h"
 #include "ControlLayout.h"
 #include "ControlLookCases.h"
@@ -420,6 +421,73 @@ TEST_F(THalvaneFormTest, SharedResizeCases) {
         EXPECT_EQ(columnAfter.right - columnBefore.right, grownX);
         EXPECT_EQ(columnAfter.top, columnBefore.top);
         EXPECT_EQ(columnAfter.bottom - columnBefore.bottom, grownY);
+    }
+}
+
+// The height `text` takes broken into lines at `width` in the control's font, as a static control
+// paints it.
+[[nodiscard]] int WrappedHeight(HWND control, const std::wstring& text, int width) {
+    RECT lines{0, 0, width, 0};
+    const HDC dc = GetDC(control);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    const HGDIOBJ old = SelectObject(dc, font);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &lines,
+              DT_CALCRECT | DT_WORDBREAK | DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return lines.bottom - lines.top;
+}
+
+TEST_F(THalvaneFormTest, SharedColumnCases) {
+    for (const testing::ColumnCase& c : testing::kColumnCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.lowerThresholds) Click(window, ControlId::radioLowerThresholds);
+        Type(window, ControlId::editWeight, c.weight);
+        Type(window, ControlId::editWaist, c.waist);
+        Type(window, ControlId::editAge, c.age);
+        for (std::size_t i = 0; i < testing::kColumnLines.size(); ++i) {
+            const ControlId id = testing::kColumnLines[i];
+            SCOPED_TRACE(std::string(DesignOf(id).name));
+            const HWND line = Item(window, id);
+            const std::wstring text = testing::Utf16TextOf(line);
+            EXPECT_EQ(!text.empty(), c.shown[i]);
+            RECT place;
+            GetClientRect(line, &place);
+            if (text.empty()) {
+                EXPECT_EQ(place.bottom, 0);
+                continue;
+            }
+            // Every line of the text within the label, and no more room than the longest text.
+            EXPECT_GE(place.bottom, WrappedHeight(line, text, place.right));
+            const CaptionSize longest =
+                LargestCaption(id, [&](const ControlDesign& control, std::string_view caption) {
+                    return CaptionSize{0, WrappedHeight(Item(window, control.id),
+                                                        Utf16(caption), place.right)};
+                });
+            EXPECT_LE(place.bottom, longest.height);
+        }
+        // No line or box overlaps anything of its box, and every row ends within its box.
+        for (const ControlDesign& a : HalvaneControls()) {
+            if (a.parent != ControlId::groupMore && a.parent != ControlId::groupBackground) continue;
+            const RECT placeA = PlaceInClient(window, a.id);
+            const RECT box = PlaceInClient(window, a.parent);
+            if (placeA.bottom == placeA.top || !IsWindowVisible(Item(window, a.id))) continue;
+            EXPECT_LE(placeA.bottom, box.bottom) << a.name;
+            if (!a.wordWrap && a.kind != ControlKind::GroupBox) continue;
+            for (const ControlDesign& b : HalvaneControls()) {
+                // A radio button's box is taller than its caption's ink, as the design's own
+                // buttons share rows.
+                if (b.parent != a.parent || b.id == a.id || b.kind == ControlKind::RadioButton) {
+                    continue;
+                }
+                const RECT placeB = PlaceInClient(window, b.id);
+                RECT common;
+                if (placeB.bottom == placeB.top) continue;
+                EXPECT_FALSE(IntersectRect(&common, &placeA, &placeB)) << a.name << " and " << b.name;
+            }
+        }
     }
 }
 
