@@ -198,13 +198,19 @@ private:
     void FlowDown(ControlId parent) {
         std::array<int, kControlSlots> moves{};
         for (const ControlDesign& grown : HalvaneControls()) {
-            if (grown.parent != parent || !FlowsDown(grown)) continue;
-            const DesignRect design = ScaledPlace(grown, dpi);
-            const int growth = places[SlotOf(grown.id)].height - design.height;
+            if (grown.parent != parent || !FlowsDown(grown) ||
+                places[SlotOf(grown.id)].height == Scaled(grown.height, dpi)) {
+                continue;
+            }
+            // How much lower its bottom ends than the design's bottom scaled: what lies below,
+            // scaled from the design on its own, then keeps the design's distance to it.
+            const int growth = Scaled(grown.top, dpi) + places[SlotOf(grown.id)].height -
+                               Scaled(grown.top + grown.height, dpi);
             if (growth == 0) continue;
+            // Below it in the design's own pixels, which rounding at another dpi cannot cross.
             for (const ControlDesign& below : HalvaneControls()) {
                 if (below.parent == parent && below.id != grown.id &&
-                    ScaledPlace(below, dpi).top >= design.top + design.height) {
+                    below.top >= grown.top + grown.height) {
                     moves[SlotOf(below.id)] += growth;
                 }
             }
@@ -225,7 +231,7 @@ private:
             const DesignRect design = ScaledPlace(control, dpi);
             const DesignRect& place = places[SlotOf(control.id)];
             const int height = FlowsDown(control) ? place.height : design.height;
-            designBottom = std::max(designBottom, design.top + design.height);
+            designBottom = std::max(designBottom, Scaled(control.top + control.height, dpi));
             bottom = std::max(bottom, place.top + height);
             any = true;
         }

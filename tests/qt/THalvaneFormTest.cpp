@@ -909,10 +909,11 @@ void THalvaneFormTest::columnCases() {
             if (!a->isVisibleTo(window.get()) || a->height() == 0) continue;
             QVERIFY2(a->geometry().bottom() < parent->height(), qPrintable(a->objectName()));
             for (const QWidget* b : rows) {
-                // A radio button's box is as tall as the style makes it, past its caption's ink,
-                // as the design's own buttons share rows: the lines and boxes are what moves.
+                // The box of the radio button above a line is as tall as the style makes it,
+                // past its caption's ink, as the design's own buttons share rows; one below must
+                // stay clear.
                 if (b == a || !b->isVisibleTo(window.get()) || b->height() == 0 ||
-                    qobject_cast<const QRadioButton*>(b) != nullptr) {
+                    (qobject_cast<const QRadioButton*>(b) != nullptr && b->y() < a->y())) {
                     continue;
                 }
                 const bool moves = qobject_cast<const QGroupBox*>(a) != nullptr ||

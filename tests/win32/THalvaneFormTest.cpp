@@ -71,6 +71,7 @@ protected:
     void TearDown() override { testing::CloseWindow(form); }
 
     [[nodiscard]] std::string Text(ControlId id) const { return TextOf(window, id); }
+    void ExpectColumnShows(const testing::ColumnCase& c);
     [[nodiscard]] bool Visible(ControlId id) const {
         return (GetWindowLongA(Item(window, id), GWL_STYLE) & WS_VISIBLE) != 0;
     }
@@ -438,55 +439,65 @@ TEST_F(THalvaneFormTest, SharedResizeCases) {
     return lines.bottom - lines.top;
 }
 
+// At 96 dpi and at 144, where the design's places round.
 TEST_F(THalvaneFormTest, SharedColumnCases) {
     for (const testing::ColumnCase& c : testing::kColumnCases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        if (c.lowerThresholds) Click(window, ControlId::radioLowerThresholds);
-        Type(window, ControlId::editWeight, c.weight);
-        Type(window, ControlId::editWaist, c.waist);
-        Type(window, ControlId::editAge, c.age);
-        for (std::size_t i = 0; i < testing::kColumnLines.size(); ++i) {
-            const ControlId id = testing::kColumnLines[i];
-            SCOPED_TRACE(std::string(DesignOf(id).name));
-            const HWND line = Item(window, id);
-            const std::wstring text = testing::Utf16TextOf(line);
-            EXPECT_EQ(!text.empty(), c.shown[i]);
-            RECT place;
-            GetClientRect(line, &place);
-            if (text.empty()) {
-                EXPECT_EQ(place.bottom, 0);
+        for (const int dpi : {96, 144}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(dpi) + " dpi");
+            testing::CloseWindow(form);
+            form = testing::OpenRanBeforeWindowAt(dpi);
+            window = form->Window();
+            ExpectColumnShows(c);
+        }
+    }
+}
+
+// The column's lines and rows as the row's entries leave them.
+void THalvaneFormTest::ExpectColumnShows(const testing::ColumnCase& c) {
+    if (c.lowerThresholds) Click(window, ControlId::radioLowerThresholds);
+    Type(window, ControlId::editWeight, c.weight);
+    Type(window, ControlId::editWaist, c.waist);
+    Type(window, ControlId::editAge, c.age);
+    for (std::size_t i = 0; i < testing::kColumnLines.size(); ++i) {
+        const ControlId id = testing::kColumnLines[i];
+        SCOPED_TRACE(std::string(DesignOf(id).name));
+        const HWND line = Item(window, id);
+        const std::wstring text = testing::Utf16TextOf(line);
+        EXPECT_EQ(!text.empty(), c.shown[i]);
+        RECT place;
+        GetClientRect(line, &place);
+        if (text.empty()) {
+            EXPECT_EQ(place.bottom, 0);
+            continue;
+        }
+        // Every line of the text within the label, and no more room than the longest text.
+        EXPECT_GE(place.bottom, WrappedHeight(line, text, place.right));
+        const CaptionSize longest =
+            LargestCaption(id, [&](const ControlDesign& control, std::string_view caption) {
+                return CaptionSize{0, WrappedHeight(Item(window, control.id),
+                                                    Utf16(caption), place.right)};
+            });
+        EXPECT_LE(place.bottom, longest.height);
+    }
+    // No line or box overlaps anything of its box, and every row ends within its box.
+    for (const ControlDesign& a : HalvaneControls()) {
+        if (a.parent != ControlId::groupMore && a.parent != ControlId::groupBackground) continue;
+        const RECT placeA = PlaceInClient(window, a.id);
+        const RECT box = PlaceInClient(window, a.parent);
+        if (placeA.bottom == placeA.top || !IsWindowVisible(Item(window, a.id))) continue;
+        EXPECT_LE(placeA.bottom, box.bottom) << a.name;
+        if (!a.wordWrap && a.kind != ControlKind::GroupBox) continue;
+        for (const ControlDesign& b : HalvaneControls()) {
+            // The box of the radio button above a line is taller than its caption's ink, as the
+            // design's own buttons share rows; one below must stay clear.
+            if (b.parent != a.parent || b.id == a.id ||
+                (b.kind == ControlKind::RadioButton && b.top < a.top)) {
                 continue;
             }
-            // Every line of the text within the label, and no more room than the longest text.
-            EXPECT_GE(place.bottom, WrappedHeight(line, text, place.right));
-            const CaptionSize longest =
-                LargestCaption(id, [&](const ControlDesign& control, std::string_view caption) {
-                    return CaptionSize{0, WrappedHeight(Item(window, control.id),
-                                                        Utf16(caption), place.right)};
-                });
-            EXPECT_LE(place.bottom, longest.height);
-        }
-        // No line or box overlaps anything of its box, and every row ends within its box.
-        for (const ControlDesign& a : HalvaneControls()) {
-            if (a.parent != ControlId::groupMore && a.parent != ControlId::groupBackground) continue;
-            const RECT placeA = PlaceInClient(window, a.id);
-            const RECT box = PlaceInClient(window, a.parent);
-            if (placeA.bottom == placeA.top || !IsWindowVisible(Item(window, a.id))) continue;
-            EXPECT_LE(placeA.bottom, box.bottom) << a.name;
-            if (!a.wordWrap && a.kind != ControlKind::GroupBox) continue;
-            for (const ControlDesign& b : HalvaneControls()) {
-                // A radio button's box is taller than its caption's ink, as the design's own
-                // buttons share rows.
-                if (b.parent != a.parent || b.id == a.id || b.kind == ControlKind::RadioButton) {
-                    continue;
-                }
-                const RECT placeB = PlaceInClient(window, b.id);
-                RECT common;
-                if (placeB.bottom == placeB.top) continue;
-                EXPECT_FALSE(IntersectRect(&common, &placeA, &placeB)) << a.name << " and " << b.name;
-            }
+            const RECT placeB = PlaceInClient(window, b.id);
+            RECT common;
+            if (placeB.bottom == placeB.top) continue;
+            EXPECT_FALSE(IntersectRect(&common, &placeA, &placeB)) << a.name << " and " << b.name;
         }
     }
 }

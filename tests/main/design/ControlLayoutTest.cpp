@@ -207,6 +207,111 @@ TEST(ControlLayout, LongerCaptionsPushWhatFollowsThem) {
     }
 }
 
+// Captions at their design widths, 13 high, and the wrapping labels at the heights given, in
+// design pixels scaled to `dpi`; a label not given shows nothing.
+CaptionMeasure WrappedHeights(std::map<ControlId, int> heights, int dpi) {
+    return [heights, dpi](const ControlDesign& control) -> CaptionSize {
+        if (CaptionSizingOf(control).wraps) {
+            const auto found = heights.find(control.id);
+            return {Scaled(control.width, dpi),
+                    found != heights.end() ? Scaled(found->second, dpi) : 0};
+        }
+        if (!CaptionSizingOf(control).sized) return {};
+        return {Scaled(control.width, dpi), Scaled(13, dpi)};
+    };
+}
+
+TEST(ControlLayout, WrappingLinesMoveWhatLiesBelowThem) {
+    struct Case {
+        const char* name;
+        std::map<ControlId, int> heights;
+        int dpi;
+        ControlId id;
+        DesignRect inParent;  // at the row's dpi
+    };
+    const std::map<ControlId, int> designs{{ControlId::lblHealthyWeight, 13},
+                                           {ControlId::lblBackgroundList, 29}};
+    // clang-format off
+    const Case cases[] = {
+        {"lines of the design's heights move nothing",  designs, 96, ControlId::editWaist,            {84, 154, 57, 21}},
+        // 26 lines: 13 more than the design's line.
+        {"a taller healthy weight moves the rows below", {{ControlId::lblHealthyWeight, 26}, {ControlId::lblBackgroundList, 29}}, 96, ControlId::lblFamilyBackground, {12, 57, 94, 13}},
+        {"... the box with them",                      {{ControlId::lblHealthyWeight, 26}, {ControlId::lblBackgroundList, 29}}, 96, ControlId::groupBackground,   {8, 71, 191, 90}},
+        // The list 65 high, 36 more: the last choice below it, the box taller by as much.
+        {"a longer list moves the choice below it",     {{ControlId::lblHealthyWeight, 13}, {ControlId::lblBackgroundList, 65}}, 96, ControlId::radioOtherBackground, {8, 106, 73, 17}},
+        {"... and grows its box",                       {{ControlId::lblHealthyWeight, 13}, {ControlId::lblBackgroundList, 65}}, 96, ControlId::groupBackground,   {8, 58, 191, 126}},
+        {"... which moves the waist",                   {{ControlId::lblHealthyWeight, 13}, {ControlId::lblBackgroundList, 65}}, 96, ControlId::editWaist,         {84, 190, 57, 21}},
+        // Each empty line gives up its 13: the age comes up 26, and up 13 more without the
+        // healthy weight.
+        {"empty lines take no room",                    designs, 96, ControlId::lblWaistToHeight,     {12, 180, 187, 0}},
+        {"the age comes up under the waist",            designs, 96, ControlId::editAge,              {84, 188, 41, 21}},
+        {"no healthy weight",                           {{ControlId::lblBackgroundList, 29}}, 96, ControlId::lblFamilyBackground, {12, 31, 94, 13}},
+        // At 144 dpi the list's 41 + 29 ends at 62 + 44 = 106 where the choice below starts at
+        // 70's 105: it still starts where the list ends.
+        {"at 144 dpi the choice keeps to the list",     {{ControlId::lblHealthyWeight, 13}, {ControlId::lblBackgroundList, 65}}, 144, ControlId::radioOtherBackground, {12, 160, 110, 26}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DesignRect client = DesignClientSize(c.dpi);
+        const auto places =
+            LayOutControls(client.width, client.height, c.dpi, WrappedHeights(c.heights, c.dpi));
+        EXPECT_EQ(places[SlotOf(c.id)].inParent, c.inParent);
+    }
+}
+
+// A caption wider than the column widens it to its left, and the window by as much as the boxes
+// left of it then lack: the information box needs 377 of its 390.
+TEST(ControlLayout, TheColumnWidensToItsLeft) {
+    // Moved left to the margin, 8 + 250 + 8: 59 wider than the column's 207.
+    const CaptionMeasure measure = [](const ControlDesign& control) -> CaptionSize {
+        if (control.id == ControlId::lblFamilyBackground) return {250, 13};
+        if (!CaptionSizingOf(control).sized) return {};
+        return {control.width, 13};
+    };
+    const auto atDesign = LayOutControls(620, 495, 96, measure);
+    EXPECT_EQ(atDesign[SlotOf(ControlId::groupMore)].inClient, (DesignRect{347, 8, 266, 481}));
+    EXPECT_EQ(atDesign[SlotOf(ControlId::groupInfo)].inClient, (DesignRect{8, 8, 331, 241}));
+    EXPECT_EQ(atDesign[SlotOf(ControlId::chartBMI)].inClient, (DesignRect{8, 256, 331, 233}));
+    const CaptionTextMeasure measureText = [&](const ControlDesign& control, std::string_view) {
+        return measure(control);
+    };
+    EXPECT_EQ(DesignClientSize(96, measureText).width, 620 + 46);
+    const auto widened = LayOutControls(666, 495, 96, measure);
+    EXPECT_EQ(widened[SlotOf(ControlId::groupMore)].inClient, (DesignRect{393, 8, 266, 481}));
+    EXPECT_EQ(widened[SlotOf(ControlId::groupInfo)].inClient, (DesignRect{8, 8, 377, 241}));
+}
+
+// Where the column's tallest lines need more than the window's height, the sizes grow by as much;
+// where they fit, the least height that holds them is what they need.
+TEST(ControlLayout, TheColumnsTallestLinesSetTheLeastHeight) {
+    struct Case {
+        const char* name;
+        int lineHeight;  // each of the five lines and the list
+        int leastHeight;
+        int minimumHeight;
+    };
+    // The rows end at 269 in the column with lines of 13 and the list's 29; the column has 8
+    // above it and 6 below, and the margin of 8 inside its lower edge.
+    const Case cases[] = {
+        // The list one line, 16 shorter than its 29.
+        {"one line each", 13, 14 + 269 - 16 + 8, 483},
+        // Lines 100 high: 5 x 87 and the list's 71 more.
+        {"lines taller than the window", 100, 14 + 269 + 5 * 87 + 71 + 8, 797},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CaptionTextMeasure measure = [&c](const ControlDesign& control, std::string_view) {
+            if (CaptionSizingOf(control).wraps) return CaptionSize{control.width, c.lineHeight};
+            return CaptionSize{control.width, 13};
+        };
+        const ClientSizes sizes = FittedClientSizes(96, measure);
+        EXPECT_EQ(sizes.leastHeight, c.leastHeight);
+        EXPECT_EQ(sizes.minimum.height, c.minimumHeight);
+        EXPECT_EQ(sizes.design.height, std::max(495, c.leastHeight));
+    }
+}
+
 TEST(ControlLayout, TheWindowWidensForCaptionsItsBoxCannotHold) {
     struct Case {
         const char* name;
