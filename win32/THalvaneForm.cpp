@@ -177,6 +177,8 @@ void THalvaneForm::MakeFonts() {
 }
 
 WindowSizes THalvaneForm::FitSizes(ScreenRect workArea) {
+    // In this system's own frame, so that the least outer size the system holds the window to
+    // leaves the least client area the other window holds its client area to.
     const WindowSizes onArea = SizesOnWorkArea(behaviour.FittedSizes(), dpi, workArea, FormFrame());
     minimumOuter = onArea.minimum.outer;
     return onArea;
