@@ -48,6 +48,10 @@ void EntryEdit::SetProgramText(const QString& text) {
     setValidator(nullptr);
     setText(text);
     setValidator(limit);
+    // A number is read from its first digit: shown from its start, the caret there and nothing
+    // selected, as the system's edit control leaves an entry after WM_SETTEXT. setText leaves the
+    // caret at the end, and the entry scrolls to keep the caret in view.
+    setCursorPosition(0);
 }
 
 void EntryEdit::changeEvent(QEvent* event) {

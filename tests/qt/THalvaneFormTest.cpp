@@ -27,6 +27,7 @@
 #include "IsolatedUser.h"
 #include "LinkKeyCases.h"
 #include "LinkLabel.h"
+#include "LongNumberCases.h"
 #include "PasteCases.h"
 #include "QSettingsStore.h"
 #include "QtText.h"
@@ -127,6 +128,8 @@ private slots:
     void choiceCases();
     void unitSwitchCases_data() { AddRows(testing::kUnitSwitchCases); }
     void unitSwitchCases();
+    void longNumberCases_data() { AddRows(testing::kLongNumberCases); }
+    void longNumberCases();
     void adultCases_data() { AddRows(testing::kAdultCases); }
     void adultCases();
     void childCases_data() { AddRows(testing::kChildCases); }
@@ -417,6 +420,26 @@ void THalvaneFormTest::unitSwitchCases() {
     QCOMPARE(Find(*window, "lblInches")->isVisible(), c.inchesShown);
     QCOMPARE(TextOf(*window, "editBMI"), QString::fromUtf8(c.bmi));
     QCOMPARE(TextOf(*window, "editIdealWeight"), QString::fromUtf8(c.idealWeight));
+}
+
+void THalvaneFormTest::longNumberCases() {
+    QFETCH(int, row);
+    const testing::LongNumberCase& c = testing::kLongNumberCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    if (!c.metric) Click(Find(*window, "radioFeetInches"));
+    TypeInto(static_cast<QLineEdit*>(Control(*window, c.typedInto)), QString::fromUtf8(c.typed));
+    const char* there = c.metric ? "radioFeetInches" : "radioKgCm";
+    const char* back = c.metric ? "radioKgCm" : "radioFeetInches";
+    if (c.switches >= 1) Click(Find(*window, there));
+    if (c.switches >= 2) Click(Find(*window, back));
+    auto* entry = static_cast<QLineEdit*>(Control(*window, c.watched));
+    QCOMPARE(entry->text(), QString::fromUtf8(c.shown));
+    QCOMPARE(testing::FirstShownCharacter(entry), 0);
+    QCOMPARE(entry->cursorPosition(), 0);
+    QVERIFY(!entry->hasSelectedText());
+    // At its end, the text's first digits are out of view.
+    entry->end(false);
+    QVERIFY2(testing::FirstShownCharacter(entry) > 0, "the text fits: the row shows nothing");
 }
 
 void THalvaneFormTest::adultCases() {

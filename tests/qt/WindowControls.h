@@ -54,6 +54,13 @@ inline QImage ChartOnScreen(const THalvaneForm& window) {
     return shown.copy(QRect(place.topLeft() * ratio, place.size() * ratio));
 }
 
+// The first character an entry shows at its left edge: 0 while its text's start is in view. Qt
+// scrolls an entry's text as it paints it.
+inline int FirstShownCharacter(QLineEdit* entry) {
+    entry->repaint();
+    return entry->cursorPositionAt(QPoint(0, entry->height() / 2));
+}
+
 // A control by its design id.
 inline QWidget* ControlOf(const THalvaneForm& window, ControlId id) {
     return Find(window, std::string(DesignOf(id).name).c_str());

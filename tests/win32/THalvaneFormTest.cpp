@@ -22,6 +22,7 @@
 #include "ControlLayout.h"
 #include "ControlLookCases.h"
 #include "DecimalSymbolCases.h"
+#include "LongNumberCases.h"
 #include "NonAsciiTexts.h"
 #include "PasteCases.h"
 #include "RadioGroupTabCases.h"
@@ -159,6 +160,42 @@ TEST_F(THalvaneFormTest, SharedUnitSwitchCases) {
         EXPECT_EQ(Visible(ControlId::lblInches), c.inchesShown);
         EXPECT_EQ(Text(ControlId::editBMI), c.bmi);
         EXPECT_EQ(Text(ControlId::editIdealWeight), c.idealWeight);
+    }
+}
+
+// What an entry shows at its left edge: for a single-line entry EM_GETFIRSTVISIBLELINE gives the
+// first character in view.
+int FirstShownCharacter(HWND entry) {
+    return static_cast<int>(SendMessageW(entry, EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
+TEST_F(THalvaneFormTest, SharedLongNumberCases) {
+    for (const int dpi : {96, 144}) {
+        for (const testing::LongNumberCase& c : testing::kLongNumberCases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(dpi) + " dpi");
+            testing::CloseWindow(form);
+            form = testing::OpenRanBeforeWindowAt(dpi);
+            window = form->Window();
+            if (!c.metric) Click(window, ControlId::radioFeetInches);
+            Type(window, c.typedInto, c.typed);
+            const ControlId there = c.metric ? ControlId::radioFeetInches : ControlId::radioKgCm;
+            const ControlId back = c.metric ? ControlId::radioKgCm : ControlId::radioFeetInches;
+            if (c.switches >= 1) Click(window, there);
+            if (c.switches >= 2) Click(window, back);
+            const HWND entry = Item(window, c.watched);
+            EXPECT_EQ(Text(c.watched), c.shown);
+            EXPECT_EQ(FirstShownCharacter(entry), 0);
+            DWORD start = 1;
+            DWORD end = 1;
+            SendMessageW(entry, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                         reinterpret_cast<LPARAM>(&end));
+            EXPECT_EQ(start, 0U);
+            EXPECT_EQ(end, 0U);
+            // At its end, the text's first digits are out of view.
+            SendMessageW(entry, EM_SETSEL, 99, 99);
+            SendMessageW(entry, EM_SCROLLCARET, 0, 0);
+            EXPECT_GT(FirstShownCharacter(entry), 0) << "the text fits: the row shows nothing";
+        }
     }
 }
 
