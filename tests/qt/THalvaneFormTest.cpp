@@ -617,13 +617,28 @@ void THalvaneFormTest::typingLimitCases() {
     if (c.programText != nullptr) window->SetText(c.entry, c.programText);
     entry->setFocus();
     QTest::keyClick(entry, Qt::Key_End);
-    for (const char key : std::string_view(c.typed)) {
+    const std::string_view typed(c.typed);
+    for (const char key : typed.substr(0, typed.size() - 1)) {
         if (key == '\b') {
             QTest::keyClick(entry, Qt::Key_Backspace);
         } else {
             QTest::keyClicks(entry, QString(QLatin1Char(key)));
         }
     }
+    // The last key held down as Qt delivers it: a press, then for each repeat a release and a
+    // press with isAutoRepeat() set, then the release.
+    const char last = typed.back();
+    const Qt::Key key = last == '\b' ? Qt::Key_Backspace : static_cast<Qt::Key>(last);
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(QLatin1Char(last)), repeat);
+        QApplication::sendEvent(entry, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < c.held; ++repeat) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
     QCOMPARE(entry->text(), QString::fromUtf8(c.expected));
 }
 

@@ -262,10 +262,17 @@ TEST_F(THalvaneFormTest, SharedTypingLimitCases) {
         const HWND entry = Item(window, c.entry);
         if (c.switchedFirst) Click(window, ControlId::radioFeetInches);
         if (c.programText != nullptr) SetTextOf(window, c.entry, c.programText);
-        for (const char key : std::string_view(c.typed)) {
+        const std::string_view typed(c.typed);
+        for (const char key : typed.substr(0, typed.size() - 1)) {
             SendMessageA(entry, EM_SETSEL, 99, 99);
             SendMessageA(entry, WM_CHAR, key == '\b' ? VK_BACK : key, 0);
         }
+        // The last key held down as the keyboard sends it: a key-down, then as many marked as
+        // repeats, each made a character by the program's loop.
+        SetFocus(entry);
+        SendMessageA(entry, EM_SETSEL, 99, 99);
+        const char last = typed.back();
+        testing::PressKey(window, last == '\b' ? VK_BACK : static_cast<UINT>(last), c.held);
         EXPECT_EQ(Text(c.entry), c.expected);
     }
 }
