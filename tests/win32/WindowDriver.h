@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <windows.h>
@@ -110,6 +112,48 @@ inline void Type(HWND window, ControlId id, const std::string& text) {
 }
 
 inline void Click(HWND window, ControlId id) { SendMessageA(Item(window, id), BM_CLICK, 0, 0); }
+
+// Switches units as a shared row counts them, from the units it started in: 1 to the other
+// units, 2 there and back.
+inline void SwitchUnits(HWND window, int switches, bool fromMetric = true) {
+    const ControlId there = fromMetric ? ControlId::radioFeetInches : ControlId::radioKgCm;
+    const ControlId back = fromMetric ? ControlId::radioKgCm : ControlId::radioFeetInches;
+    if (switches >= 1) Click(window, there);
+    if (switches >= 2) Click(window, back);
+}
+
+// An entry's selection, its start and its end; the caret with nothing selected where they meet.
+[[nodiscard]] inline std::pair<DWORD, DWORD> SelectionOf(HWND entry) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(entry, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
+// Lets every pending message and paint through, as the program's loop does between two keys, so
+// that the screen shows each state a user would see.
+inline void Settle(HWND window) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+}
+
+// Replaces an entry's text key by key from its end, the screen updated after each key as a user
+// sees it: every character deleted, then `text` typed.
+inline void RetypeKeyByKey(HWND window, ControlId id, std::string_view text) {
+    const HWND entry = Item(window, id);
+    SendMessageA(entry, EM_SETSEL, 5, 5);
+    while (!TextOf(entry).empty()) {
+        SendMessageA(entry, WM_CHAR, VK_BACK, 0);
+        Settle(window);
+    }
+    for (const char key : text) {
+        SendMessageA(entry, WM_CHAR, static_cast<unsigned char>(key), 0);
+        Settle(window);
+    }
+}
 
 // Hands one message to the window as the program's message loop does: dialog navigation first.
 inline void Deliver(HWND window, MSG message) {
