@@ -231,6 +231,28 @@ inline void PressKey(HWND window, UINT key, int repeats = 0) {
     return info.lpszText != nullptr ? Utf8(info.lpszText) : std::string("(none)");
 }
 
+// A control's client as it paints itself (WM_PRINTCLIENT) over white, top row first, each a
+// COLORREF.
+inline std::vector<COLORREF> PrintedPixels(HWND control) {
+    RECT client;
+    GetClientRect(control, &client);
+    const HDC screen = GetDC(control);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(control, screen);
+    return pixels;
+}
+
 // A control's pixels as they are on screen, top row first, each 0xRRGGBB.
 inline std::vector<std::uint32_t> PixelsOnScreen(HWND chart) {
     UpdateWindow(chart);
