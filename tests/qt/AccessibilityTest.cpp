@@ -372,11 +372,8 @@ void AccessibilityTest::closeKeysCloseAndSave() {
     auto window = CreateMainWindow(QSettingsStoreFactory());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QCOMPARE(accepter.Seen().count, 1);
-    Qt::KeyboardModifiers held;
-    held.setFlag(Qt::ShiftModifier, c.held.shift);
-    held.setFlag(Qt::ControlModifier, c.held.control);
-    held.setFlag(Qt::AltModifier, c.held.alt);
-    QTest::keyClick(Find(*window, QStringLiteral("editWeight")), QtKeyOf(c.key), held);
+    QTest::keyClick(Find(*window, QStringLiteral("editWeight")), QtKeyOf(c.key),
+                    testing::QtModifiers(c.held));
     // Closed as by its close button: the program ends with its last window, the option saved.
     QCOMPARE(!window->isVisible(), c.closesOnUnix);
     QSettings saved(user.SettingsFile(), QSettings::IniFormat);

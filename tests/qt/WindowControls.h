@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "FormDesign.h"
+#include "InputModifiers.h"
 #include "THalvaneForm.h"
 
 namespace halvane::testing {
@@ -43,6 +44,15 @@ inline void TypeInto(QLineEdit* entry, const QString& text) {
 }
 
 inline void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+// The modifier keys a shared row holds, as Qt names them.
+inline Qt::KeyboardModifiers QtModifiers(InputModifiers held) {
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, held.shift);
+    modifiers.setFlag(Qt::ControlModifier, held.control);
+    modifiers.setFlag(Qt::AltModifier, held.alt);
+    return modifiers;
+}
 
 // Switches units as a shared row counts them, from the units it started in: 1 to the other
 // units, 2 there and back.
