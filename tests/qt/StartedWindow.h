@@ -32,4 +32,8 @@ template <typename Fill>
     return window;
 }
 
+[[nodiscard]] inline std::unique_ptr<THalvaneForm> FreshWindow() {
+    return FreshWindow([](THalvaneForm&) {});
+}
+
 }  // namespace halvane::testing

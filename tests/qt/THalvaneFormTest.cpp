@@ -330,7 +330,7 @@ void THalvaneFormTest::usersPathCases() {
     const testing::UsersPathCase& c = testing::FetchedRow(testing::kUsersPathCases);
     user.Reset();
     user.WriteSettings("[Options]\nRunFirst=0\n");
-    const auto travelled = testing::FreshWindow([](THalvaneForm&) {});
+    const auto travelled = testing::FreshWindow();
     QVERIFY(QTest::qWaitForWindowExposed(travelled.get()));
     auto* weight = Find<QLineEdit>(*travelled, "editWeight");
     for (const char* typed : c.typedWeights) {
@@ -452,7 +452,7 @@ void THalvaneFormTest::childCases() {
 void THalvaneFormTest::anAgeTakenAwayLeavesTodaysWindow() {
     user.Reset();
     user.WriteSettings("[Options]\nRunFirst=0\n");
-    const auto travelled = testing::FreshWindow([](THalvaneForm&) {});
+    const auto travelled = testing::FreshWindow();
     QVERIFY(QTest::qWaitForWindowExposed(travelled.get()));
     const auto retype = [&](const char* name, const QString& text) {
         testing::RetypeKeyByKey(*travelled, Find<QLineEdit>(*travelled, name), text);
@@ -467,7 +467,7 @@ void THalvaneFormTest::anAgeTakenAwayLeavesTodaysWindow() {
     retype("editWeight", "70");
     retype("editHeight", "175");
 
-    const auto fresh = testing::FreshWindow([](THalvaneForm&) {});
+    const auto fresh = testing::FreshWindow();
     QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
     testing::CompareScreens(*travelled, *fresh);
 }
