@@ -98,7 +98,11 @@ QAccessibleInterface* HalvaneFactory(const QString&, QObject* object) {
     if (widget == nullptr) return nullptr;
     // Asked once per class of the object's hierarchy; answering for the most derived is enough.
     if (auto* link = qobject_cast<LinkLabel*>(widget)) return new AccessibleLink(link);
-    if (auto* label = qobject_cast<QLabel*>(widget)) return new AccessibleLabel(label);
+    // Only the window's own labels, plain text without access keys; a dialog's keep Qt's.
+    if (auto* label = qobject_cast<QLabel*>(widget);
+        label != nullptr && dynamic_cast<THalvaneForm*>(label->window()) != nullptr) {
+        return new AccessibleLabel(label);
+    }
     if (dynamic_cast<ChartWidget*>(widget) != nullptr) return new AccessibleChart(widget);
     if (dynamic_cast<THalvaneForm*>(widget) != nullptr) {
         return new QAccessibleWidget(widget, ToQtRole(AccessibleRole::Frame));
