@@ -41,13 +41,15 @@ EntryEdit::EntryEdit(int maxTypedLength, bool windowColours, QWidget* parent)
 
 void EntryEdit::SetProgramText(const QString& text) {
     if (text == this->text()) return;
-    // The program's own text may be longer than typing may make it (154.32), and setText runs the
-    // validator too, which would cut it as it cuts a paste: it goes in with the limit off for this
-    // one call, and the limit then counts from it.
-    const QValidator* limit = validator();
-    setValidator(nullptr);
+    // setText runs the validator as an edit does. The limit lets a text through whole when it is
+    // the text the edit starts from, so the program's own text, which may be longer than typing
+    // may make it (154.32), becomes that text first; the limit then counts from it.
+    shownText = text;
     setText(text);
-    setValidator(limit);
+    // A number is read from its first digit: shown from its start, the caret there and nothing
+    // selected, as the system's edit control leaves an entry after WM_SETTEXT. setText leaves the
+    // caret at the end, and the entry scrolls to keep the caret in view.
+    setCursorPosition(0);
 }
 
 void EntryEdit::changeEvent(QEvent* event) {

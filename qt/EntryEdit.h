@@ -15,8 +15,8 @@ public:
     // the theme's field colours (ControlLook), following the theme as it changes.
     EntryEdit(int maxTypedLength, bool windowColours, QWidget* parent = nullptr);
 
-    // Sets the text as the program does: any length. textChanged fires only when the text differs,
-    // exactly as for typing.
+    // Sets the text as the program does: any length, shown from its start with the caret there.
+    // textChanged fires only when the text differs, exactly as for typing.
     void SetProgramText(const QString& text);
 
 protected:

@@ -35,33 +35,49 @@ constexpr std::string_view kOrdinalTh =
     // xgettext:no-c-format
     Translatable("%1th");
 
-std::string_view ClassSentence(const BmiForAgeResult& forAge) {
-    if (forAge.severeObesity) {
-        // TRANSLATORS: beside the BMI of a child or teen, at 120% of the 95th-percentile BMI or
-        // more: the CDC's class. "BMI-for-age" is the CDC's name for a child's BMI read against
-        // age and sex; write it as the language's health services do.
-        return Translatable("BMI-for-age: Severe obesity");
-    }
+// A text for each of the CDC's classes, severe obesity apart from obesity.
+struct ChildClassTexts {
+    std::string_view underweight;
+    std::string_view healthyWeight;
+    std::string_view overweight;
+    std::string_view obesity;
+    std::string_view severeObesity;
+};
+
+// The one of `texts` that names the class of `forAge`.
+std::string_view ChildClassText(const BmiForAgeResult& forAge, const ChildClassTexts& texts) {
+    if (forAge.severeObesity) return texts.severeObesity;
     switch (forAge.weightClass) {
         case ChildWeightClass::Underweight:
             break;
         case ChildWeightClass::HealthyWeight:
-            // TRANSLATORS: beside the BMI of a child or teen, from the 5th to below the 85th
-            // percentile for age and sex: the CDC's class, apart from the adults' "Normal".
-            return Translatable("BMI-for-age: Healthy weight");
+            return texts.healthyWeight;
         case ChildWeightClass::Overweight:
-            // TRANSLATORS: beside the BMI of a child or teen, from the 85th to below the 95th
-            // percentile: the CDC's class.
-            return Translatable("BMI-for-age: Overweight");
+            return texts.overweight;
         case ChildWeightClass::Obesity:
-            // TRANSLATORS: beside the BMI of a child or teen, from the 95th percentile: the
-            // CDC's class, apart from the adults' "Obese".
-            return Translatable("BMI-for-age: Obesity");
+            return texts.obesity;
     }
-    // TRANSLATORS: beside the BMI of a child or teen, below the 5th percentile for age and sex:
-    // the CDC's class.
-    return Translatable("BMI-for-age: Underweight");
+    return texts.underweight;
 }
+
+constexpr ChildClassTexts kClassSentences{
+    // TRANSLATORS: beside the BMI of a child or teen, below the 5th percentile for age and
+    // sex: the CDC's class.
+    .underweight = Translatable("BMI-for-age: Underweight"),
+    // TRANSLATORS: beside the BMI of a child or teen, from the 5th to below the 85th
+    // percentile for age and sex: the CDC's class, apart from the adults' "Normal".
+    .healthyWeight = Translatable("BMI-for-age: Healthy weight"),
+    // TRANSLATORS: beside the BMI of a child or teen, from the 85th to below the 95th
+    // percentile: the CDC's class.
+    .overweight = Translatable("BMI-for-age: Overweight"),
+    // TRANSLATORS: beside the BMI of a child or teen, from the 95th percentile: the
+    // CDC's class, apart from the adults' "Obese".
+    .obesity = Translatable("BMI-for-age: Obesity"),
+    // TRANSLATORS: beside the BMI of a child or teen, at 120% of the 95th-percentile BMI or
+    // more: the CDC's class. "BMI-for-age" is the CDC's name for a child's BMI read against
+    // age and sex; write it as the language's health services do.
+    .severeObesity = Translatable("BMI-for-age: Severe obesity"),
+};
 
 constexpr std::string_view kUnderTwo =
     // TRANSLATORS: beside the BMI of a child under 2 years, which has no class: the CDC's table
@@ -89,34 +105,25 @@ constexpr std::string_view kAge =
     // (%1, "8" or "10.5"), in years.
     Translatable("Age in years: %1");
 
-std::string_view ClassWordText(const CalculatorResults& results) {
-    if (!results.forAge) {
-        // TRANSLATORS: the class of a child under 2 within a sentence, in the copied result
-        // ("BMI 16.0 (no class under 2 years); ...") and at the end of the chart in words.
-        return Translatable("no class under 2 years");
-    }
-    if (results.forAge->severeObesity) {
-        // TRANSLATORS: a child's class within a sentence, as "healthy weight for age".
-        return Translatable("severe obesity for age");
-    }
-    switch (results.forAge->weightClass) {
-        case ChildWeightClass::Underweight:
-            break;
-        case ChildWeightClass::HealthyWeight:
-            // TRANSLATORS: a child's class within a sentence, lower case: in the copied result
-            // ("BMI 16.7 (healthy weight for age); ...") and at the end of the chart in words
-            // ("...; you: 30.0 kg, healthy weight for age."). A noun, with no agreement.
-            return Translatable("healthy weight for age");
-        case ChildWeightClass::Overweight:
-            // TRANSLATORS: a child's class within a sentence, as "healthy weight for age".
-            return Translatable("overweight for age");
-        case ChildWeightClass::Obesity:
-            // TRANSLATORS: a child's class within a sentence, as "healthy weight for age".
-            return Translatable("obesity for age");
-    }
+constexpr ChildClassTexts kClassWords{
     // TRANSLATORS: a child's class within a sentence, as "healthy weight for age".
-    return Translatable("underweight for age");
-}
+    .underweight = Translatable("underweight for age"),
+    // TRANSLATORS: a child's class within a sentence, lower case: in the copied result
+    // ("BMI 16.7 (healthy weight for age); ...") and at the end of the chart in words
+    // ("...; you: 30.0 kg, healthy weight for age."). A noun, with no agreement.
+    .healthyWeight = Translatable("healthy weight for age"),
+    // TRANSLATORS: a child's class within a sentence, as "healthy weight for age".
+    .overweight = Translatable("overweight for age"),
+    // TRANSLATORS: a child's class within a sentence, as "healthy weight for age".
+    .obesity = Translatable("obesity for age"),
+    // TRANSLATORS: a child's class within a sentence, as "healthy weight for age".
+    .severeObesity = Translatable("severe obesity for age"),
+};
+
+constexpr std::string_view kNoClassUnderTwo =
+    // TRANSLATORS: the class of a child under 2 within a sentence, in the copied result
+    // ("BMI 16.0 (no class under 2 years); ...") and at the end of the chart in words.
+    Translatable("no class under 2 years");
 
 }  // namespace
 
@@ -153,7 +160,7 @@ std::string ForAgeClassText(const CalculatorResults& results) {
             break;
     }
     if (!results.forAge) return Translate(kUnderTwo);
-    return Translate(ClassSentence(*results.forAge));
+    return Translate(ChildClassText(*results.forAge, kClassSentences));
 }
 
 std::string ForAgePercentileText(const CalculatorResults& results) {
@@ -178,7 +185,8 @@ std::string ForAgeAgeText(const CalculatorInput& input, const CalculatorResults&
 
 std::string ResultClassWord(const CalculatorResults& results) {
     if (results.ageRule == AgeRule::Adult) return WeightClassWord(results.weightClass);
-    return Translate(ClassWordText(results));
+    if (!results.forAge) return Translate(kNoClassUnderTwo);
+    return Translate(ChildClassText(*results.forAge, kClassWords));
 }
 
 }  // namespace halvane

@@ -26,6 +26,7 @@ struct EditedText {
 //            "12345" with "3" selected, "abc"  -> "12a45", cursor 3
 //            "154.32" type "1"                 -> refused
 //            "154.32" delete the "4"           -> "15.32"
+//            "154.32" as it stands             -> "154.32": a text the program sets goes in whole
 [[nodiscard]] std::optional<EditedText> LimitTyping(std::u16string_view before,
                                                     std::u16string_view after, std::size_t cursor,
                                                     std::size_t limit);

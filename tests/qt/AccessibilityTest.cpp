@@ -133,7 +133,7 @@ private slots:
     void resultsLookReadOnly();
     void darkScreenshot_data();
     void darkScreenshot();
-    void closeKeysCloseAndSave_data();
+    void closeKeysCloseAndSave_data() { testing::AddRows(testing::kCloseKeyCases); }
     void closeKeysCloseAndSave();
 
 private:
@@ -164,8 +164,7 @@ QAccessible::Role QtRoleOf(AccessibleRole role) {
 }
 
 void AccessibilityTest::accessibleCases() {
-    QFETCH(int, row);
-    const testing::AccessibleCase& c = testing::kAccessibleCases[static_cast<std::size_t>(row)];
+    const testing::AccessibleCase& c = testing::FetchedRow(testing::kAccessibleCases);
     const auto window = StartedWindow(user);
     QAccessibleInterface* face = testing::AccessibleOf(*window, c.control);
     QCOMPARE(face->text(QAccessible::Name), ToQString(FillIn(c.name, {kWebHost})));
@@ -175,8 +174,7 @@ void AccessibilityTest::accessibleCases() {
 
 // A screen reader keeps the objects it has: each is asked again after the path.
 void AccessibilityTest::descriptionCases() {
-    QFETCH(int, row);
-    const testing::DescriptionCase& c = testing::kDescriptionCases[static_cast<std::size_t>(row)];
+    const testing::DescriptionCase& c = testing::FetchedRow(testing::kDescriptionCases);
     if (c.comma) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const auto window = StartedWindow(user);
     const auto described = [&window](ControlId id) {
@@ -349,13 +347,6 @@ void AccessibilityTest::darkScreenshot() {
                                                        .arg(contrast, 0, 'f', 2)));
 }
 
-void AccessibilityTest::closeKeysCloseAndSave_data() {
-    QTest::addColumn<int>("row");
-    for (std::size_t i = 0; i < testing::kCloseKeyCases.size(); ++i) {
-        QTest::newRow(testing::kCloseKeyCases[i].name) << int(i);
-    }
-}
-
 namespace {
 
 Qt::Key QtKeyOf(NamedKey key) {
@@ -375,18 +366,14 @@ Qt::Key QtKeyOf(NamedKey key) {
 // The Unix column of the shared table: a key that closes does so as the close button does, the
 // option saved; any other leaves the window open and the option as it was.
 void AccessibilityTest::closeKeysCloseAndSave() {
-    QFETCH(int, row);
-    const testing::CloseKeyCase& c = testing::kCloseKeyCases[std::size_t(row)];
+    const testing::CloseKeyCase& c = testing::FetchedRow(testing::kCloseKeyCases);
     user.Reset();
     testing::BoxAccepter accepter;  // a first run: the option is saved only by the close
     auto window = CreateMainWindow(QSettingsStoreFactory());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QCOMPARE(accepter.Seen().count, 1);
-    Qt::KeyboardModifiers held;
-    held.setFlag(Qt::ShiftModifier, c.held.shift);
-    held.setFlag(Qt::ControlModifier, c.held.control);
-    held.setFlag(Qt::AltModifier, c.held.alt);
-    QTest::keyClick(Find(*window, QStringLiteral("editWeight")), QtKeyOf(c.key), held);
+    QTest::keyClick(Find(*window, QStringLiteral("editWeight")), QtKeyOf(c.key),
+                    testing::QtModifiers(c.held));
     // Closed as by its close button: the program ends with its last window, the option saved.
     QCOMPARE(!window->isVisible(), c.closesOnUnix);
     QSettings saved(user.SettingsFile(), QSettings::IniFormat);

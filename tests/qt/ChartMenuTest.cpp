@@ -56,6 +56,7 @@ namespace {
 using testing::ChartOnScreen;
 using testing::Click;
 using testing::Find;
+using testing::QtModifiers;
 
 // How a test reaches the chart's menu.
 enum class Opening { RightClick, MenuKey, ShiftF10 };
@@ -555,14 +556,6 @@ void ChartMenuTest::opensByMouseAndKeys_data() {
 }
 
 namespace {
-
-Qt::KeyboardModifiers QtModifiers(InputModifiers held) {
-    Qt::KeyboardModifiers modifiers;
-    modifiers.setFlag(Qt::ShiftModifier, held.shift);
-    modifiers.setFlag(Qt::ControlModifier, held.control);
-    modifiers.setFlag(Qt::AltModifier, held.alt);
-    return modifiers;
-}
 
 Qt::Key QtKeyOf(ChartInput input) {
     switch (input) {

@@ -174,8 +174,7 @@ void ClipboardHolderTest::copyingTakesTheClipboardFromAHolderThatNeverAnswers_da
 // takes the clipboard over whoever held it, so the result is copied as with no holder and
 // nothing is said.
 void ClipboardHolderTest::copyingTakesTheClipboardFromAHolderThatNeverAnswers() {
-    QFETCH(int, row);
-    const testing::ChartMenuCase& c = testing::kChartMenuCases[static_cast<std::size_t>(row)];
+    const testing::ChartMenuCase& c = testing::FetchedRow(testing::kChartMenuCases);
     // What the same copy gives with no one holding the clipboard, from the table's own row.
     std::string_view line;
     for (const testing::ChartMenuCase& free : testing::kChartMenuCases) {

@@ -271,8 +271,7 @@ void LanguageTest::textsComeFromTheCatalogue_data() {
 }
 
 void LanguageTest::textsComeFromTheCatalogue() {
-    QFETCH(int, row);
-    const testing::LanguageCase& c = testing::kLanguageCases[static_cast<std::size_t>(row)];
+    const testing::LanguageCase& c = testing::FetchedRow(testing::kLanguageCases);
     (void)UseLanguage("");
     const QString englishMessage = ToQString(FirstRunMessage());
     QVERIFY(UseLanguage(c.language));
@@ -496,9 +495,7 @@ void LanguageTest::nothingIsCut() {
 }
 
 void LanguageTest::decimalSeparatorFollowsTheLocaleNotTheLanguage() {
-    QFETCH(int, row);
-    const testing::SeparatorLanguageCase& c =
-        testing::kSeparatorLanguageCases[static_cast<std::size_t>(row)];
+    const testing::SeparatorLanguageCase& c = testing::FetchedRow(testing::kSeparatorLanguageCases);
     (void)UseLanguage(c.language);
     QLocale::setDefault(c.comma ? QLocale(QLocale::German, QLocale::Germany)
                                 : QLocale(QLocale::English, QLocale::UnitedStates));

@@ -20,4 +20,20 @@ namespace halvane::testing {
     return window;
 }
 
+// A main window for a user whose settings the caller wrote, filled by `fill` before it is first
+// shown, so that it paints nothing it could keep from an earlier state, and then shown; the
+// caller waits for it to be exposed.
+template <typename Fill>
+[[nodiscard]] std::unique_ptr<THalvaneForm> FreshWindow(Fill fill) {
+    auto window = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
+    window->FormCreate();
+    fill(*window);
+    window->show();
+    return window;
+}
+
+[[nodiscard]] inline std::unique_ptr<THalvaneForm> FreshWindow() {
+    return FreshWindow([](THalvaneForm&) {});
+}
+
 }  // namespace halvane::testing

@@ -27,6 +27,7 @@
 #include "IsolatedUser.h"
 #include "LinkKeyCases.h"
 #include "LinkLabel.h"
+#include "LongNumberCases.h"
 #include "PasteCases.h"
 #include "QSettingsStore.h"
 #include "QtText.h"
@@ -127,6 +128,8 @@ private slots:
     void choiceCases();
     void unitSwitchCases_data() { AddRows(testing::kUnitSwitchCases); }
     void unitSwitchCases();
+    void longNumberCases_data() { AddRows(testing::kLongNumberCases); }
+    void longNumberCases();
     void adultCases_data() { AddRows(testing::kAdultCases); }
     void adultCases();
     void childCases_data() { AddRows(testing::kChildCases); }
@@ -141,15 +144,15 @@ private slots:
     void sameTextRaisesNoChange();
     void commaLocaleCases_data() { AddRows(testing::kCommaLocaleCases); }
     void commaLocaleCases();
-    void decimalSymbolCases_data();
+    void decimalSymbolCases_data() { AddRows(testing::kDecimalSymbolCases); }
     void decimalSymbolCases();
     void arabicLocaleReadsItsOwnSymbol();
-    void windowCases_data();
+    void windowCases_data() { AddRows(testing::kWindowCases); }
     void windowCases();
     void tabOrderCases_data() { AddRows(testing::kTabOrderCases); }
     void tabOrderCases();
     void keysWorkTheChoicesAndTheLink();
-    void linkKeys_data();
+    void linkKeys_data() { AddRows(testing::kLinkKeyCases); }
     void linkKeys();
     void linkKeyHeldOnX();
     void radioGroupTabCases_data() { AddRows(testing::kRadioGroupTabCases); }
@@ -252,8 +255,7 @@ void THalvaneFormTest::controlsFollowTheDesign() {
 }
 
 void THalvaneFormTest::startCases() {
-    QFETCH(int, row);
-    const testing::StartCase& c = testing::kStartCases[static_cast<std::size_t>(row)];
+    const testing::StartCase& c = testing::FetchedRow(testing::kStartCases);
     const auto window = StartedWindow(user);
     const QWidget* control = Control(*window, c.control);
     QCOMPARE(testing::ShownText(*window, c.control), ToQString(FillIn(c.text, {kWebHost})));
@@ -302,10 +304,8 @@ void THalvaneFormTest::chartOnScreenAfterTypingIsAFreshChart() {
     user.WriteSettings("[Options]\nRunFirst=0\n");
     // Given the weight before it is first shown, a window paints nothing it could keep before.
     const auto shownWith = [](const QString& weight) {
-        auto window = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
-        window->FormCreate();
-        Find<QLineEdit>(*window, "editWeight")->setText(weight);
-        window->show();
+        auto window = testing::FreshWindow(
+            [&](THalvaneForm& made) { Find<QLineEdit>(made, "editWeight")->setText(weight); });
         if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window was never exposed");
         (void)ChartOnScreen(*window);
         return window;
@@ -327,34 +327,18 @@ void THalvaneFormTest::chartOnScreenAfterTypingIsAFreshChart() {
 
 // Each step is shown before the next; the screen at the end is compared with a fresh window's.
 void THalvaneFormTest::usersPathCases() {
-    QFETCH(int, row);
-    const testing::UsersPathCase& c = testing::kUsersPathCases[static_cast<std::size_t>(row)];
+    const testing::UsersPathCase& c = testing::FetchedRow(testing::kUsersPathCases);
     user.Reset();
     user.WriteSettings("[Options]\nRunFirst=0\n");
-    const auto shown = [](const THalvaneForm& window) {
-        QCoreApplication::processEvents();
-        return window.screen()->grabWindow(window.winId()).toImage();
-    };
-    const auto travelled = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
-    travelled->FormCreate();
-    travelled->show();
+    const auto travelled = testing::FreshWindow();
     QVERIFY(QTest::qWaitForWindowExposed(travelled.get()));
     auto* weight = Find<QLineEdit>(*travelled, "editWeight");
-    weight->setFocus();
     for (const char* typed : c.typedWeights) {
-        QTest::keyClick(weight, Qt::Key_End);
-        while (!weight->text().isEmpty()) {
-            QTest::keyClick(weight, Qt::Key_Backspace);
-            (void)shown(*travelled);
-        }
-        for (const QChar digit : QString::fromLatin1(typed)) {
-            QTest::keyClicks(weight, QString(digit));
-            (void)shown(*travelled);
-        }
+        testing::RetypeKeyByKey(*travelled, weight, QString::fromLatin1(typed));
     }
     for (const ControlId choice : c.clicks) {
         Click(Control(*travelled, choice));
-        (void)shown(*travelled);
+        (void)testing::ScreenOf(*travelled);
     }
     QCOMPARE(Find<QRadioButton>(*travelled, "radioKgCm")->isChecked(), c.metric);
     QCOMPARE(Find<QRadioButton>(*travelled, "radioMale")->isChecked(), c.male);
@@ -363,13 +347,11 @@ void THalvaneFormTest::usersPathCases() {
     QCOMPARE(CaptionOf(*travelled, "lblYouAre"), QString::fromUtf8(c.youAre));
 
     // Given its entries before it is first shown, a fresh window paints nothing it could keep.
-    const auto fresh = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
-    fresh->FormCreate();
-    if (c.metric) {
-        fresh->SetText(ControlId::editWeight, c.weight);
-        fresh->SetText(ControlId::editHeight, c.height);
-    }
-    fresh->show();
+    const auto fresh = testing::FreshWindow([&](THalvaneForm& made) {
+        if (!c.metric) return;
+        made.SetText(ControlId::editWeight, c.weight);
+        made.SetText(ControlId::editHeight, c.height);
+    });
     QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
     if (!c.metric) {
         Click(Find(*fresh, "radioFeetInches"));
@@ -377,18 +359,11 @@ void THalvaneFormTest::usersPathCases() {
         fresh->SetText(ControlId::editHeight, c.height);
     }
     if (!c.male) Click(Find(*fresh, "radioFemale"));
-    for (THalvaneForm* window : {travelled.get(), fresh.get()}) {
-        if (QWidget* focused = window->focusWidget()) focused->clearFocus();
-    }
-    const QImage before = shown(*travelled);
-    const QImage after = shown(*fresh);
-    QCOMPARE(before.size(), after.size());
-    QVERIFY(before == after);
+    testing::CompareScreens(*travelled, *fresh);
 }
 
 void THalvaneFormTest::choiceCases() {
-    QFETCH(int, row);
-    const testing::ChoiceCase& c = testing::kChoiceCases[static_cast<std::size_t>(row)];
+    const testing::ChoiceCase& c = testing::FetchedRow(testing::kChoiceCases);
     const auto window = StartedWindow(user);
     for (const ControlId click : c.clicks) Click(Control(*window, click));
     QCOMPARE(Find<QRadioButton>(*window, "radioKgCm")->isChecked(), c.kgCm);
@@ -401,11 +376,9 @@ void THalvaneFormTest::choiceCases() {
 }
 
 void THalvaneFormTest::unitSwitchCases() {
-    QFETCH(int, row);
-    const testing::UnitSwitchCase& c = testing::kUnitSwitchCases[static_cast<std::size_t>(row)];
+    const testing::UnitSwitchCase& c = testing::FetchedRow(testing::kUnitSwitchCases);
     const auto window = StartedWindow(user);
-    Click(Find(*window, "radioFeetInches"));
-    if (c.switches >= 2) Click(Find(*window, "radioKgCm"));
+    testing::SwitchUnits(*window, c.switches);
     QCOMPARE(Find<QRadioButton>(*window, "radioKgCm")->isChecked(), c.switches == 2);
     QCOMPARE(TextOf(*window, "editWeight"), QString::fromUtf8(c.weight));
     QCOMPARE(TextOf(*window, "editHeight"), QString::fromUtf8(c.height));
@@ -419,16 +392,30 @@ void THalvaneFormTest::unitSwitchCases() {
     QCOMPARE(TextOf(*window, "editIdealWeight"), QString::fromUtf8(c.idealWeight));
 }
 
+void THalvaneFormTest::longNumberCases() {
+    const testing::LongNumberCase& c = testing::FetchedRow(testing::kLongNumberCases);
+    const auto window = StartedWindow(user);
+    if (!c.metric) Click(Find(*window, "radioFeetInches"));
+    TypeInto(static_cast<QLineEdit*>(Control(*window, c.typedInto)), QString::fromUtf8(c.typed));
+    testing::SwitchUnits(*window, c.switches, c.metric);
+    auto* entry = static_cast<QLineEdit*>(Control(*window, c.watched));
+    QCOMPARE(entry->text(), QString::fromUtf8(c.shown));
+    QCOMPARE(testing::FirstShownCharacter(entry), 0);
+    QCOMPARE(entry->cursorPosition(), 0);
+    QVERIFY(!entry->hasSelectedText());
+    // At its end, the text's first digits are out of view.
+    entry->end(false);
+    QVERIFY2(testing::FirstShownCharacter(entry) > 0, "the text fits: the row shows nothing");
+}
+
 void THalvaneFormTest::adultCases() {
-    QFETCH(int, row);
-    const testing::AdultCase& c = testing::kAdultCases[static_cast<std::size_t>(row)];
+    const testing::AdultCase& c = testing::FetchedRow(testing::kAdultCases);
     const auto window = StartedWindow(user);
     Click(Find(*window, DesignOf(c.background).name.data()));
     TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.weight));
     TypeInto(Find<QLineEdit>(*window, "editHeight"), QString::fromUtf8(c.height));
     TypeInto(Find<QLineEdit>(*window, "editWaist"), QString::fromUtf8(c.waist));
-    if (c.switches >= 1) Click(Find(*window, "radioFeetInches"));
-    if (c.switches >= 2) Click(Find(*window, "radioKgCm"));
+    testing::SwitchUnits(*window, c.switches);
     QVERIFY(Find<QRadioButton>(*window, DesignOf(c.background).name.data())->isChecked());
     QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.youAre));
     QCOMPARE(CaptionOf(*window, "lblHealthyWeight"), QString::fromUtf8(c.healthyWeight));
@@ -440,8 +427,7 @@ void THalvaneFormTest::adultCases() {
 }
 
 void THalvaneFormTest::childCases() {
-    QFETCH(int, row);
-    const testing::ChildCase& c = testing::kChildCases[static_cast<std::size_t>(row)];
+    const testing::ChildCase& c = testing::FetchedRow(testing::kChildCases);
     const auto window = StartedWindow(user);
     Click(Find(*window, DesignOf(c.background).name.data()));
     if (!c.male) Click(Find(*window, "radioFemale"));
@@ -451,8 +437,7 @@ void THalvaneFormTest::childCases() {
     if (!c.metric) TypeInto(Find<QLineEdit>(*window, "editInches"), QString::fromUtf8(c.inches));
     TypeInto(Find<QLineEdit>(*window, "editAge"), QString::fromUtf8(c.age));
     TypeInto(Find<QLineEdit>(*window, "editWaist"), QString::fromUtf8(c.waist));
-    if (c.switches >= 1) Click(Find(*window, "radioFeetInches"));
-    if (c.switches >= 2) Click(Find(*window, "radioKgCm"));
+    testing::SwitchUnits(*window, c.switches);
     QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.youAre));
     QCOMPARE(CaptionOf(*window, "lblForAge"), QString::fromUtf8(c.forAge));
     QCOMPARE(CaptionOf(*window, "lblHealthyWeight"), QString::fromUtf8(c.healthyWeight));
@@ -467,26 +452,10 @@ void THalvaneFormTest::childCases() {
 void THalvaneFormTest::anAgeTakenAwayLeavesTodaysWindow() {
     user.Reset();
     user.WriteSettings("[Options]\nRunFirst=0\n");
-    const auto shown = [](const THalvaneForm& window) {
-        QCoreApplication::processEvents();
-        return window.screen()->grabWindow(window.winId()).toImage();
-    };
-    const auto travelled = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
-    travelled->FormCreate();
-    travelled->show();
+    const auto travelled = testing::FreshWindow();
     QVERIFY(QTest::qWaitForWindowExposed(travelled.get()));
     const auto retype = [&](const char* name, const QString& text) {
-        auto* entry = Find<QLineEdit>(*travelled, name);
-        entry->setFocus();
-        QTest::keyClick(entry, Qt::Key_End);
-        while (!entry->text().isEmpty()) {
-            QTest::keyClick(entry, Qt::Key_Backspace);
-            (void)shown(*travelled);
-        }
-        for (const QChar key : text) {
-            QTest::keyClicks(entry, QString(key));
-            (void)shown(*travelled);
-        }
+        testing::RetypeKeyByKey(*travelled, Find<QLineEdit>(*travelled, name), text);
     };
     retype("editWeight", "97");
     retype("editHeight", "170");
@@ -498,17 +467,9 @@ void THalvaneFormTest::anAgeTakenAwayLeavesTodaysWindow() {
     retype("editWeight", "70");
     retype("editHeight", "175");
 
-    const auto fresh = std::make_unique<THalvaneForm>(QSettingsStoreFactory());
-    fresh->FormCreate();
-    fresh->show();
+    const auto fresh = testing::FreshWindow();
     QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
-    for (THalvaneForm* window : {travelled.get(), fresh.get()}) {
-        if (QWidget* focused = window->focusWidget()) focused->clearFocus();
-    }
-    const QImage before = shown(*travelled);
-    const QImage after = shown(*fresh);
-    QCOMPARE(before.size(), after.size());
-    QVERIFY(before == after);
+    testing::CompareScreens(*travelled, *fresh);
 }
 
 namespace {
@@ -565,8 +526,7 @@ private:
 // X11 in a session whose accessibility bus is on (tests/qt/on-accessibility-bus.sh, the ctest
 // THalvaneFormTest_AtSpi, which sets HALVANE_EXPECT_ATSPI); the offscreen platform has no bridge.
 void THalvaneFormTest::fieldTellingCases() {
-    QFETCH(int, row);
-    const testing::FieldTellingCase& c = testing::kFieldTellingCases[static_cast<std::size_t>(row)];
+    const testing::FieldTellingCase& c = testing::FetchedRow(testing::kFieldTellingCases);
     const auto window = StartedWindow(user);
     // The bridge turns itself on once the session's accessibility bus answers.
     if (!qEnvironmentVariableIsSet("HALVANE_EXPECT_ATSPI")) {
@@ -586,27 +546,40 @@ void THalvaneFormTest::fieldTellingCases() {
 }
 
 void THalvaneFormTest::typingLimitCases() {
-    QFETCH(int, row);
-    const testing::TypingLimitCase& c = testing::kTypingLimitCases[static_cast<std::size_t>(row)];
+    const testing::TypingLimitCase& c = testing::FetchedRow(testing::kTypingLimitCases);
     const auto window = StartedWindow(user);
     auto* entry = static_cast<QLineEdit*>(Control(*window, c.entry));
     if (c.switchedFirst) Click(Find(*window, "radioFeetInches"));
     if (c.programText != nullptr) window->SetText(c.entry, c.programText);
     entry->setFocus();
     QTest::keyClick(entry, Qt::Key_End);
-    for (const char key : std::string_view(c.typed)) {
+    const std::string_view typed(c.typed);
+    for (const char key : typed.substr(0, typed.size() - 1)) {
         if (key == '\b') {
             QTest::keyClick(entry, Qt::Key_Backspace);
         } else {
             QTest::keyClicks(entry, QString(QLatin1Char(key)));
         }
     }
+    // The last key held down as Qt delivers it: a press, then for each repeat a release and a
+    // press with isAutoRepeat() set, then the release.
+    const char last = typed.back();
+    const Qt::Key key = last == '\b' ? Qt::Key_Backspace : static_cast<Qt::Key>(last);
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(QLatin1Char(last)), repeat);
+        QApplication::sendEvent(entry, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < c.held; ++repeat) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
     QCOMPARE(entry->text(), QString::fromUtf8(c.expected));
 }
 
 void THalvaneFormTest::pasteCases() {
-    QFETCH(int, row);
-    const testing::PasteCase& c = testing::kPasteCases[static_cast<std::size_t>(row)];
+    const testing::PasteCase& c = testing::FetchedRow(testing::kPasteCases);
     const auto window = StartedWindow(user);
     auto* weight = Find<QLineEdit>(*window, "editWeight");
     window->SetText(ControlId::editWeight, c.start);
@@ -635,8 +608,7 @@ void THalvaneFormTest::sameTextRaisesNoChange() {
 }
 
 void THalvaneFormTest::commaLocaleCases() {
-    QFETCH(int, row);
-    const testing::CommaLocaleCase& c = testing::kCommaLocaleCases[static_cast<std::size_t>(row)];
+    const testing::CommaLocaleCase& c = testing::FetchedRow(testing::kCommaLocaleCases);
     const QLocale comma(QLocale::German, QLocale::Germany);
     if (!c.setWhileOpen) QLocale::setDefault(comma);
     const auto window = StartedWindow(user);
@@ -649,8 +621,7 @@ void THalvaneFormTest::commaLocaleCases() {
     if (c.typed != nullptr) {
         TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.typed));
     }
-    if (c.switches >= 1) Click(Find(*window, "radioFeetInches"));
-    if (c.switches >= 2) Click(Find(*window, "radioKgCm"));
+    testing::SwitchUnits(*window, c.switches);
     QCOMPARE(TextOf(*window, "editWeight"), QString::fromUtf8(c.weight));
     QCOMPARE(TextOf(*window, "editHeight"), QString::fromUtf8(c.height));
     QCOMPARE(TextOf(*window, "editInches"), QString::fromUtf8(c.inches));
@@ -659,17 +630,8 @@ void THalvaneFormTest::commaLocaleCases() {
     QCOMPARE(CaptionOf(*window, "lblYouAre"), QString::fromUtf8(c.youAre));
 }
 
-void THalvaneFormTest::decimalSymbolCases_data() {
-    QTest::addColumn<int>("row");
-    for (std::size_t i = 0; i < testing::kDecimalSymbolCases.size(); ++i) {
-        QTest::newRow(testing::kDecimalSymbolCases[i].name) << static_cast<int>(i);
-    }
-}
-
 void THalvaneFormTest::decimalSymbolCases() {
-    QFETCH(int, row);
-    const testing::DecimalSymbolCase& c =
-        testing::kDecimalSymbolCases[static_cast<std::size_t>(row)];
+    const testing::DecimalSymbolCase& c = testing::FetchedRow(testing::kDecimalSymbolCases);
     const SystemDecimalSymbol system(QString::fromUtf16(c.localeSymbol));
     QCOMPARE(QLocale().decimalPoint(), QString::fromUtf16(c.localeSymbol));
     const auto window = StartedWindow(user);
@@ -697,16 +659,8 @@ void THalvaneFormTest::arabicLocaleReadsItsOwnSymbol() {
     QCOMPARE(TextOf(*window, "editBMI"), QStringLiteral("23.0"));
 }
 
-void THalvaneFormTest::windowCases_data() {
-    QTest::addColumn<int>("row");
-    for (std::size_t i = 0; i < testing::kWindowCases.size(); ++i) {
-        QTest::newRow(testing::kWindowCases[i].name) << static_cast<int>(i);
-    }
-}
-
 void THalvaneFormTest::windowCases() {
-    QFETCH(int, row);
-    const testing::WindowCase& c = testing::kWindowCases[static_cast<std::size_t>(row)];
+    const testing::WindowCase& c = testing::FetchedRow(testing::kWindowCases);
     const auto window = StartedWindow(user);
     if (!c.metric) Click(Find(*window, "radioFeetInches"));
     if (!c.male) Click(Find(*window, "radioFemale"));
@@ -726,8 +680,7 @@ void THalvaneFormTest::windowCases() {
 
 // Tab, key by key, from the weight entry one round back to it.
 void THalvaneFormTest::tabOrderCases() {
-    QFETCH(int, row);
-    const testing::TabOrderCase& c = testing::kTabOrderCases[static_cast<std::size_t>(row)];
+    const testing::TabOrderCase& c = testing::FetchedRow(testing::kTabOrderCases);
     const auto window = StartedWindow(user);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -781,18 +734,10 @@ void THalvaneFormTest::keysWorkTheChoicesAndTheLink() {
     QTRY_COMPARE(user.OpenedUrls(), QStringList{ToQString(MainPageUrl())});
 }
 
-void THalvaneFormTest::linkKeys_data() {
-    QTest::addColumn<int>("row");
-    for (std::size_t row = 0; row < testing::kLinkKeyCases.size(); ++row) {
-        QTest::newRow(testing::kLinkKeyCases[row].name) << static_cast<int>(row);
-    }
-}
-
 // A key event on the focused link as Qt delivers one: a held key comes again and again with
 // isAutoRepeat() set, each a release and a press.
 void THalvaneFormTest::linkKeys() {
-    QFETCH(int, row);
-    const testing::LinkKeyCase& c = testing::kLinkKeyCases[static_cast<std::size_t>(row)];
+    const testing::LinkKeyCase& c = testing::FetchedRow(testing::kLinkKeyCases);
     const auto window = StartedWindow(user);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -845,9 +790,7 @@ void THalvaneFormTest::linkKeyHeldOnX() {
 }
 
 void THalvaneFormTest::radioGroupTabCases() {
-    QFETCH(int, row);
-    const testing::RadioGroupTabCase& c =
-        testing::kRadioGroupTabCases[static_cast<std::size_t>(row)];
+    const testing::RadioGroupTabCase& c = testing::FetchedRow(testing::kRadioGroupTabCases);
     const auto window = StartedWindow(user);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -859,8 +802,7 @@ void THalvaneFormTest::radioGroupTabCases() {
 }
 
 void THalvaneFormTest::resizeCases() {
-    QFETCH(int, row);
-    const testing::ResizeCase& c = testing::kResizeCases[static_cast<std::size_t>(row)];
+    const testing::ResizeCase& c = testing::FetchedRow(testing::kResizeCases);
     const auto window = StartedWindow(user);
     const QSize opened = window->size();
     const QSize least = window->minimumSize();
@@ -922,8 +864,7 @@ void THalvaneFormTest::screenshotShowsBandsAndMarker() {
 
 // The bands move with the chosen thresholds, on the screen's pixels.
 void THalvaneFormTest::chartBandCases() {
-    QFETCH(int, row);
-    const testing::ChartBandCase& c = testing::kChartBandCases[static_cast<std::size_t>(row)];
+    const testing::ChartBandCase& c = testing::FetchedRow(testing::kChartBandCases);
     const auto window = StartedWindow(user);
     Click(Find(*window, DesignOf(c.background).name.data()));
     const QImage chart = ChartOnScreen(*window);
@@ -936,8 +877,7 @@ void THalvaneFormTest::chartBandCases() {
 // A child's bands follow the CDC table's percentile curves, on the screen's pixels; under 2 there
 // are none.
 void THalvaneFormTest::childBandCases() {
-    QFETCH(int, row);
-    const testing::ChildBandCase& c = testing::kChildBandCases[static_cast<std::size_t>(row)];
+    const testing::ChildBandCase& c = testing::FetchedRow(testing::kChildBandCases);
     const auto window = StartedWindow(user);
     if (!c.male) Click(Find(*window, "radioFemale"));
     TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.weight));

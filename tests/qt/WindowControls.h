@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "FormDesign.h"
+#include "InputModifiers.h"
 #include "THalvaneForm.h"
 
 namespace halvane::testing {
@@ -44,6 +45,57 @@ inline void TypeInto(QLineEdit* entry, const QString& text) {
 
 inline void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 
+// The modifier keys a shared row holds, as Qt names them.
+inline Qt::KeyboardModifiers QtModifiers(InputModifiers held) {
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, held.shift);
+    modifiers.setFlag(Qt::ControlModifier, held.control);
+    modifiers.setFlag(Qt::AltModifier, held.alt);
+    return modifiers;
+}
+
+// Switches units as a shared row counts them, from the units it started in: 1 to the other
+// units, 2 there and back.
+inline void SwitchUnits(const THalvaneForm& window, int switches, bool fromMetric = true) {
+    const char* there = fromMetric ? "radioFeetInches" : "radioKgCm";
+    const char* back = fromMetric ? "radioKgCm" : "radioFeetInches";
+    if (switches >= 1) Click(Find(window, there));
+    if (switches >= 2) Click(Find(window, back));
+}
+
+// What the window shows on the screen once every pending event and paint is done.
+inline QImage ScreenOf(const THalvaneForm& window) {
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// Replaces an entry's text key by key from its end, the screen updated after each key as a user
+// sees it: every character deleted, then `text` typed.
+inline void RetypeKeyByKey(const THalvaneForm& window, QLineEdit* entry, const QString& text) {
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_End);
+    while (!entry->text().isEmpty()) {
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        (void)ScreenOf(window);
+    }
+    for (const QChar key : text) {
+        QTest::keyClicks(entry, QString(key));
+        (void)ScreenOf(window);
+    }
+}
+
+// The window a user's path led to shows, pixel for pixel, what a fresh window brought straight to
+// the same state shows; neither has the focus, whose ring or caret would differ.
+inline void CompareScreens(THalvaneForm& travelled, THalvaneForm& fresh) {
+    for (THalvaneForm* window : {&travelled, &fresh}) {
+        if (QWidget* focused = window->focusWidget()) focused->clearFocus();
+    }
+    const QImage before = ScreenOf(travelled);
+    const QImage after = ScreenOf(fresh);
+    QCOMPARE(before.size(), after.size());
+    QVERIFY(before == after);
+}
+
 // The chart as the window shows it: its backing store, where each repaint lands, part by part.
 inline QImage ChartOnScreen(const THalvaneForm& window) {
     QCoreApplication::processEvents();
@@ -52,6 +104,13 @@ inline QImage ChartOnScreen(const THalvaneForm& window) {
     const qreal ratio = shown.devicePixelRatio();
     const QRect place(chart->mapTo(&window, QPoint(0, 0)), chart->size());
     return shown.copy(QRect(place.topLeft() * ratio, place.size() * ratio));
+}
+
+// The first character an entry shows at its left edge: 0 while its text's start is in view. Qt
+// scrolls an entry's text as it paints it.
+inline int FirstShownCharacter(QLineEdit* entry) {
+    entry->repaint();
+    return entry->cursorPositionAt(QPoint(0, entry->height() / 2));
 }
 
 // A control by its design id.
@@ -76,6 +135,13 @@ inline QAccessibleInterface* AccessibleOf(const THalvaneForm& window, ControlId 
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     if (face == nullptr) qFatal("%s is not accessible", DesignOf(id).name.data());
     return face;
+}
+
+// The row of a shared table that the running test's data names, as AddRows named it.
+template <typename Table>
+const auto& FetchedRow(const Table& table) {
+    QFETCH(int, row);
+    return table[static_cast<std::size_t>(row)];
 }
 
 // A data function naming one row of a shared table per test row: by the row's name, or by the

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -230,23 +232,8 @@ private:
 };
 
 // How many of the link's pixels, painted as on screen, have exactly this colour.
-[[nodiscard]] int LinkPixelsOf(HWND link, COLORREF colour) {
-    RECT client;
-    GetClientRect(link, &client);
-    const HDC screen = GetDC(link);
-    const HDC dc = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    const HGDIOBJ old = SelectObject(dc, bitmap);
-    SendMessageA(link, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    int count = 0;
-    for (int y = 0; y < client.bottom; ++y) {
-        for (int x = 0; x < client.right; ++x) count += GetPixel(dc, x, y) == colour ? 1 : 0;
-    }
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(link, screen);
-    return count;
+[[nodiscard]] std::ptrdiff_t LinkPixelsOf(HWND link, COLORREF colour) {
+    return std::ranges::count(testing::PrintedPixels(link), colour);
 }
 
 TEST_F(AccessibilityTest, TheLinkTakesTheSchemesLinkColourWhereBlueWouldNotRead) {

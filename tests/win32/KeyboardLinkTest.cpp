@@ -5,8 +5,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
-#include "LinkKeyCases.h"
 #include "KeyboardLink.h"
+#include "LinkKeyCases.h"
 #include "RecordingBrowser.h"
 #include "THalvaneForm.h"
 #include "WebLinks.h"
@@ -40,25 +40,7 @@ protected:
     }
 
     // The link as it paints itself, pixel by pixel, over a known background.
-    [[nodiscard]] std::vector<COLORREF> LinkPixels() const {
-        RECT client;
-        GetClientRect(link, &client);
-        const HDC screen = GetDC(link);
-        const HDC dc = CreateCompatibleDC(screen);
-        const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-        const HGDIOBJ old = SelectObject(dc, bitmap);
-        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        SendMessageA(link, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-        std::vector<COLORREF> pixels;
-        for (int y = 0; y < client.bottom; ++y) {
-            for (int x = 0; x < client.right; ++x) pixels.push_back(GetPixel(dc, x, y));
-        }
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-        ReleaseDC(link, screen);
-        return pixels;
-    }
+    [[nodiscard]] std::vector<COLORREF> LinkPixels() const { return testing::PrintedPixels(link); }
 
     testing::RecordingBrowser browser{"link-browser.log"};
     std::unique_ptr<THalvaneForm> form;

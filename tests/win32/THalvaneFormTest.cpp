@@ -22,6 +22,7 @@
 #include "ControlLayout.h"
 #include "ControlLookCases.h"
 #include "DecimalSymbolCases.h"
+#include "LongNumberCases.h"
 #include "NonAsciiTexts.h"
 #include "PasteCases.h"
 #include "RadioGroupTabCases.h"
@@ -55,7 +56,9 @@ using testing::ExpectEveryTextFits;
 using testing::IsChecked;
 using testing::Item;
 using testing::PlaceInClient;
+using testing::RetypeKeyByKey;
 using testing::SetTextOf;
+using testing::Settle;
 using testing::TextOf;
 using testing::Type;
 using testing::Utf16TextOf;
@@ -72,6 +75,17 @@ protected:
     [[nodiscard]] std::string Text(ControlId id) const { return TextOf(window, id); }
     [[nodiscard]] bool Visible(ControlId id) const {
         return (GetWindowLongA(Item(window, id), GWL_STYLE) & WS_VISIBLE) != 0;
+    }
+
+    // Walks a shared table's rows, each in a window opened afresh, the row named in any failure.
+    template <typename Table, typename Walk>
+    void ForEachRow(const Table& table, Walk walk) {
+        for (const auto& row : table) {
+            SCOPED_TRACE(row.name);
+            TearDown();
+            SetUp();
+            walk(row);
+        }
     }
 
     DecimalSeparatorScope fullStop{"."};
@@ -126,10 +140,7 @@ TEST_F(THalvaneFormTest, SettingTheSameTextDoesNotRecalculate) {
 }
 
 TEST_F(THalvaneFormTest, SharedChoiceCases) {
-    for (const testing::ChoiceCase& c : testing::kChoiceCases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+    ForEachRow(testing::kChoiceCases, [&](const testing::ChoiceCase& c) {
         for (const ControlId click : c.clicks) Click(window, click);
         EXPECT_EQ(IsChecked(window, ControlId::radioKgCm), c.kgCm);
         EXPECT_EQ(IsChecked(window, ControlId::radioFeetInches), c.feetInches);
@@ -138,16 +149,12 @@ TEST_F(THalvaneFormTest, SharedChoiceCases) {
         EXPECT_EQ(Text(ControlId::editBMI), c.bmi);
         EXPECT_EQ(Text(ControlId::editIdealWeight), c.idealWeight);
         EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
-    }
+    });
 }
 
 TEST_F(THalvaneFormTest, SharedUnitSwitchCases) {
-    for (const testing::UnitSwitchCase& c : testing::kUnitSwitchCases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        Click(window, ControlId::radioFeetInches);
-        if (c.switches >= 2) Click(window, ControlId::radioKgCm);
+    ForEachRow(testing::kUnitSwitchCases, [&](const testing::UnitSwitchCase& c) {
+        testing::SwitchUnits(window, c.switches);
         EXPECT_EQ(IsChecked(window, ControlId::radioKgCm), c.switches == 2);
         EXPECT_EQ(Text(ControlId::editWeight), c.weight);
         EXPECT_EQ(Text(ControlId::editHeight), c.height);
@@ -159,6 +166,34 @@ TEST_F(THalvaneFormTest, SharedUnitSwitchCases) {
         EXPECT_EQ(Visible(ControlId::lblInches), c.inchesShown);
         EXPECT_EQ(Text(ControlId::editBMI), c.bmi);
         EXPECT_EQ(Text(ControlId::editIdealWeight), c.idealWeight);
+    });
+}
+
+// What an entry shows at its left edge: for a single-line entry EM_GETFIRSTVISIBLELINE gives the
+// first character in view.
+int FirstShownCharacter(HWND entry) {
+    return static_cast<int>(SendMessageW(entry, EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
+TEST_F(THalvaneFormTest, SharedLongNumberCases) {
+    for (const int dpi : {96, 144}) {
+        for (const testing::LongNumberCase& c : testing::kLongNumberCases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(dpi) + " dpi");
+            testing::CloseWindow(form);
+            form = testing::OpenRanBeforeWindowAt(dpi);
+            window = form->Window();
+            if (!c.metric) Click(window, ControlId::radioFeetInches);
+            Type(window, c.typedInto, c.typed);
+            testing::SwitchUnits(window, c.switches, c.metric);
+            const HWND entry = Item(window, c.watched);
+            EXPECT_EQ(Text(c.watched), c.shown);
+            EXPECT_EQ(FirstShownCharacter(entry), 0);
+            EXPECT_EQ(testing::SelectionOf(entry), std::make_pair(DWORD{0}, DWORD{0}));
+            // At its end, the text's first digits are out of view.
+            SendMessageW(entry, EM_SETSEL, 99, 99);
+            SendMessageW(entry, EM_SCROLLCARET, 0, 0);
+            EXPECT_GT(FirstShownCharacter(entry), 0) << "the text fits: the row shows nothing";
+        }
     }
 }
 
@@ -203,10 +238,7 @@ private:
 };
 
 TEST_F(THalvaneFormTest, SharedFieldTellingCases) {
-    for (const testing::FieldTellingCase& c : testing::kFieldTellingCases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+    ForEachRow(testing::kFieldTellingCases, [&](const testing::FieldTellingCase& c) {
         std::vector<std::string> told;
         {
             const SetTextRecorder recorder(window);
@@ -214,23 +246,27 @@ TEST_F(THalvaneFormTest, SharedFieldTellingCases) {
             told = recorder.Of(Item(window, c.field));
         }
         EXPECT_EQ(told, std::vector<std::string>(c.told.begin(), c.told.end()));
-    }
+    });
 }
 
 TEST_F(THalvaneFormTest, SharedTypingLimitCases) {
-    for (const testing::TypingLimitCase& c : testing::kTypingLimitCases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+    ForEachRow(testing::kTypingLimitCases, [&](const testing::TypingLimitCase& c) {
         const HWND entry = Item(window, c.entry);
         if (c.switchedFirst) Click(window, ControlId::radioFeetInches);
         if (c.programText != nullptr) SetTextOf(window, c.entry, c.programText);
-        for (const char key : std::string_view(c.typed)) {
+        const std::string_view typed(c.typed);
+        for (const char key : typed.substr(0, typed.size() - 1)) {
             SendMessageA(entry, EM_SETSEL, 99, 99);
             SendMessageA(entry, WM_CHAR, key == '\b' ? VK_BACK : key, 0);
         }
+        // The last key held down as the keyboard sends it: a key-down, then as many marked as
+        // repeats, each made a character by the program's loop.
+        SetFocus(entry);
+        SendMessageA(entry, EM_SETSEL, 99, 99);
+        const char last = typed.back();
+        testing::PressKey(window, last == '\b' ? VK_BACK : static_cast<UINT>(last), c.held);
         EXPECT_EQ(Text(c.entry), c.expected);
-    }
+    });
 }
 
 // The comma is set as a user sets it, in the regional settings.
@@ -243,8 +279,7 @@ TEST_F(THalvaneFormTest, SharedCommaLocaleCases) {
         SetUp();
         if (c.setWhileOpen) comma.emplace(",");
         if (c.typed != nullptr) Type(window, ControlId::editWeight, c.typed);
-        if (c.switches >= 1) Click(window, ControlId::radioFeetInches);
-        if (c.switches >= 2) Click(window, ControlId::radioKgCm);
+        testing::SwitchUnits(window, c.switches);
         EXPECT_EQ(Text(ControlId::editWeight), c.weight);
         EXPECT_EQ(Text(ControlId::editHeight), c.height);
         EXPECT_EQ(Text(ControlId::editInches), c.inches);
@@ -282,10 +317,7 @@ TEST_F(THalvaneFormTest, SharedDecimalSymbolCases) {
 }
 
 TEST_F(THalvaneFormTest, SharedWindowCases) {
-    for (const testing::WindowCase& c : testing::kWindowCases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+    ForEachRow(testing::kWindowCases, [&](const testing::WindowCase& c) {
         if (!c.metric) Click(window, ControlId::radioFeetInches);
         // What the entry lets through is typed; a longer weight is set as the program sets it.
         if (std::string(c.weight).size() <= 5)
@@ -298,20 +330,16 @@ TEST_F(THalvaneFormTest, SharedWindowCases) {
         EXPECT_EQ(Text(ControlId::editBMI), c.bmi);
         EXPECT_EQ(Text(ControlId::editIdealWeight), c.idealWeight);
         EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
-    }
+    });
 }
 
 TEST_F(THalvaneFormTest, SharedAdultCases) {
-    for (const testing::AdultCase& c : testing::kAdultCases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+    ForEachRow(testing::kAdultCases, [&](const testing::AdultCase& c) {
         Click(window, c.background);
         Type(window, ControlId::editWeight, c.weight);
         Type(window, ControlId::editHeight, c.height);
         Type(window, ControlId::editWaist, c.waist);
-        if (c.switches >= 1) Click(window, ControlId::radioFeetInches);
-        if (c.switches >= 2) Click(window, ControlId::radioKgCm);
+        testing::SwitchUnits(window, c.switches);
         EXPECT_EQ(SendMessageW(Item(window, c.background), BM_GETCHECK, 0, 0), BST_CHECKED);
         EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
         EXPECT_EQ(Text(ControlId::lblHealthyWeight), c.healthyWeight);
@@ -320,14 +348,11 @@ TEST_F(THalvaneFormTest, SharedAdultCases) {
         EXPECT_EQ(Text(ControlId::editHeight), c.heightShown);
         EXPECT_EQ(Text(ControlId::editWaist), c.waistShown);
         EXPECT_EQ(Text(ControlId::lblWaist), c.waistUnit);
-    }
+    });
 }
 
 TEST_F(THalvaneFormTest, SharedChildCases) {
-    for (const testing::ChildCase& c : testing::kChildCases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+    ForEachRow(testing::kChildCases, [&](const testing::ChildCase& c) {
         Click(window, c.background);
         if (!c.male) Click(window, ControlId::radioFemale);
         if (!c.metric) Click(window, ControlId::radioFeetInches);
@@ -336,23 +361,19 @@ TEST_F(THalvaneFormTest, SharedChildCases) {
         if (!c.metric) Type(window, ControlId::editInches, c.inches);
         Type(window, ControlId::editAge, c.age);
         Type(window, ControlId::editWaist, c.waist);
-        if (c.switches >= 1) Click(window, ControlId::radioFeetInches);
-        if (c.switches >= 2) Click(window, ControlId::radioKgCm);
+        testing::SwitchUnits(window, c.switches);
         EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
         EXPECT_EQ(Text(ControlId::lblForAge), c.forAge);
         EXPECT_EQ(Text(ControlId::lblHealthyWeight), c.healthyWeight);
         EXPECT_EQ(Text(ControlId::lblWaistToHeight), c.waistToHeight);
         EXPECT_EQ(Text(ControlId::lblAgeNote), c.ageNote);
         EXPECT_EQ(Text(ControlId::editAge), c.age);
-    }
+    });
 }
 
 // The dialog manager's own walk, as Tab moves the focus.
 TEST_F(THalvaneFormTest, SharedTabOrderCases) {
-    for (const testing::TabOrderCase& c : testing::kTabOrderCases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+    ForEachRow(testing::kTabOrderCases, [&](const testing::TabOrderCase& c) {
         if (!c.metric) Click(window, ControlId::radioFeetInches);
         if (!c.male) Click(window, ControlId::radioFemale);
         HWND at = Item(window, ControlId::editWeight);
@@ -361,7 +382,7 @@ TEST_F(THalvaneFormTest, SharedTabOrderCases) {
             EXPECT_EQ(at, Item(window, *c.stops[i]))
                 << "step " << i + 1 << ", " << DesignOf(*c.stops[i]).name;
         }
-    }
+    });
 }
 
 // Where the entries' column starts in the client: the design's 104, or the caption gap after the
@@ -378,10 +399,7 @@ int EntriesLeft(HWND window) {
 // The outer size asked for is the client size asked for in this system's frame; the least client
 // size is the least outer size the window gives the system, less that frame.
 TEST_F(THalvaneFormTest, SharedResizeCases) {
-    for (const testing::ResizeCase& c : testing::kResizeCases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+    ForEachRow(testing::kResizeCases, [&](const testing::ResizeCase& c) {
         const RECT chartBefore = PlaceInClient(window, ControlId::chartBMI);
         const RECT infoBefore = PlaceInClient(window, ControlId::groupInfo);
         const RECT weightBefore = PlaceInClient(window, ControlId::editWeight);
@@ -413,7 +431,7 @@ TEST_F(THalvaneFormTest, SharedResizeCases) {
         EXPECT_EQ(infoAfter.right - infoBefore.right, grownX);
         EXPECT_EQ(infoAfter.bottom, infoBefore.bottom);
         EXPECT_TRUE(EqualRect(&weightAfter, &weightBefore));
-    }
+    });
 }
 
 TEST_F(THalvaneFormTest, CannotBeMadeSmallerThanTheDesignsMinimum) {
@@ -718,14 +736,11 @@ TEST_F(THalvaneFormTest, ArrowKeysMoveWithinEachPairOfRadioButtons) {
 }
 
 TEST_F(THalvaneFormTest, SharedRadioGroupTabCases) {
-    for (const testing::RadioGroupTabCase& c : testing::kRadioGroupTabCases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+    ForEachRow(testing::kRadioGroupTabCases, [&](const testing::RadioGroupTabCase& c) {
         Click(window, c.choice);
         EXPECT_EQ(GetNextDlgTabItem(window, Item(window, c.from), c.backwards),
                   Item(window, c.expected));
-    }
+    });
 }
 
 // Pasted through the clipboard and the edit control's own WM_PASTE.
@@ -749,15 +764,6 @@ TEST_F(THalvaneFormTest, SharedPasteCases) {
         EXPECT_EQ(Text(ControlId::editWeight), c.weight);
         EXPECT_EQ(Text(ControlId::editBMI), c.bmi);
     }
-}
-
-// Lets every pending message and paint through, as the program's loop does between two keys, so
-// that the screen shows each state a user would see.
-void Settle(HWND window) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    GdiFlush();
 }
 
 // The client area as the screen shows it, pixel by pixel, once every pending paint is done. A
@@ -820,65 +826,56 @@ void Settle(HWND window) {
            << ") and (" << where.right << ", " << where.bottom << ")";
 }
 
-// Each step is shown before the next; the screen at the end is compared with a fresh window's.
+// The client as the screen shows it with the focus on a radio button, away from the entries, whose
+// blinking caret would make two screens differ.
+struct Screen {
+    RECT client{};
+    std::vector<DWORD> pixels;
+};
+
+[[nodiscard]] Screen ScreenAwayFromTheEntries(HWND window) {
+    SetFocus(Item(window, ControlId::radioKgCm));
+    Screen shown;
+    shown.pixels = ClientOnScreen(window, shown.client);
+    return shown;
+}
+
+// The window a user's path led to shows, pixel for pixel, what a fresh window brought straight to
+// the same state shows.
+void ExpectSameScreens(const Screen& fresh, const Screen& travelled) {
+    ASSERT_EQ(travelled.client.right, fresh.client.right);
+    ASSERT_EQ(travelled.client.bottom, fresh.client.bottom);
+    ASSERT_EQ(travelled.pixels.size(), fresh.pixels.size());
+    EXPECT_TRUE(SamePixels(fresh.pixels, travelled.pixels, fresh.client));
+}
+
 // A child's answer shown and the age taken away again, key by key: the window is today's, pixel
 // for pixel, as a fresh window paints it; no line of the child's answer, no band or legend of the
 // child's chart is left.
 TEST_F(THalvaneFormTest, AnAgeTakenAwayLeavesTodaysWindow) {
-    const auto retype = [&](ControlId id, std::string_view text) {
-        const HWND entry = Item(window, id);
-        SendMessageA(entry, EM_SETSEL, 5, 5);
-        while (!Text(id).empty()) {
-            SendMessageA(entry, WM_CHAR, VK_BACK, 0);
-            Settle(window);
-        }
-        for (const char key : text) {
-            SendMessageA(entry, WM_CHAR, static_cast<unsigned char>(key), 0);
-            Settle(window);
-        }
-    };
-    retype(ControlId::editWeight, "97");
-    retype(ControlId::editHeight, "170");
-    retype(ControlId::editAge, "15");
+    RetypeKeyByKey(window, ControlId::editWeight, "97");
+    RetypeKeyByKey(window, ControlId::editHeight, "170");
+    RetypeKeyByKey(window, ControlId::editAge, "15");
     EXPECT_EQ(Text(ControlId::lblYouAre), "BMI-for-age: Severe obesity");
-    retype(ControlId::editAge, "1");
+    RetypeKeyByKey(window, ControlId::editAge, "1");
     EXPECT_EQ(Text(ControlId::lblYouAre), "BMI-for-age starts at 2 years.");
-    retype(ControlId::editAge, "");
-    retype(ControlId::editWeight, "70");
-    retype(ControlId::editHeight, "175");
-    SetFocus(Item(window, ControlId::radioKgCm));
-    RECT travelledClient;
-    const std::vector<DWORD> travelled = ClientOnScreen(window, travelledClient);
+    RetypeKeyByKey(window, ControlId::editAge, "");
+    RetypeKeyByKey(window, ControlId::editWeight, "70");
+    RetypeKeyByKey(window, ControlId::editHeight, "175");
+    const Screen travelled = ScreenAwayFromTheEntries(window);
     form.reset();
 
     form = testing::OpenRanBeforeWindow();
     window = form->Window();
-    SetFocus(Item(window, ControlId::radioKgCm));
-    RECT freshClient;
-    const std::vector<DWORD> fresh = ClientOnScreen(window, freshClient);
-    ASSERT_EQ(travelledClient.right, freshClient.right);
-    ASSERT_EQ(travelledClient.bottom, freshClient.bottom);
-    ASSERT_EQ(travelled.size(), fresh.size());
-    EXPECT_TRUE(SamePixels(fresh, travelled, freshClient));
+    ExpectSameScreens(ScreenAwayFromTheEntries(window), travelled);
 }
 
+// Each step is shown before the next; the screen at the end is compared with a fresh window's.
 TEST_F(THalvaneFormTest, SharedUsersPathCases) {
-    for (const testing::UsersPathCase& c : testing::kUsersPathCases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+    ForEachRow(testing::kUsersPathCases, [&](const testing::UsersPathCase& c) {
         // Key by key from the end, the screen updated after each, as a user types.
-        const HWND entry = Item(window, ControlId::editWeight);
         for (const std::string_view weight : c.typedWeights) {
-            SendMessageA(entry, EM_SETSEL, 5, 5);
-            while (!Text(ControlId::editWeight).empty()) {
-                SendMessageA(entry, WM_CHAR, VK_BACK, 0);
-                Settle(window);
-            }
-            for (const char digit : weight) {
-                SendMessageA(entry, WM_CHAR, static_cast<unsigned char>(digit), 0);
-                Settle(window);
-            }
+            RetypeKeyByKey(window, ControlId::editWeight, weight);
         }
         for (const ControlId choice : c.clicks) {
             Click(window, choice);
@@ -889,9 +886,7 @@ TEST_F(THalvaneFormTest, SharedUsersPathCases) {
         EXPECT_EQ(Text(ControlId::editWeight), c.weight);
         EXPECT_EQ(Text(ControlId::editHeight), c.height);
         EXPECT_EQ(Text(ControlId::lblYouAre), c.youAre);
-        SetFocus(Item(window, ControlId::radioKgCm));
-        RECT travelledClient;
-        const std::vector<DWORD> travelled = ClientOnScreen(window, travelledClient);
+        const Screen travelled = ScreenAwayFromTheEntries(window);
         form.reset();
 
         form = testing::OpenRanBeforeWindow();
@@ -900,15 +895,8 @@ TEST_F(THalvaneFormTest, SharedUsersPathCases) {
         SetTextOf(window, ControlId::editWeight, c.weight);
         SetTextOf(window, ControlId::editHeight, c.height);
         if (!c.male) Click(window, ControlId::radioFemale);
-        SetFocus(Item(window, ControlId::radioKgCm));
-        RECT freshClient;
-        const std::vector<DWORD> fresh = ClientOnScreen(window, freshClient);
-
-        ASSERT_EQ(travelledClient.right, freshClient.right);
-        ASSERT_EQ(travelledClient.bottom, freshClient.bottom);
-        ASSERT_EQ(travelled.size(), fresh.size());
-        EXPECT_TRUE(SamePixels(fresh, travelled, freshClient));
-    }
+        ExpectSameScreens(ScreenAwayFromTheEntries(window), travelled);
+    });
 }
 
 // What follows the dpi in a window: its outer size, each control's place and font, the least
@@ -998,12 +986,7 @@ TEST_F(THalvaneFormTest, DpiChangeCases) {
         EXPECT_TRUE(IsChecked(window, ControlId::radioFeetInches));
         EXPECT_TRUE(IsChecked(window, ControlId::radioFemale));
         EXPECT_EQ(GetFocus(), weight);
-        DWORD start = 0;
-        DWORD end = 0;
-        SendMessageW(weight, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                     reinterpret_cast<LPARAM>(&end));
-        EXPECT_EQ(start, 1U);
-        EXPECT_EQ(end, 2U);
+        EXPECT_EQ(testing::SelectionOf(weight), std::make_pair(DWORD{1}, DWORD{2}));
         // Away from the entry, whose blinking caret would make the screens differ.
         SetFocus(Item(window, ControlId::radioFeetInches));
         const DpiFacts moved = DpiFactsOf(window);

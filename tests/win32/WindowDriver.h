@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <windows.h>
@@ -111,6 +113,48 @@ inline void Type(HWND window, ControlId id, const std::string& text) {
 
 inline void Click(HWND window, ControlId id) { SendMessageA(Item(window, id), BM_CLICK, 0, 0); }
 
+// Switches units as a shared row counts them, from the units it started in: 1 to the other
+// units, 2 there and back.
+inline void SwitchUnits(HWND window, int switches, bool fromMetric = true) {
+    const ControlId there = fromMetric ? ControlId::radioFeetInches : ControlId::radioKgCm;
+    const ControlId back = fromMetric ? ControlId::radioKgCm : ControlId::radioFeetInches;
+    if (switches >= 1) Click(window, there);
+    if (switches >= 2) Click(window, back);
+}
+
+// An entry's selection, its start and its end; the caret with nothing selected where they meet.
+[[nodiscard]] inline std::pair<DWORD, DWORD> SelectionOf(HWND entry) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(entry, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
+// Lets every pending message and paint through, as the program's loop does between two keys, so
+// that the screen shows each state a user would see.
+inline void Settle(HWND window) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+}
+
+// Replaces an entry's text key by key from its end, the screen updated after each key as a user
+// sees it: every character deleted, then `text` typed.
+inline void RetypeKeyByKey(HWND window, ControlId id, std::string_view text) {
+    const HWND entry = Item(window, id);
+    SendMessageA(entry, EM_SETSEL, 5, 5);
+    while (!TextOf(entry).empty()) {
+        SendMessageA(entry, WM_CHAR, VK_BACK, 0);
+        Settle(window);
+    }
+    for (const char key : text) {
+        SendMessageA(entry, WM_CHAR, static_cast<unsigned char>(key), 0);
+        Settle(window);
+    }
+}
+
 // Hands one message to the window as the program's message loop does: dialog navigation first.
 inline void Deliver(HWND window, MSG message) {
     if (IsDialogMessageA(window, &message)) return;
@@ -185,6 +229,28 @@ inline void PressKey(HWND window, UINT key, int repeats = 0) {
     info.uFlags = TTF_IDISHWND;
     SendMessageW(window, WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
     return info.lpszText != nullptr ? Utf8(info.lpszText) : std::string("(none)");
+}
+
+// A control's client as it paints itself (WM_PRINTCLIENT) over white, top row first, each a
+// COLORREF.
+inline std::vector<COLORREF> PrintedPixels(HWND control) {
+    RECT client;
+    GetClientRect(control, &client);
+    const HDC screen = GetDC(control);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(control, screen);
+    return pixels;
 }
 
 // A control's pixels as they are on screen, top row first, each 0xRRGGBB.

@@ -27,6 +27,7 @@
 #include "FormBehaviour.h"
 #include "FormDesign.h"
 #include "LanguageCases.h"
+#include "LongNumberCases.h"
 #include "MemoryStore.h"
 #include "OpeningCases.h"
 #include "RadioGroupTabCases.h"
@@ -486,6 +487,26 @@ TEST_F(FormBehaviourTest, UnitSwitchCases) {
         EXPECT_EQ(caseView.visible[ControlId::lblInches], c.inchesShown);
         EXPECT_EQ(caseView.shown[ControlId::editBMI], c.bmi);
         EXPECT_EQ(caseView.shown[ControlId::editIdealWeight], c.idealWeight);
+    }
+}
+
+// The whole number reaches the entry as the program's write; the windows show it from its start.
+TEST_F(FormBehaviourTest, LongNumberCases) {
+    for (const testing::LongNumberCase& c : testing::kLongNumberCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.Open(caseForm);
+        if (!c.metric) caseView.Click(ControlId::radioFeetInches);
+        caseView.told.clear();
+        caseView.Type(c.typedInto, c.typed);
+        const ControlId there = c.metric ? ControlId::radioFeetInches : ControlId::radioKgCm;
+        const ControlId back = c.metric ? ControlId::radioKgCm : ControlId::radioFeetInches;
+        if (c.switches >= 1) caseView.Click(there);
+        if (c.switches >= 2) caseView.Click(back);
+        const std::vector<std::string>& told = caseView.told[c.watched];
+        ASSERT_FALSE(told.empty()) << "the program never wrote it";
+        EXPECT_EQ(told.back(), c.shown);
     }
 }
 

@@ -69,7 +69,9 @@ TEST(TypingLimit, SharedTypingLimitCases) {
         }
         if (c.programText != nullptr) text = c.programText;
         std::u16string shown(text.begin(), text.end());
-        for (const char key : std::string(c.typed)) {
+        std::string keys(c.typed);
+        keys.append(static_cast<std::size_t>(c.held), keys.back());
+        for (const char key : keys) {
             std::u16string after = shown;
             if (key == '\b') {
                 if (!after.empty()) after.pop_back();
