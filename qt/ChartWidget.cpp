@@ -71,7 +71,6 @@ void ChartWidget::changeEvent(QEvent* event) {
     if (now == chartFont) return;
     chartFont = now;
     texts.Clear();
-    if (fontChanged) fontChanged();
 }
 
 QFont ChartWidget::ChartFont(const QFont& windowFont, int dpi) {

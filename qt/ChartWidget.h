@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <QFont>
@@ -23,10 +22,9 @@ class ChartWidget final : public QWidget, private TextMeasure {
 public:
     ChartWidget(const ChartScene& scene, QWidget* parent = nullptr);
 
-    // The texts of the chart measured in its font, for the form to lay the chart out with.
+    // The texts of the chart measured in its font, for the form to lay the chart out with; after
+    // a font change it answers in the new font.
     [[nodiscard]] const TextMeasure& Measure() const { return *this; }
-    // Called after the chart's font changed, with Measure() answering in the new one.
-    void OnFontChanged(std::function<void()> changed) { fontChanged = std::move(changed); }
     // Paints the scene again in these rectangles, each apart.
     void Repaint(const std::vector<PixelRect>& parts);
 
@@ -64,7 +62,6 @@ private:
     QFont chartFont;
     // Filled while the form lays the scene out (const) and while it is painted.
     mutable ChartTextCache<MeasuredText> texts;
-    std::function<void()> fontChanged;
     bool paintingImage = false;  // PaintedImage() is painting: a copy of the chart shows no focus
 };
 

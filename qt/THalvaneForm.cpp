@@ -74,18 +74,7 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
                     [](std::string_view line) {
                         return QFontMetricsF(QToolTip::font()).horizontalAdvance(ToQString(line));
                     }});
-    // Handed again once the font change has reached every control: a caption is measured by its
-    // control's own font.
-    chartBMI->OnFontChanged([this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                Guarded([this] {
-                    Apply(behaviour.FontsChanged(CaptionMeasure(), &chartBMI->Measure()));
-                });
-            },
-            Qt::QueuedConnection);
-    });
+    fontHanded = font();
     // The design's sizes, widened where the language's captions need more room than English.
     const ClientSizes sizes = behaviour.FittedSizes();
     // On the screen it opens on, whose frame is unknown until the window is shown.
@@ -633,6 +622,20 @@ void THalvaneForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LocaleChange) {
         behaviour.DecimalSymbolChanged(DecimalSeparatorOf(QLocale()));
+    }
+    if (event->type() == QEvent::FontChange) {
+        // Handed again once the change has reached every control, the chart among them: a
+        // caption is measured in its control's font. Never while the window applies a state.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (font() == fontHanded) return;
+                fontHanded = font();
+                Guarded([this] {
+                    Apply(behaviour.FontsChanged(CaptionMeasure(), &chartBMI->Measure()));
+                });
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -79,7 +79,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // The regional settings' decimal symbol, as the system tells a change of them.
+    // The regional settings' decimal symbol, as the system tells a change of them, and a new font
+    // for the window, whose measures the form is handed again.
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The chart's tooltip, and its context menu by mouse and by keys.
@@ -116,6 +117,8 @@ private:
     // Where a menu opened by keys stands: the focus ring's top-left corner, inside it.
     [[nodiscard]] QPoint ChartMenuPlaceForKeys() const;
 
+    // The window's font as the form's measures last measured in it.
+    QFont fontHanded;
     // Where the chart's tooltip was shown last, on the screen, and its words.
     QPoint chartTooltipPlace;
     QString shownChartTooltip;
