@@ -149,7 +149,8 @@ void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
     MakeFonts();
     // The facts the form lays the window out with, given once: the chart measures its texts in
     // its own fonts, made again for a new dpi, and the tooltip wraps its own lines.
-    behaviour.Open({dpi, UserDecimalSymbol(),
+    behaviour.Open({dpi,
+                    UserDecimalSymbol(),
                     [this](const ControlDesign& control, std::string_view caption) {
                         return CaptionNeedOf(control, caption).size;
                     },
@@ -387,9 +388,7 @@ void THalvaneForm::ShowChartMenu(POINT screen) {
     }
 }
 
-std::string THalvaneForm::ChartTooltipText() {
-    return behaviour.ChartTooltipAt(chart.Pointer());
-}
+std::string THalvaneForm::ChartTooltipText() { return behaviour.ChartTooltipAt(chart.Pointer()); }
 
 void THalvaneForm::OnChartPointerMoved() {
     if (tooltips == nullptr || Utf16(ChartTooltipText()) == shownChartTooltip) return;

@@ -25,9 +25,8 @@ std::vector<PixelRect> ChartLayout::LayOut(const BmiChart& chart, bool refilled,
     ChartScene laid = BuildChartScene(chart, width, height, *measure, dpi);
     // Every text of the old scene was measured with another font, or lies elsewhere now: what is
     // on screen tells nothing of what stays.
-    std::vector<PixelRect> parts =
-        reframed ? std::vector<PixelRect>{{0, 0, width, height}}
-                 : ChangeBetween(scene, laid, *measure).parts;
+    std::vector<PixelRect> parts = reframed ? std::vector<PixelRect>{{0, 0, width, height}}
+                                            : ChangeBetween(scene, laid, *measure).parts;
     scene = std::move(laid);
     return parts;
 }

@@ -132,8 +132,7 @@ void ChartTooltipTest::saysWhatIsUnderThePointerAfterTyping_data() {
 // by itself), so the tooltip still shows: with the words under the pointer on the chart now.
 void ChartTooltipTest::saysWhatIsUnderThePointerAfterTyping() {
     QFETCH(int, row);
-    const testing::TooltipAfterTypingCase& c =
-        testing::kTooltipAfterTypingCases[std::size_t(row)];
+    const testing::TooltipAfterTypingCase& c = testing::kTooltipAfterTypingCases[std::size_t(row)];
     window->SetText(ControlId::editWeight, "70");
     window->SetText(ControlId::editHeight, "175");
     const QString before = TooltipAt({c.name, c.place, c.column, ""});

@@ -460,9 +460,10 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
         static WNDPROC formProcedure = nullptr;
         formProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
             window, GWLP_WNDPROC,
-            reinterpret_cast<LONG_PTR>(+[](HWND hwnd, UINT message, WPARAM wParam,
-                                           LPARAM lParam) CALLBACK -> LRESULT {
-                if (message == WM_GETMINMAXINFO) return DefWindowProcW(hwnd, message, wParam, lParam);
+            reinterpret_cast<LONG_PTR>(+[](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+                                            CALLBACK -> LRESULT {
+                if (message == WM_GETMINMAXINFO)
+                    return DefWindowProcW(hwnd, message, wParam, lParam);
                 return CallWindowProcW(formProcedure, hwnd, message, wParam, lParam);
             })));
         RECT chart;

@@ -28,8 +28,8 @@ CaptionSize FixedCaptionMeasure(const ControlDesign&, std::string_view caption) 
 }
 
 bool Covers(const PixelRect& outer, const RectF& inner) {
-    return outer.left <= inner.x && outer.top <= inner.y &&
-           outer.right >= inner.x + inner.width && outer.bottom >= inner.y + inner.height;
+    return outer.left <= inner.x && outer.top <= inner.y && outer.right >= inner.x + inner.width &&
+           outer.bottom >= inner.y + inner.height;
 }
 
 PixelRect WholeOf(const ChartScene& scene) {
@@ -83,7 +83,9 @@ TEST_F(ChartLayoutTest, RepaintsWhatChanged) {
         {"70.0 kg is refilled the same", [](FormBehaviour& f) { return Typed(f, "70.0"); },
          Repainted::Nothing},
         {"kg/cm chosen again changes nothing",
-         [](FormBehaviour& f) { return f.Handle({ControlId::radioKgCm, ControlEvent::Clicked, {}}); },
+         [](FormBehaviour& f) {
+             return f.Handle({ControlId::radioKgCm, ControlEvent::Clicked, {}});
+         },
          Repainted::Nothing},
         {"a larger window",
          [](FormBehaviour& f) { return f.ClientResized(kOpenWidth + 200, kOpenHeight + 150); },

@@ -32,8 +32,8 @@ class ChartTooltipAtTest : public ::testing::Test {
 protected:
     void Open(std::u16string symbol = u".", int dpi = 96, TooltipLineWidth lineWidth = {}) {
         form.emplace(view, registry.Factory());
-        form->Open({dpi, DecimalSymbolFrom(symbol), FixedCaptionMeasure, &measure,
-                    std::move(lineWidth)});
+        form->Open(
+            {dpi, DecimalSymbolFrom(symbol), FixedCaptionMeasure, &measure, std::move(lineWidth)});
         const DesignRect size = form->FittedSizes().design;
         (void)form->ClientResized(size.width, size.height);
         (void)form->FormCreate();
