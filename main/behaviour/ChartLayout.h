@@ -32,8 +32,6 @@ public:
 
     // The scene as last laid out: what the window paints, copies and saves.
     [[nodiscard]] const ChartScene& Scene() const { return scene; }
-    // The measure handed last, which a window's painting asks too (ItemsReaching).
-    [[nodiscard]] const TextMeasure* Measure() const { return measure; }
 
 private:
     const TextMeasure* measure = nullptr;
