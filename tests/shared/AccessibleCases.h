@@ -53,6 +53,8 @@ inline constexpr std::array kAccessibleCases{
     AccessibleCase{ControlId::radioOtherBackground, "Other",               "",                         AccessibleRole::RadioButton},
     AccessibleCase{ControlId::editWaist,       "Your waist",               "cm",                       AccessibleRole::Text},
     AccessibleCase{ControlId::editAge,         "Your age",                 "years",                    AccessibleRole::Text},
+    // A result line with nothing to say is silent, not named after the box it lies in.
+    AccessibleCase{ControlId::lblWaistToHeight, "",                        "",                         AccessibleRole::StaticText},
     AccessibleCase{ControlId::lblLink,         "%1",                       "Click here to visit %1",   AccessibleRole::Link},
     AccessibleCase{ControlId::chartBMI,        "BMI Chart",                kChartInWordsAtTheStart,    AccessibleRole::Chart},
 };

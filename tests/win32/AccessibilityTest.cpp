@@ -54,7 +54,7 @@ protected:
     HWND window = nullptr;
 };
 
-// What MSAA gives where a control has no description.
+// What MSAA gives where a control has no description, or no name.
 [[nodiscard]] std::string MsaaDescription(const char* description) {
     return *description == '\0' ? "(none)" : FillIn(description, {kWebHost});
 }
@@ -90,7 +90,7 @@ TEST_F(AccessibilityTest, SharedAccessibleCases) {
         const Accessible control(frame ? window : Item(window, c.control),
                                  frame ? OBJID_WINDOW : OBJID_CLIENT);
         ASSERT_TRUE(control.Exists());
-        EXPECT_EQ(control.Name(), FillIn(c.name, {kWebHost}));
+        EXPECT_EQ(control.Name(), MsaaDescription(c.name));
         if (!frame) EXPECT_EQ(control.Description(), MsaaDescription(c.description));
         EXPECT_EQ(control.Role(), MsaaRoleOf(c.role));
     }
