@@ -414,8 +414,8 @@ BmiForAgeResult ChildAtPercentile(int percentile, bool severe) {
 
 }  // namespace
 
-CaptionSize MeasuredCaption(const ControlDesign& control, std::string_view caption,
-                            const CaptionTextMeasure& measureText) {
+CaptionSize CaptionSizeFor(const ControlDesign& control, std::string_view caption,
+                           const CaptionTextMeasure& measureText) {
     if (caption.empty() && CaptionSizingOf(control).wraps) return {};
     return measureText(control, caption);
 }
@@ -425,7 +425,7 @@ CaptionSize LargestCaption(ControlId id, const CaptionTextMeasure& measureText) 
     CaptionSize size;
     if (!CaptionSizingOf(control).sized && !CaptionSizingOf(control).wraps) return size;
     for (const std::string& caption : PossibleCaptions(id)) {
-        const CaptionSize needed = MeasuredCaption(control, caption, measureText);
+        const CaptionSize needed = CaptionSizeFor(control, caption, measureText);
         size.width = std::max(size.width, needed.width);
         size.height = std::max(size.height, needed.height);
     }

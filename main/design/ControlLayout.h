@@ -114,8 +114,8 @@ using CaptionTextMeasure =
 
 // What a control needs for `caption`: the measure's, and nothing for a wrapping label that shows
 // nothing, which then takes no room.
-[[nodiscard]] CaptionSize MeasuredCaption(const ControlDesign& control, std::string_view caption,
-                                          const CaptionTextMeasure& measureText);
+[[nodiscard]] CaptionSize CaptionSizeFor(const ControlDesign& control, std::string_view caption,
+                                         const CaptionTextMeasure& measureText);
 
 // The largest of the captions a control can show (PossibleCaptions), each way: what a wrapping
 // label keeps room for while it shows any, so that its rows stay put as its numbers change.
