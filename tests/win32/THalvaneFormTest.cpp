@@ -472,6 +472,13 @@ TEST_F(THalvaneFormTest, SharedColumnCases) {
 
 // The column's lines and rows as the row's entries leave them.
 void THalvaneFormTest::ExpectColumnShows(const testing::ColumnCase& c) {
+    // Every entry's and choice's place with nothing typed.
+    std::map<ControlId, RECT> untyped;
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (control.kind == ControlKind::Edit || control.kind == ControlKind::RadioButton) {
+            untyped[control.id] = PlaceInClient(window, control.id);
+        }
+    }
     if (c.lowerThresholds) Click(window, ControlId::radioLowerThresholds);
     Type(window, ControlId::editWeight, c.weight);
     Type(window, ControlId::editWaist, c.waist);
@@ -484,18 +491,22 @@ void THalvaneFormTest::ExpectColumnShows(const testing::ColumnCase& c) {
         EXPECT_EQ(!text.empty(), c.shown[i]);
         RECT place;
         GetClientRect(line, &place);
-        if (text.empty()) {
-            EXPECT_EQ(place.bottom, 0);
-            continue;
-        }
-        // Every line of the text within the label, and no more room than the longest text.
-        EXPECT_GE(place.bottom, WrappedHeight(line, text, place.right));
         const CaptionSize longest =
             LargestCaption(id, [&](const ControlDesign& control, std::string_view caption) {
                 return CaptionSize{0, WrappedHeight(Item(window, control.id),
                                                     Utf16(caption), place.right)};
             });
+        if (text.empty()) {
+            EXPECT_EQ(place.bottom, KeepsRoomWhenEmpty(DesignOf(id)) ? longest.height : 0);
+            continue;
+        }
+        // Every line of the text within the label, and no more room than the longest text.
+        EXPECT_GE(place.bottom, WrappedHeight(line, text, place.right));
         EXPECT_LE(place.bottom, longest.height);
+    }
+    for (const auto& [id, place] : untyped) {
+        const RECT now = PlaceInClient(window, id);
+        EXPECT_TRUE(EqualRect(&now, &place)) << DesignOf(id).name << " moved";
     }
     // No line or box overlaps anything of its box, and every row ends within its box.
     for (const ControlDesign& a : HalvaneControls()) {
