@@ -74,14 +74,15 @@ constexpr std::array kControls{
     ControlDesign{editWaist,       "editWaist",       Edit,        groupMore,   84,  154, 57,  21,  "",                                     1,  true,   false,  false,   5,  kLeftTop,      Translatable("Your waist"),   true,    lblYourWaist, lblWaist},
     ControlDesign{lblWaist,        "lblWaist",        Label,       groupMore,   148, 162, 14,  13,  Translatable("cm"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // The age, optional: an adult where it stays empty; for a child the class, the percentile and
-    // the chart follow the CDC's table (ChildResultText).
+    // the chart follow the CDC's table (ChildResultText). As wide as the other entries: an age
+    // may have five characters ("19.99").
     // TRANSLATORS: the caption before the optional age entry, in years.
     ControlDesign{lblYourAge,      "lblYourAge",      Label,       groupMore,   12,  194, 47,  13,  Translatable("Your age:"),              -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the screen reader's name of the age entry, which may stay empty; its unit
     // follows as the description.
-    ControlDesign{editAge,         "editAge",         Edit,        groupMore,   84,  186, 41,  21,  "",                                     2,  true,   false,  false,   5,  kLeftTop,      Translatable("Your age"),     true,    lblYourAge, lblAge},
+    ControlDesign{editAge,         "editAge",         Edit,        groupMore,   84,  186, 57,  21,  "",                                     2,  true,   false,  false,   5,  kLeftTop,      Translatable("Your age"),     true,    lblYourAge, lblAge},
     // TRANSLATORS: the unit after the age entry.
-    ControlDesign{lblAge,          "lblAge",          Label,       groupMore,   132, 194, 26,  13,  Translatable("years"),                  -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{lblAge,          "lblAge",          Label,       groupMore,   148, 194, 26,  13,  Translatable("years"),                  -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{lblWaistToHeight, "lblWaistToHeight", Label,     groupMore,   12,  212, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
     ControlDesign{lblWaistNote,    "lblWaistNote",    Label,       groupMore,   12,  228, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
     ControlDesign{lblForAge,       "lblForAge",       Label,       groupMore,   12,  244, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},

@@ -132,6 +132,8 @@ private slots:
     void unitSwitchCases();
     void longNumberCases_data() { AddRows(testing::kLongNumberCases); }
     void longNumberCases();
+    void typedNumberCases_data() { AddRows(testing::kTypedNumberCases); }
+    void typedNumberCases();
     void adultCases_data() { AddRows(testing::kAdultCases); }
     void adultCases();
     void childCases_data() { AddRows(testing::kChildCases); }
@@ -425,6 +427,17 @@ void THalvaneFormTest::longNumberCases() {
     // At its end, the text's first digits are out of view.
     entry->end(false);
     QVERIFY2(testing::FirstShownCharacter(entry) > 0, "the text fits: the row shows nothing");
+}
+
+void THalvaneFormTest::typedNumberCases() {
+    const testing::TypedNumberCase& c = testing::FetchedRow(testing::kTypedNumberCases);
+    const auto window = StartedWindow(user);
+    auto* entry = static_cast<QLineEdit*>(Control(*window, c.entry));
+    entry->setFocus();
+    TypeInto(entry, QString::fromUtf8(c.typed));
+    QCOMPARE(entry->text(), QString::fromUtf8(c.typed));
+    QCOMPARE(entry->cursorPosition(), static_cast<int>(entry->text().size()));
+    QCOMPARE(testing::FirstShownCharacter(entry), 0);
 }
 
 void THalvaneFormTest::adultCases() {

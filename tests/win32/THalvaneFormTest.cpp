@@ -199,6 +199,24 @@ TEST_F(THalvaneFormTest, SharedLongNumberCases) {
     }
 }
 
+TEST_F(THalvaneFormTest, SharedTypedNumberCases) {
+    for (const int dpi : {96, 144}) {
+        for (const testing::TypedNumberCase& c : testing::kTypedNumberCases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(dpi) + " dpi");
+            testing::CloseWindow(form);
+            form = testing::OpenRanBeforeWindowAt(dpi);
+            window = form->Window();
+            const HWND entry = Item(window, c.entry);
+            SetFocus(entry);
+            Type(window, c.entry, c.typed);
+            const auto length = static_cast<DWORD>(std::string_view(c.typed).size());
+            EXPECT_EQ(Text(c.entry), c.typed);
+            EXPECT_EQ(testing::SelectionOf(entry), std::make_pair(length, length));
+            EXPECT_EQ(FirstShownCharacter(entry), 0) << "the first digits scrolled out of view";
+        }
+    }
+}
+
 // Every WM_SETTEXT each of the window's controls gets, with its text, while the recorder lives:
 // what Active Accessibility reports to a screen reader as the control's new value or name.
 class SetTextRecorder {

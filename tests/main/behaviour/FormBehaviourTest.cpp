@@ -512,6 +512,21 @@ TEST_F(FormBehaviourTest, LongNumberCases) {
     }
 }
 
+// The core keeps every character typed and writes nothing over it; the windows show it whole.
+TEST_F(FormBehaviourTest, TypedNumberCases) {
+    for (const testing::TypedNumberCase& c : testing::kTypedNumberCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.Open(caseForm);
+        caseView.told.clear();
+        caseView.TypeKeyByKey(c.entry, c.typed);
+        EXPECT_EQ(caseForm.State()[c.entry].text, c.typed);
+        EXPECT_TRUE(caseView.told[c.entry].empty()) << "the program wrote over the typed text";
+        EXPECT_GE(DesignOf(c.entry).maxTypedLength, static_cast<int>(std::string_view(c.typed).size()));
+    }
+}
+
 TEST_F(FormBehaviourTest, AdultCases) {
     for (const testing::AdultCase& c : testing::kAdultCases) {
         SCOPED_TRACE(c.name);

@@ -38,7 +38,7 @@ TEST(ControlLayout, PlacesControlsByDesignAnchorsAndDpi) {
         {"chart grows right and down",             ControlId::chartBMI,    720, 595, 96,  {8, 256, 490, 333},  {8, 256, 490, 333}},
         {"information box widens only",            ControlId::groupInfo,   720, 595, 96,  {8, 8, 490, 241},    {8, 8, 490, 241}},
         {"the column moves right and grows down",  ControlId::groupMore,   720, 595, 96,  {506, 8, 207, 581},  {506, 8, 207, 581}},
-        {"... its rows with it",                   ControlId::editAge,     720, 595, 96,  {590, 194, 41, 21},  {84, 186, 41, 21}},
+        {"... its rows with it",                   ControlId::editAge,     720, 595, 96,  {590, 194, 57, 21},  {84, 186, 57, 21}},
         {"left-top control in a widened box stays", ControlId::GroupBox1,  720, 595, 96,  {224, 128, 153, 49}, {216, 120, 153, 49}},
         {"smaller than the design: no negative size", ControlId::chartBMI, 10,  10,  96,  {8, 256, 0, 0},      {8, 256, 0, 0}},
         {"144 dpi scales everything by 1.5",       ControlId::editWeight,  930, 743, 144, {156, 108, 86, 32},  {144, 96, 86, 32}},
@@ -245,7 +245,7 @@ TEST(ControlLayout, WrappingLinesMoveWhatLiesBelowThem) {
         // entries above them stay.
         {"empty lines take no room",                    designs, 96, ControlId::lblWaistToHeight,     {12, 212, 187, 0}},
         {"the age's lines come up under the waist's",   designs, 96, ControlId::lblForAge,            {12, 218, 187, 0}},
-        {"the entries above the lines stay",            designs, 96, ControlId::editAge,              {84, 186, 41, 21}},
+        {"the entries above the lines stay",            designs, 96, ControlId::editAge,              {84, 186, 57, 21}},
         {"no healthy weight",                           {{ControlId::lblBackgroundList, 29}}, 96, ControlId::lblFamilyBackground, {12, 31, 94, 13}},
         // At 144 dpi the list's 41 + 29 ends at 62 + 44 = 106 where the choice below starts at
         // 70's 105: it still starts where the list ends.
