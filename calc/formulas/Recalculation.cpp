@@ -29,8 +29,9 @@ float GetHeightCm(const CalculatorInput& input, const DecimalSymbol& symbol) {
 }
 
 std::optional<float> GetAgeYears(const CalculatorInput& input, const DecimalSymbol& symbol) {
-    if (input.age.find_first_not_of(' ') == std::string::npos) return std::nullopt;
-    return ReadMeasure(input.age, symbol);
+    const std::optional<double> years = EntryNumber(input.age, symbol);
+    if (!years) return std::nullopt;
+    return static_cast<float>(*years);
 }
 
 float GetWaistCm(const CalculatorInput& input, const DecimalSymbol& symbol) {
