@@ -42,8 +42,8 @@ QPolygonF ToQPolygonF(const std::vector<PointF>& points) {
 
 }  // namespace
 
-ChartWidget::ChartWidget(const BmiChart& chart, QWidget* parent)
-    : QWidget(parent), chart(chart), chartFont(ChartFont(font(), LayoutDpi(*this))) {
+ChartWidget::ChartWidget(const ChartScene& scene, QWidget* parent)
+    : QWidget(parent), scene(scene), chartFont(ChartFont(font(), LayoutDpi(*this))) {
     // Every pixel is painted by the scene's gradient: Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A stop for Tab, so that a keyboard and screen-reader user reaches the chart's description.
@@ -60,30 +60,17 @@ void ChartWidget::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-void ChartWidget::ShowChart() {
-    const ChartScene before = std::move(scene);
-    Rebuild();
-    for (const PixelRect& part : ChangeBetween(before, scene, *this).parts) update(ToQRect(part));
-}
-
-void ChartWidget::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    Rebuild();
+void ChartWidget::Repaint(const std::vector<PixelRect>& parts) {
+    for (const PixelRect& part : parts) update(ToQRect(part));
 }
 
 void ChartWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        chartFont = ChartFont(font(), LayoutDpi(*this));
-        texts.Clear();
-        Rebuild();
-        update();
-    }
-}
-
-// Logical pixels at the logical dpi: Qt's own scaling takes them on to the device's pixels.
-void ChartWidget::Rebuild() {
-    scene = BuildChartScene(chart, width(), height(), *this, LayoutDpi(*this));
+    if (event->type() != QEvent::FontChange) return;
+    const QFont now = ChartFont(font(), LayoutDpi(*this));
+    if (now == chartFont) return;
+    chartFont = now;
+    texts.Clear();
 }
 
 QFont ChartWidget::ChartFont(const QFont& windowFont, int dpi) {

@@ -1,28 +1,32 @@
 #pragma once
 
+#include <vector>
+
 #include <QFont>
 #include <QImage>
 #include <QStaticText>
 #include <QWidget>
 
-#include "BmiChart.h"
 #include "ChartFocusRing.h"
 #include "ChartScene.h"
 #include "ChartTextCache.h"
+#include "SceneChange.h"
 
 namespace halvane {
 
-// The chart control: paints the core's scene with QPainter. The scene is laid out again when the
-// chart's data changes and when the control is resized, never while painting; Qt double-buffers
-// the widget, so a repaint does not flicker.
-// A keystroke repaints only the parts of the chart whose items changed, from the items that reach
-// them (SceneChange decides both).
+// The chart control: paints the form's scene with QPainter, which the form lays out with this
+// widget's text measure (Measure) at the widget's size; Qt double-buffers the widget, so a repaint
+// does not flicker. A keystroke repaints only the rectangles the form names (Repaint), each from
+// the items that reach it.
 class ChartWidget final : public QWidget, private TextMeasure {
 public:
-    ChartWidget(const BmiChart& chart, QWidget* parent = nullptr);
+    ChartWidget(const ChartScene& scene, QWidget* parent = nullptr);
 
-    // The chart's data changed: lay out the scene again and repaint what changed.
-    void ShowChart();
+    // The texts of the chart measured in its font, for the form to lay the chart out with; after
+    // a font change it answers in the new font.
+    [[nodiscard]] const TextMeasure& Measure() const { return *this; }
+    // Paints the scene again in these rectangles, each apart.
+    void Repaint(const std::vector<PixelRect>& parts);
 
     [[nodiscard]] const ChartScene& Scene() const { return scene; }
     // The font a text of `role` is drawn in.
@@ -37,7 +41,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -52,14 +55,12 @@ private:
     [[nodiscard]] double TextHeight(FontRole role) const override;
     // The chart's font at `dpi` as ChartFontAt chooses it, the window's face its fallback.
     [[nodiscard]] static QFont ChartFont(const QFont& windowFont, int dpi);
-    void Rebuild();
     [[nodiscard]] MeasuredText& Text(std::string_view text, FontRole role) const;
     void PaintItem(QPainter& painter, const SceneItem& item) const;
 
-    const BmiChart& chart;
+    const ChartScene& scene;
     QFont chartFont;
-    ChartScene scene;
-    // Filled while the scene is built (const) and while it is painted.
+    // Filled while the form lays the scene out (const) and while it is painted.
     mutable ChartTextCache<MeasuredText> texts;
     bool paintingImage = false;  // PaintedImage() is painting: a copy of the chart shows no focus
 };

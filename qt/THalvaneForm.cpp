@@ -68,11 +68,13 @@ THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, QWidget* parent, File
     SetTabOrder();
 
     // The facts the form lays the window out with, given once: the captions measured as each
-    // control's size hint would measure them.
-    behaviour.Open({dpi, DecimalSeparatorOf(QLocale()),
-                    [this](const ControlDesign& design, std::string_view caption) {
-                        return CaptionSizeOf(design, ToQString(caption));
+    // control's size hint would measure them, the chart's texts in the chart's font, the
+    // tooltip's lines in the tooltip's.
+    behaviour.Open({dpi, DecimalSeparatorOf(QLocale()), CaptionMeasure(), &chartBMI->Measure(),
+                    [](std::string_view line) {
+                        return QFontMetricsF(QToolTip::font()).horizontalAdvance(ToQString(line));
                     }});
+    fontHanded = font();
     // The design's sizes, widened where the language's captions need more room than English.
     const ClientSizes sizes = behaviour.FittedSizes();
     // On the screen it opens on, whose frame is unknown until the window is shown.
@@ -153,7 +155,7 @@ void THalvaneForm::BuildControls() {
                 control = new QPushButton(text, parent);
                 break;
             case ControlKind::Chart:
-                chartBMI = new ChartWidget(behaviour.Chart(), parent);
+                chartBMI = new ChartWidget(behaviour.Scene(), parent);
                 chartBMI->installEventFilter(this);
                 control = chartBMI;
                 break;
@@ -296,6 +298,12 @@ QSize TextBoxOf(const QWidget& control, const QString& text) {
 
 }  // namespace
 
+CaptionTextMeasure THalvaneForm::CaptionMeasure() const {
+    return [this](const ControlDesign& design, std::string_view caption) {
+        return CaptionSizeOf(design, ToQString(caption));
+    };
+}
+
 CaptionSize THalvaneForm::CaptionSizeOf(const ControlDesign& design, const QString& caption) const {
     // The size hint of the control showing `caption`: the text's box with the same frame and
     // indicator around it as around the caption it shows now. Measuring a text needs no widget
@@ -348,7 +356,8 @@ void THalvaneForm::Apply(const FormChanges& changes) {
             ApplyControl(change, state[change.id]);
         }
     }
-    if (changes.chart) chartBMI->ShowChart();
+    chartBMI->Repaint(changes.chartParts);
+    if (changes.chartTooltip) ShowNewChartTooltip(ToQString(*changes.chartTooltip));
 }
 
 void THalvaneForm::ApplyControl(const ControlChange& change, const ControlState& now) {
@@ -440,12 +449,19 @@ bool THalvaneForm::eventFilter(QObject* watched, QEvent* event) {
 
 void THalvaneForm::ShowChartTooltip(const QHelpEvent& help) {
     // Qt's tooltip does not wrap plain text: the core breaks it, measured in the tooltip's font.
-    const QFontMetricsF metrics(QToolTip::font());
-    const std::string words = behaviour.ChartTooltipAt(
-        chartBMI->Scene(), PointF{double(help.pos().x()), double(help.pos().y())},
-        [&metrics](std::string_view line) { return metrics.horizontalAdvance(ToQString(line)); });
-    QToolTip::showText(help.globalPos(), ToQString(words), chartBMI, QRect(),
+    const std::string words =
+        behaviour.ChartTooltipAt(PointF{double(help.pos().x()), double(help.pos().y())});
+    chartTooltipPlace = help.globalPos();
+    shownChartTooltip = ToQString(words);
+    QToolTip::showText(chartTooltipPlace, shownChartTooltip, chartBMI, QRect(),
                        kChartTooltipMilliseconds);
+}
+
+void THalvaneForm::ShowNewChartTooltip(const QString& words) {
+    // Only the chart's own tooltip, where it still shows: another control's stays as it is.
+    if (!QToolTip::isVisible() || QToolTip::text() != shownChartTooltip) return;
+    shownChartTooltip = words;
+    QToolTip::showText(chartTooltipPlace, words, chartBMI, QRect(), kChartTooltipMilliseconds);
 }
 
 namespace {
@@ -606,6 +622,20 @@ void THalvaneForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LocaleChange) {
         behaviour.DecimalSymbolChanged(DecimalSeparatorOf(QLocale()));
+    }
+    if (event->type() == QEvent::FontChange) {
+        // Handed again once the change has reached every control, the chart among them: a
+        // caption is measured in its control's font. Never while the window applies a state.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (font() == fontHanded) return;
+                fontHanded = font();
+                Guarded([this] {
+                    Apply(behaviour.FontsChanged(CaptionMeasure(), &chartBMI->Measure()));
+                });
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -79,7 +79,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // The regional settings' decimal symbol, as the system tells a change of them.
+    // The regional settings' decimal symbol, as the system tells a change of them, and a new font
+    // for the window, whose measures the form is handed again.
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The chart's tooltip, and its context menu by mouse and by keys.
@@ -103,6 +104,10 @@ private:
     [[nodiscard]] EntryEdit* EntryEditOf(ControlId id) const;
     // ChartTooltip with the mouse where the help event says.
     void ShowChartTooltip(const QHelpEvent& help);
+    // The chart changed under the pointer: the chart's tooltip, where it shows, says `words`.
+    void ShowNewChartTooltip(const QString& words);
+    // Each caption measured as its control's size hint measures it (CaptionSizeOf).
+    [[nodiscard]] CaptionTextMeasure CaptionMeasure() const;
     // Whether the chart's event opens its menu, as OpensChartMenu rules for the input it is;
     // a context-menu event of the keyboard never does, since its key reached the chart too.
     [[nodiscard]] bool OpensMenu(const QEvent& event) const;
@@ -112,6 +117,11 @@ private:
     // Where a menu opened by keys stands: the focus ring's top-left corner, inside it.
     [[nodiscard]] QPoint ChartMenuPlaceForKeys() const;
 
+    // The window's font as the form's measures last measured in it.
+    QFont fontHanded;
+    // Where the chart's tooltip was shown last, on the screen, and its words.
+    QPoint chartTooltipPlace;
+    QString shownChartTooltip;
     // The folder the save dialog opened a file in last, while the window lives.
     QString lastSaveFolder;
 

@@ -43,7 +43,7 @@ void ChartControl::MemoryBitmap::Forget() {
     width = height = 0;
 }
 
-ChartControl::ChartControl(const BmiChart& chart) : chart(chart) {}
+ChartControl::ChartControl(const ChartScene& scene) : scene(scene) {}
 
 ChartControl::~ChartControl() = default;
 
@@ -64,18 +64,17 @@ void ChartControl::SetFonts(HFONT windowFont) {
     measure = std::make_unique<GdiTextMeasure>(*fonts);
 }
 
-void ChartControl::Rebuild() {
-    RECT client{};
-    if (hwnd != nullptr) GetClientRect(hwnd, &client);
-    scene = BuildChartScene(chart, client.right - client.left, client.bottom - client.top, *measure,
-                            dpi);
+double ChartControl::TextWidth(std::string_view text, FontRole role) const {
+    return measure ? measure->TextWidth(text, role) : 0;
 }
 
-void ChartControl::ShowChart() {
+double ChartControl::TextHeight(FontRole role) const {
+    return measure ? measure->TextHeight(role) : 0;
+}
+
+void ChartControl::Repaint(const std::vector<PixelRect>& parts) {
     if (hwnd == nullptr) return;
-    const ChartScene before = std::move(scene);
-    Rebuild();
-    for (const PixelRect& part : ChangeBetween(before, scene, *measure).parts) {
+    for (const PixelRect& part : parts) {
         const RECT area = ToRect(part);
         InvalidateRect(hwnd, &area, FALSE);
     }
@@ -88,13 +87,9 @@ LRESULT ChartControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         case WM_ERASEBKGND:
             return 1;  // the paint covers every pixel
-        case WM_SIZE:
-            // The class redraws the whole control on a new size.
-            Rebuild();
-            return 0;
         case WM_SETFONT:
+            // The form lays the chart out again with the new fonts as it takes the new dpi.
             SetFonts(reinterpret_cast<HFONT>(wParam));
-            Rebuild();
             if (LOWORD(lParam) != 0) InvalidateRect(hwnd, nullptr, FALSE);
             return 0;
         case WM_MOUSEMOVE:
@@ -185,13 +180,12 @@ void ChartControl::OnPaint() {
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
     if (width > 0 && height > 0) {
-        if (scene.width != width || scene.height != height) Rebuild();
         const HDC composed = frame.Ready(screen, width, height);
         for (const RECT& dirty : parts) {
             SaveDC(composed);
             IntersectClipRect(composed, dirty.left, dirty.top, dirty.right, dirty.bottom);
             const PixelRect part{dirty.left, dirty.top, dirty.right, dirty.bottom};
-            for (std::size_t i : ItemsReaching(scene, part, *measure)) {
+            for (std::size_t i : ItemsReaching(scene, part, *this)) {
                 PaintSceneItem(composed, scene.items[i], *fonts);
             }
             if (focused) PaintFocusRing(composed);

@@ -8,37 +8,38 @@
 #include <windows.h>
 
 #include "BaseWindow.h"
-#include "BmiChart.h"
 #include "ChartFocusRing.h"
 #include "ChartPainter.h"
 #include "ChartScene.h"
+#include "SceneChange.h"
 
 namespace halvane {
 
-// The chart as a child window: lays out the core's scene for its current size and paints it
-// double-buffered, so a keystroke never shows a half-drawn chart.
-//
-// A keystroke repaints only the parts of the chart whose items changed, from the items that reach
-// them (SceneChange decides both), so that typing a weight paints a few items through GDI rather
-// than the whole chart.
-class ChartControl : public BaseWindow<ChartControl> {
+// The chart as a child window: paints the form's scene double-buffered, so a keystroke never
+// shows a half-drawn chart. The form lays the scene out with this control's text measure (it is
+// one, in the fonts of the last WM_SETFONT) and names the rectangles to paint again (Repaint), so
+// that typing a weight paints a few items through GDI rather than the whole chart.
+class ChartControl : public BaseWindow<ChartControl>, public TextMeasure {
 public:
     static constexpr const wchar_t* kClassName = L"THalvaneChart";
 
-    explicit ChartControl(const BmiChart& chart);
+    explicit ChartControl(const ChartScene& scene);
     ~ChartControl();
     ChartControl(const ChartControl&) = delete;
     ChartControl& operator=(const ChartControl&) = delete;
 
     // Creates the control hidden-or-visible as `style` says; the caller places it.
     [[nodiscard]] HWND Create(HWND parent, int controlId, DWORD style, int dpi);
-    // The window went to a monitor of `newDpi`: the next WM_SETFONT makes the chart's fonts for it
-    // and lays the scene out again.
+    // The window went to a monitor of `newDpi`: the next WM_SETFONT makes the chart's fonts for it.
     void SetDpi(int newDpi) { dpi = newDpi; }
-    // The chart's data changed: lay the scene out again and repaint what changed.
-    void ShowChart();
+    // Paints the scene again in these rectangles, each apart.
+    void Repaint(const std::vector<PixelRect>& parts);
 
-    // The scene as last laid out, as it is painted.
+    // TextMeasure, in the chart's fonts; nothing is measured before Create.
+    [[nodiscard]] double TextWidth(std::string_view text, FontRole role) const override;
+    [[nodiscard]] double TextHeight(FontRole role) const override;
+
+    // The scene as the form last laid it out, as it is painted.
     [[nodiscard]] const ChartScene& Scene() const { return scene; }
     // The ring drawn while the chart has the focus: the core's, over the system's highlight.
     [[nodiscard]] FocusRing FocusRingNow() const;
@@ -75,7 +76,6 @@ private:
         int height = 0;
     };
 
-    void Rebuild();
     void SetFonts(HFONT windowFont);
     void OnPaint();
     // The rectangles of the update region, before BeginPaint validates it.
@@ -85,11 +85,10 @@ private:
     // Whether a key message was the menu's (ChartContextMenu's ChartMenuKeyOf).
     [[nodiscard]] bool OnMenuKey(UINT message, WPARAM key);
 
-    const BmiChart& chart;
+    const ChartScene& scene;
     int dpi = 96;
     std::unique_ptr<ChartFontHandles> fonts;
     std::unique_ptr<GdiTextMeasure> measure;
-    ChartScene scene;
     MemoryBitmap frame;  // where a paint is put together before the blit
     bool focused = false;
     std::optional<PointF> pointer;

@@ -122,7 +122,7 @@ private:
 }  // namespace
 
 THalvaneForm::THalvaneForm(RegistryStoreFactory makeStore, FileWriter writeFile)
-    : behaviour(*this, std::move(makeStore), std::move(writeFile)), chart(behaviour.Chart()) {}
+    : behaviour(*this, std::move(makeStore), std::move(writeFile)), chart(behaviour.Scene()) {}
 
 THalvaneForm::~THalvaneForm() {
     if (hwnd != nullptr) {
@@ -147,11 +147,15 @@ void THalvaneForm::Create(HINSTANCE instance, int atDpi) {
     }
     // Made before the window, which is sized for the captions these fonts show.
     MakeFonts();
-    // The facts the form lays the window out with, given once.
-    behaviour.Open(
-        {dpi, UserDecimalSymbol(), [this](const ControlDesign& control, std::string_view caption) {
-             return CaptionNeedOf(control, caption).size;
-         }});
+    // The facts the form lays the window out with, given once: the chart measures its texts in
+    // its own fonts, made again for a new dpi, and the tooltip wraps its own lines.
+    behaviour.Open({dpi,
+                    UserDecimalSymbol(),
+                    [this](const ControlDesign& control, std::string_view caption) {
+                        return CaptionNeedOf(control, caption).size;
+                    },
+                    &chart,
+                    {}});
 
     const WindowDesign& design = HalvaneWindowDesign();
     const DesignRect client = FitSizes(WorkArea()).client;
@@ -384,13 +388,15 @@ void THalvaneForm::ShowChartMenu(POINT screen) {
     }
 }
 
-std::string THalvaneForm::ChartTooltipText() const {
-    // One line: the tooltip wraps it at the width it was given.
-    return behaviour.ChartTooltipAt(chart.Scene(), chart.Pointer(), {});
-}
+std::string THalvaneForm::ChartTooltipText() { return behaviour.ChartTooltipAt(chart.Pointer()); }
 
 void THalvaneForm::OnChartPointerMoved() {
     if (tooltips == nullptr || Utf16(ChartTooltipText()) == shownChartTooltip) return;
+    RefreshChartTooltip();
+}
+
+void THalvaneForm::RefreshChartTooltip() {
+    if (tooltips == nullptr) return;
     TOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V1_SIZE;
     tool.hwnd = hwnd;
@@ -571,7 +577,10 @@ void THalvaneForm::Apply(const FormChanges& changes) {
             RedrawWindow(hwnd, &both, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         }
     }
-    if (changes.chart) chart.ShowChart();
+    chart.Repaint(changes.chartParts);
+    // The words under the pointer changed with the chart: a tooltip showing its old ones for up
+    // to kChartTooltipMilliseconds would speak of another point.
+    if (changes.chartTooltip) RefreshChartTooltip();
 }
 
 void THalvaneForm::ApplyControl(const ControlChange& change, const ControlState& now,

@@ -116,10 +116,13 @@ private:
     void CreateTooltips();
     // The chart's tooltip on the link's tooltip control: ChartTooltip at the mouse's place.
     void CreateChartTooltip();
-    [[nodiscard]] std::string ChartTooltipText() const;
+    // The form's words at the mouse's last place over the chart, in one line.
+    [[nodiscard]] std::string ChartTooltipText();
     // A shown tooltip keeps its words until told: it asks again when the mouse moves onto
     // another column.
     void OnChartPointerMoved();
+    // Has a shown chart tooltip ask for its words again (TTN_GETDISPINFO).
+    void RefreshChartTooltip();
     // Shows the chart's context menu at `screen` and does what the chosen item says.
     void ShowChartMenu(POINT screen);
     // Aligns a label as the ink of its caption needs: centred where it hangs left of its pen.

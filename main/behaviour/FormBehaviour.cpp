@@ -38,6 +38,8 @@ FormBehaviour::FormBehaviour(FormView& view, RegistryStoreFactory makeStore, Fil
 
 void FormBehaviour::Open(WindowFacts given) {
     facts = std::move(given);
+    chartLayout.MeasureWith(facts.chartMeasure);
+    ForgetCaptionSizes();
     for (const ControlDesign& control : HalvaneControls()) UpdateCaptionSize(control.id);
     placesStale = true;
 }
@@ -58,9 +60,28 @@ FormChanges FormBehaviour::ClientResized(int width, int height) {
 FormChanges FormBehaviour::DpiChanged(int dpi) {
     const FormState before = state;
     facts.dpi = dpi;
+    ForgetCaptionSizes();
+    // The chart's measure answers in the fonts made for the new dpi.
+    chartLayout.MeasureWith(facts.chartMeasure);
     for (const ControlDesign& control : HalvaneControls()) UpdateCaptionSize(control.id);
     placesStale = true;
     return Finish(before);
+}
+
+FormChanges FormBehaviour::FontsChanged(CaptionTextMeasure measure,
+                                        const TextMeasure* chartMeasure) {
+    const FormState before = state;
+    facts.measure = std::move(measure);
+    facts.chartMeasure = chartMeasure;
+    ForgetCaptionSizes();
+    chartLayout.MeasureWith(chartMeasure);
+    for (const ControlDesign& control : HalvaneControls()) UpdateCaptionSize(control.id);
+    placesStale = true;
+    return Finish(before);
+}
+
+void FormBehaviour::ForgetCaptionSizes() {
+    for (auto& measured : captionsMeasured) measured.clear();
 }
 
 void FormBehaviour::DecimalSymbolChanged(DecimalSymbol symbol) { facts.symbol = std::move(symbol); }
@@ -102,7 +123,20 @@ FormChanges FormBehaviour::ShowCaption(ControlId control, std::string caption) {
 
 FormChanges FormBehaviour::Finish(const FormState& before) {
     if (placesStale) LayOut();
-    return FormChangesBetween(before, state);
+    FormChanges changes = FormChangesBetween(before, state);
+    const DesignRect& chartPlace = state[ControlId::chartBMI].place.inParent;
+    changes.chartParts =
+        chartLayout.LayOut(chart, changes.chart, chartPlace.width, chartPlace.height, facts.dpi);
+    // The tooltip's words belong to the chart under the pointer: where that chart changed, so may
+    // they.
+    if (tooltipPointer && (changes.chart || !changes.chartParts.empty())) {
+        std::string words = ChartTooltipWords(tooltipPointer);
+        if (words != tooltipWords) {
+            tooltipWords = words;
+            changes.chartTooltip = std::move(words);
+        }
+    }
+    return changes;
 }
 
 void FormBehaviour::LayOut() {
@@ -119,11 +153,19 @@ void FormBehaviour::LayOut() {
 void FormBehaviour::UpdateCaptionSize(ControlId control) {
     const ControlDesign& design = DesignOf(control);
     if (!facts.measure || !CaptionSizingOf(design).sized) return;
-    const CaptionSize needed = facts.measure(design, state[control].text);
+    const CaptionSize needed = MeasuredCaption(design, state[control].text);
     CaptionSize& size = captionSizes[SlotOf(control)];
     if (needed.width == size.width && needed.height == size.height) return;
     size = needed;
     placesStale = true;
+}
+
+CaptionSize FormBehaviour::MeasuredCaption(const ControlDesign& design,
+                                           const std::string& caption) {
+    auto& measured = captionsMeasured[SlotOf(design.id)];
+    if (const auto found = measured.find(caption); found != measured.end()) return found->second;
+    if (measured.size() >= kMaxCaptionsKept) measured.clear();
+    return measured.emplace(caption, facts.measure(design, caption)).first->second;
 }
 
 bool FormBehaviour::IsChosen(ControlId radio) const {
@@ -200,14 +242,19 @@ void FormBehaviour::btnCalculateClick() {
         DescribeChart(chart, a.metric, ResultClassWord(results), symbol.written);
 }
 
-std::string FormBehaviour::ChartTooltipAt(const ChartScene& shown, std::optional<PointF> pointer,
-                                          const TooltipLineWidth& lineWidth) const {
+std::string FormBehaviour::ChartTooltipAt(std::optional<PointF> pointer) {
+    tooltipPointer = pointer;
+    tooltipWords = ChartTooltipWords(pointer);
+    return tooltipWords;
+}
+
+std::string FormBehaviour::ChartTooltipWords(std::optional<PointF> pointer) const {
     const std::string wholeChart = DescriptionOf(ControlId::chartBMI);
-    std::string words = pointer ? ChartTooltip(chart, PlotGeometryOf(shown), *pointer, bMetric,
+    std::string words = pointer ? ChartTooltip(chart, PlotGeometryOf(Scene()), *pointer, bMetric,
                                                facts.symbol.written, wholeChart)
                                 : wholeChart;
-    if (!lineWidth) return words;
-    return WrapText(words, TooltipWrapWidth(facts.dpi), lineWidth);
+    if (!facts.tooltipLineWidth) return words;
+    return WrapText(words, TooltipWrapWidth(facts.dpi), facts.tooltipLineWidth);
 }
 
 void FormBehaviour::editWeightChange() { btnCalculateClick(); }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "BmiChart.h"
+#include "ChartLayout.h"
 #include "ChartMenu.h"
 #include "ControlEvents.h"
 #include "ControlLayout.h"
@@ -34,8 +37,15 @@ struct WindowFacts {
     DecimalSymbol symbol;
     // The window's own text measure: what a caption needs on a control, with the control's font
     // (the width of its ink, and a radio button's indicator). The form calls it when it lays a
-    // caption out, once per new caption.
+    // caption out, once per caption it has not measured since the last measure was handed.
     CaptionTextMeasure measure;
+    // The window's measure of the chart's texts, in the chart's font at the window's dpi: the
+    // form lays the chart out with it (ChartLayout). The window keeps it alive as long as the
+    // form, or until it hands another; nullptr lays no chart out.
+    const TextMeasure* chartMeasure = nullptr;
+    // How wide a line of the window's tooltip font is, for a tooltip that does not wrap itself;
+    // empty for one that does.
+    TooltipLineWidth tooltipLineWidth;
 };
 
 // The main window's behaviour, toolkit-free. The form keeps the whole window's state (FormState):
@@ -51,15 +61,21 @@ public:
                   FileWriter writeFile = WriteWhole);
 
     // The window's facts, as it opens, before FormCreate: every caption the design sizes is
-    // measured once with `facts.measure`.
+    // measured once with `facts.measure`, and the chart is laid out with `facts.chartMeasure` as
+    // soon as it has a size.
     void Open(WindowFacts facts);
     // The window's sizes for the current language's captions (FittedClientSizes), from the facts.
     [[nodiscard]] ClientSizes FittedSizes() const;
-    // The window's client area is now `width` x `height`: every control's place.
+    // The window's client area is now `width` x `height`: every control's place, and the whole
+    // chart at its new size.
     [[nodiscard]] FormChanges ClientResized(int width, int height);
     // The window is now at `dpi`, its fonts made for it: every caption measured again with them,
-    // and every place.
+    // every place, and the whole chart.
     [[nodiscard]] FormChanges DpiChanged(int dpi);
+    // The window's fonts changed at the same dpi (the desktop's font): it hands its measures
+    // again, every caption is measured again with them and the whole chart laid out again.
+    [[nodiscard]] FormChanges FontsChanged(CaptionTextMeasure measure,
+                                           const TextMeasure* chartMeasure);
     // The regional settings give another symbol: numbers are written with it from the next
     // recalculation on, and what is shown stays as it was written.
     void DecimalSymbolChanged(DecimalSymbol symbol);
@@ -70,7 +86,8 @@ public:
     // system reports every WM_SETTEXT) and a click on the radio button of the choice already made
     // change nothing.
     //   {editWeight, TextChanged, "78"} -> editBMI "25.5", lblYouAre "You are: Overweight" and its
-    //                                      place, editBMI's description, the chart
+    //                                      place, editBMI's description, the chart and the parts
+    //                                      of it to repaint
     //   {radioKgCm, Clicked} while metric -> Empty()
     [[nodiscard]] FormChanges Handle(const ControlReport& report);
 
@@ -111,6 +128,9 @@ public:
 
     [[nodiscard]] const FormState& State() const { return state; }
     [[nodiscard]] const BmiChart& Chart() const { return chart; }
+    // The chart's scene as last laid out, at the chart's place's size and the window's dpi: what
+    // the window paints, copies and saves. Its address holds as long as the form.
+    [[nodiscard]] const ChartScene& Scene() const { return chartLayout.Scene(); }
     [[nodiscard]] const DecimalSymbol& Symbol() const { return facts.symbol; }
 
     // What a screen reader says of a control after its name, as the state holds it:
@@ -125,13 +145,13 @@ public:
         return state[id].description;
     }
     [[nodiscard]] CalculatorInput Input() const;
-    // The chart's tooltip with the pointer at `pointer`, in the pixels of the chart as laid out
-    // in `shown`, nothing before the mouse has moved over it: the column under it in words
-    // (ChartTooltip) in the form's units and decimal symbol, the whole chart in words where no
-    // column is under it; broken into lines at TooltipWrapWidth for the window's dpi where the
-    // window lends `lineWidth`.
-    [[nodiscard]] std::string ChartTooltipAt(const ChartScene& shown, std::optional<PointF> pointer,
-                                             const TooltipLineWidth& lineWidth) const;
+    // The chart's tooltip with the pointer resting at `pointer`, in the chart's pixels (Scene()),
+    // nothing before the mouse has moved over it: the column under it in words (ChartTooltip) in
+    // the form's units and decimal symbol, the whole chart in words where no column is under it;
+    // broken into lines at TooltipWrapWidth for the window's dpi where the window handed a
+    // tooltip line width. The form keeps the pointer and the words: when the chart changes under
+    // the pointer and the words there change, FormChanges::chartTooltip carries the new ones.
+    [[nodiscard]] std::string ChartTooltipAt(std::optional<PointF> pointer);
 
     // The state the design names, read-only outside: only the handlers change it.
     [[nodiscard]] bool IsMetric() const { return bMetric; }
@@ -158,6 +178,12 @@ private:
     // The radio buttons' checks and tab stops as bMetric and bMale say.
     void ShowChoices();
     void UpdateCaptionSize(ControlId control);
+    // What `caption` needs on `design`'s control, measured by the window the first time.
+    [[nodiscard]] CaptionSize MeasuredCaption(const ControlDesign& design,
+                                              const std::string& caption);
+    // The measure's answers may change (a new measure, a new dpi): every caption measured again.
+    void ForgetCaptionSizes();
+    [[nodiscard]] std::string ChartTooltipWords(std::optional<PointF> pointer) const;
     // Every control's place for the window's size, dpi and captions.
     void LayOut();
     // The changes since `before`, the places laid out anew first where a caption's size changed.
@@ -180,7 +206,16 @@ private:
     int clientHeight = 0;
     // What each control's current caption needs, as the window's measure said.
     std::array<CaptionSize, kControlSlots> captionSizes{};
+    // What each caption a control has shown needs, as the window's measure said: a class's name
+    // that comes back as a weight is typed is not measured again. Past kMaxCaptionsKept texts of
+    // one control (the healthy range follows every height typed) that control's are forgotten.
+    static constexpr std::size_t kMaxCaptionsKept = 64;
+    std::array<std::unordered_map<std::string, CaptionSize>, kControlSlots> captionsMeasured;
     bool placesStale = false;
+    ChartLayout chartLayout;
+    // Where the pointer last rested on the chart and the tooltip's words there.
+    std::optional<PointF> tooltipPointer;
+    std::string tooltipWords;
 };
 
 }  // namespace halvane

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ControlCreation.h"
 #include "ControlLayout.h"
 #include "FormDesign.h"
+#include "SceneChange.h"
 
 namespace halvane {
 
@@ -47,8 +49,17 @@ struct ControlChange {
 // the user did. A control that did not change is not listed.
 struct FormChanges {
     std::vector<ControlChange> controls;
-    bool chart = false;  // the chart's data was filled anew: repaint it
-    [[nodiscard]] bool Empty() const { return controls.empty() && !chart; }
+    bool chart = false;  // the chart's data was filled anew
+    // The rectangles of the chart to paint again from the form's scene (FormBehaviour::Scene), in
+    // the chart's pixels: what the window invalidates, each apart.
+    std::vector<PixelRect> chartParts;
+    // The chart's tooltip's new words, where the chart changed under a pointer resting on it and
+    // the words there are others now: a tooltip that shows is told them, so it never speaks of a
+    // point that is no longer under the pointer.
+    std::optional<std::string> chartTooltip;
+    [[nodiscard]] bool Empty() const {
+        return controls.empty() && !chart && chartParts.empty() && !chartTooltip;
+    }
 };
 
 // The whole window as the form computes it: every control, and how often the chart's data

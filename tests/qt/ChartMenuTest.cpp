@@ -470,10 +470,12 @@ void ChartMenuTest::chartMenuCases() {
     const auto window = OpenWindow(c.folder == SaveFolder::FullDisk ? FileWriter(FullDiskWriter)
                                                                     : FileWriter(WriteWhole));
     if (!c.metric) Click(Find(*window, "radioFeetInches"));
-    // The window stays as it is; the chart alone is made as small as such a window makes it.
+    // A window made smaller than its least size by its chart's height leaves the chart no area.
     if (c.folder == SaveFolder::NoChartArea) {
-        QWidget* chart = Find(*window, "chartBMI");
-        chart->resize(chart->width(), 0);
+        const QWidget* chart = Find(*window, "chartBMI");
+        window->setMinimumSize(0, 0);
+        window->resize(window->width(), window->height() - chart->height());
+        QCOMPARE(window->Chart().Scene().height, 0.0);
     }
 
     Responder responder;

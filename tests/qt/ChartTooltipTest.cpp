@@ -15,6 +15,7 @@
 #include "QtText.h"
 #include "StartedWindow.h"
 #include "THalvaneForm.h"
+#include "TooltipAfterTypingCases.h"
 
 // The chart's tooltip as Qt shows it: a help event at the pointer, as the mouse resting there
 // sends.
@@ -40,6 +41,8 @@ private slots:
     void linesWithinTheDesignsWidth_data() { wordsUnderThePointer_data(); }
     void linesWithinTheDesignsWidth();
     void staysLongEnoughToRead();
+    void saysWhatIsUnderThePointerAfterTyping_data();
+    void saysWhatIsUnderThePointerAfterTyping();
 
 private:
     // The tooltip shown with the pointer resting at `row`'s point.
@@ -116,6 +119,30 @@ void ChartTooltipTest::staysLongEnoughToRead() {
         }
         QCOMPARE(intervals, QList<int>{testing::kTooltipStaysMilliseconds});
     }
+}
+
+void ChartTooltipTest::saysWhatIsUnderThePointerAfterTyping_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < testing::kTooltipAfterTypingCases.size(); ++i) {
+        QTest::newRow(testing::kTooltipAfterTypingCases[i].name) << int(i);
+    }
+}
+
+// The entry takes its text as typing puts it, without a key press (which Qt's tooltip closes on
+// by itself), so the tooltip still shows: with the words under the pointer on the chart now.
+void ChartTooltipTest::saysWhatIsUnderThePointerAfterTyping() {
+    QFETCH(int, row);
+    const testing::TooltipAfterTypingCase& c = testing::kTooltipAfterTypingCases[std::size_t(row)];
+    window->SetText(ControlId::editWeight, "70");
+    window->SetText(ControlId::editHeight, "175");
+    const QString before = TooltipAt({c.name, c.place, c.column, ""});
+    QVERIFY2(QToolTip::isVisible(), qPrintable(before));
+    window->SetText(c.entry, c.typed);
+    QVERIFY(QToolTip::isVisible());
+    const QString after = QToolTip::text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    window->SetText(ControlId::editWeight, "70");
+    window->SetText(ControlId::editHeight, "175");
+    QCOMPARE(after, ToQString(c.expected));
 }
 
 HALVANE_QT_TEST_MAIN(ChartTooltipTest)

@@ -27,6 +27,7 @@ public:
 private slots:
     void fontIsTheDesignsPixelsAtTheScreensDpi();
     void focusRingShowsTheRulesColourAndWidth();
+    void aNewFontIsMeasuredAgain();
 
 private:
     const testing::IsolatedUser& user;
@@ -127,6 +128,20 @@ void ChartWidgetTest::focusRingShowsTheRulesColourAndWidth() {
     QTRY_VERIFY(!chart.hasFocus());
     const QImage unfocused = chart.grab().toImage();
     QCOMPARE(RunRightFrom(unfocused, inset, middle, colour), 0);
+}
+
+// The window's font changes while it is open: the form is handed the measures again, so a caption
+// shown before is laid out at its width in the new font, not the one measured in the old.
+void ChartWidgetTest::aNewFontIsMeasuredAgain() {
+    const auto window = testing::StartedWindow(user);
+    QWidget* youAre = testing::Find(*window, "lblYouAre");
+    QTRY_COMPARE(youAre->width(), youAre->sizeHint().width());
+    const int before = youAre->width();
+    QFont larger = window->font();
+    larger.setPixelSize(larger.pixelSize() * 3 / 2);
+    window->setFont(larger);
+    QTRY_COMPARE(youAre->width(), youAre->sizeHint().width());
+    QVERIFY2(youAre->width() > before, qPrintable(QString::number(youAre->width())));
 }
 
 HALVANE_QT_TEST_MAIN(ChartWidgetTest)

@@ -9,6 +9,7 @@
 #include "ChartBandCases.h"
 #include "ChartControl.h"
 #include "ChartFocusRing.h"
+#include "ChartLayout.h"
 #include "ChildBandCases.h"
 #include "ControlLayout.h"
 #include "LinkColour.h"
@@ -44,10 +45,11 @@ std::uint32_t Bgr(Rgb colour) {
     return (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
 }
 
-// A chart control of its own at a dpi, in a plain window large enough for it, for a person.
+// A chart control of its own at a dpi, in a plain window large enough for it, for a person,
+// laid out as the form lays the window's chart out.
 class ChartAtDpi {
 public:
-    ChartAtDpi(int dpi, const char* weight) : control(chart) {
+    ChartAtDpi(int dpi, const char* weight) : dpi(dpi), control(layout.Scene()) {
         static const wchar_t* const kHostClass = L"HalvaneTestChartHost";
         WNDCLASSEXW hostClass{};
         hostClass.cbSize = sizeof hostClass;
@@ -57,11 +59,12 @@ public:
         RegisterClassExW(&hostClass);  // fails harmlessly when a test registered it before
         host = CreateWindowExW(0, kHostClass, L"", WS_POPUP | WS_VISIBLE, 0, 0, 900, 600, nullptr,
                                nullptr, GetModuleHandleW(nullptr), nullptr);
-        SetWeight(weight);
         hwnd = control.Create(host, 1, WS_CHILD | WS_VISIBLE | WS_TABSTOP, dpi);
+        layout.MeasureWith(&control);
         // The design's 390 x 233 chart at this dpi.
         SetWindowPos(hwnd, nullptr, 0, 0, Scaled(390, dpi), Scaled(233, dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWeight(weight);
         UpdateWindow(hwnd);
     }
     ~ChartAtDpi() { DestroyWindow(host); }
@@ -70,13 +73,15 @@ public:
 
     void SetWeight(const char* weight) {
         FillChart(chart, ChartArgumentsFor({weight, "175", "0", true, true}, {}), '.');
-        control.ShowChart();
+        control.Repaint(layout.LayOut(chart, true, Scaled(390, dpi), Scaled(233, dpi), dpi));
     }
     [[nodiscard]] HWND Window() const { return hwnd; }
     [[nodiscard]] const ChartControl& Control() const { return control; }
 
 private:
+    int dpi;
     BmiChart chart;
+    ChartLayout layout;
     ChartControl control;
     HWND host = nullptr;
     HWND hwnd = nullptr;

@@ -454,13 +454,26 @@ void ChooseFromTheChartMenu(const testing::ChartMenuCase& c, const std::filesyst
                                                                     : FileWriter(WriteWhole));
     const HWND window = form->Window();
     if (!c.metric) testing::Click(window, ControlId::radioFeetInches);
-    // The window stays as it is; the chart alone is made as small as such a window makes it.
     if (c.folder == testing::SaveFolder::NoChartArea) {
-        const HWND chart = Item(window, ControlId::chartBMI);
-        RECT place;
-        GetWindowRect(chart, &place);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-        MoveWindow(chart, place.left, place.top, place.right - place.left, 0, TRUE);
+        // A window smaller than its least size by its chart's height leaves the chart no area;
+        // the system holds a window to its least size only while it asks for one.
+        static WNDPROC formProcedure = nullptr;
+        formProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+            window, GWLP_WNDPROC,
+            reinterpret_cast<LONG_PTR>(+[](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+                                            CALLBACK -> LRESULT {
+                if (message == WM_GETMINMAXINFO)
+                    return DefWindowProcW(hwnd, message, wParam, lParam);
+                return CallWindowProcW(formProcedure, hwnd, message, wParam, lParam);
+            })));
+        RECT chart;
+        GetClientRect(Item(window, ControlId::chartBMI), &chart);
+        RECT outer;
+        GetWindowRect(window, &outer);
+        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left,
+                     outer.bottom - outer.top - chart.bottom, SWP_NOMOVE | SWP_NOZORDER);
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(formProcedure));
+        ASSERT_EQ(form->Chart().Scene().height, 0);
     }
     std::optional<std::string> offeredName;
     form->UseSaveDialog([&](OPENFILENAMEW& request) {

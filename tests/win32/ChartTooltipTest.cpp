@@ -10,6 +10,7 @@
 #include "DesignFonts.h"
 #include "FormDesign.h"
 #include "THalvaneForm.h"
+#include "TooltipAfterTypingCases.h"
 #include "Utf16.h"
 #include "WindowDriver.h"
 
@@ -19,7 +20,31 @@ namespace halvane {
 namespace {
 
 using testing::Item;
+using testing::SetTextOf;
 using testing::TooltipOf;
+
+// Delivers what is posted and what the timers raise for `milliseconds`, or until `done`.
+template <class Done>
+bool PumpUntil(DWORD milliseconds, Done done) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        if (done()) return true;
+        Sleep(10);
+    }
+    return done();
+}
+
+// The words a tooltip control shows now, as it holds them.
+std::string ShowingText(HWND tooltip) {
+    wchar_t text[1024] = {};
+    SendMessageW(tooltip, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    return Utf8(text);
+}
 
 class ChartTooltipTest : public ::testing::Test {
 protected:
@@ -54,6 +79,38 @@ TEST_F(ChartTooltipTest, WordsUnderThePointer) {
             << "the point is on the chart";
         EXPECT_EQ(TooltipAt(at), row.expected);
     }
+}
+
+// The tooltip shows with the mouse resting on a row's point, and an entry then takes a text as
+// typing puts it: the tooltip, still showing, says what is under the pointer on the chart now.
+TEST_F(ChartTooltipTest, SaysWhatIsUnderThePointerAfterTyping) {
+    const HWND chart = Item(window, ControlId::chartBMI);
+    const HWND tooltip = TooltipOf(window, chart);
+    ASSERT_NE(tooltip, nullptr);
+    SetForegroundWindow(window);
+    for (const testing::TooltipAfterTypingCase& row : testing::kTooltipAfterTypingCases) {
+        SCOPED_TRACE(row.name);
+        SetTextOf(window, ControlId::editWeight, "70");
+        SetTextOf(window, ControlId::editHeight, "175");
+        const PointF at = testing::ChartTooltipPoint({row.name, row.place, row.column, ""},
+                                                     PlotGeometryOf(form->Chart().Scene()));
+        POINT screen{static_cast<LONG>(std::lround(at.x)), static_cast<LONG>(std::lround(at.y))};
+        const LPARAM point = MAKELPARAM(screen.x, screen.y);
+        ClientToScreen(chart, &screen);
+        SetCursorPos(screen.x, screen.y);
+        // Through the chart's window procedure, which the tooltip watches.
+        SendMessageW(chart, WM_MOUSEMOVE, 0, point);
+        ASSERT_TRUE(PumpUntil(3000, [tooltip] { return IsWindowVisible(tooltip) != FALSE; }))
+            << "the tooltip shows over the chart";
+        const std::string before = ShowingText(tooltip);
+        SetTextOf(window, row.entry, row.typed);
+        PumpUntil(200, [] { return false; });
+        EXPECT_TRUE(IsWindowVisible(tooltip));
+        EXPECT_EQ(ShowingText(tooltip), row.expected) << "before: " << before;
+        SendMessageW(tooltip, TTM_POP, 0, 0);
+    }
+    SetTextOf(window, ControlId::editWeight, "70");
+    SetTextOf(window, ControlId::editHeight, "175");
 }
 
 // The tooltip wraps its lines at the design's width for the screen's dpi, where Qt's are broken.

@@ -10,9 +10,10 @@
 #include "FormBehaviour.h"
 #include "FormDesign.h"
 #include "MemoryStore.h"
+#include "TooltipAfterTypingCases.h"
 
-// The chart's tooltip as a window asks the form for it: one call with the pointer and the chart
-// as laid out, the words in lines as the window's tooltip takes them.
+// The chart's tooltip as a window asks the form for it: one call with the pointer over the chart
+// the form laid out, the words in lines as the window's tooltip takes them.
 namespace halvane {
 namespace {
 
@@ -29,16 +30,17 @@ CaptionSize FixedCaptionMeasure(const ControlDesign&, std::string_view caption) 
 
 class ChartTooltipAtTest : public ::testing::Test {
 protected:
-    void Open(std::u16string symbol = u".", int dpi = 96) {
+    void Open(std::u16string symbol = u".", int dpi = 96, TooltipLineWidth lineWidth = {}) {
         form.emplace(view, registry.Factory());
-        form->Open({dpi, DecimalSymbolFrom(symbol), FixedCaptionMeasure});
-        (void)form->ClientResized(405, 495);
+        form->Open(
+            {dpi, DecimalSymbolFrom(symbol), FixedCaptionMeasure, &measure, std::move(lineWidth)});
+        const DesignRect size = form->FittedSizes().design;
+        (void)form->ClientResized(size.width, size.height);
         (void)form->FormCreate();
     }
-    [[nodiscard]] ChartScene Laid(int dpi = 96) const {
-        return BuildChartScene(form->Chart(), 390, 233, testing::FixedWidthMeasure{}, dpi);
-    }
+    [[nodiscard]] PlotGeometry Plot() const { return PlotGeometryOf(form->Scene()); }
 
+    testing::FixedWidthMeasure measure;
     testing::MemoryRegistry registry;
     QuietView view;
     std::optional<FormBehaviour> form;
@@ -47,25 +49,22 @@ protected:
 // One line for a tooltip that wraps itself.
 TEST_F(ChartTooltipAtTest, TheWordsUnderThePointer) {
     Open();
-    const ChartScene scene = Laid();
     for (const testing::ChartTooltipCase& row : testing::kChartTooltipCases) {
-        const PointF at = testing::ChartTooltipPoint(row, PlotGeometryOf(scene));
-        EXPECT_EQ(form->ChartTooltipAt(scene, at, {}), row.expected) << row.name;
+        const PointF at = testing::ChartTooltipPoint(row, Plot());
+        EXPECT_EQ(form->ChartTooltipAt(at), row.expected) << row.name;
     }
 }
 
 TEST_F(ChartTooltipAtTest, TheWholeChartBeforeThePointerHasMoved) {
     Open();
-    EXPECT_EQ(form->ChartTooltipAt(Laid(), std::nullopt, {}), testing::kWholeChartInWords);
+    EXPECT_EQ(form->ChartTooltipAt(std::nullopt), testing::kWholeChartInWords);
 }
 
 // In the separator the results are written with, as the chart in words beside them.
 TEST_F(ChartTooltipAtTest, AColumnInTheUsersDecimalSymbol) {
     Open(u",");
-    const ChartScene scene = Laid();
-    const PointF at =
-        testing::ChartTooltipPoint(testing::kChartTooltipCases[1], PlotGeometryOf(scene));
-    EXPECT_EQ(form->ChartTooltipAt(scene, at, {}),
+    const PointF at = testing::ChartTooltipPoint(testing::kChartTooltipCases[1], Plot());
+    EXPECT_EQ(form->ChartTooltipAt(at),
               "At 175,0 cm: underweight below 56,7 kg, normal 56,7 to 76,6 kg, overweight 76,6 to "
               "91,9 kg, obese from 91,9 kg.");
 }
@@ -76,9 +75,8 @@ TEST_F(ChartTooltipAtTest, InLinesNoWiderThanTheDesignsWidthAtTheDpi) {
     const auto width = [](std::string_view line) { return 7.0 * static_cast<double>(line.size()); };
     for (const int dpi : {96, 144}) {
         SCOPED_TRACE(dpi);
-        Open(u".", dpi);
-        const ChartScene scene = Laid(dpi);
-        const std::string lines = form->ChartTooltipAt(scene, std::nullopt, width);
+        Open(u".", dpi, width);
+        const std::string lines = form->ChartTooltipAt(std::nullopt);
         std::string words = lines;
         for (char& c : words) c = c == '\n' ? ' ' : c;
         EXPECT_EQ(words, testing::kWholeChartInWords);
@@ -94,6 +92,28 @@ TEST_F(ChartTooltipAtTest, InLinesNoWiderThanTheDesignsWidthAtTheDpi) {
             }
         }
     }
+}
+
+// The chart changes under the resting pointer: the changes carry the words there where they are
+// others now, and nothing where they are the same; no pointer, no words.
+TEST_F(ChartTooltipAtTest, NewWordsWhenTheChartChangesUnderThePointer) {
+    for (const testing::TooltipAfterTypingCase& row : testing::kTooltipAfterTypingCases) {
+        SCOPED_TRACE(row.name);
+        Open();
+        const PointF at = testing::ChartTooltipPoint({row.name, row.place, row.column, ""}, Plot());
+        const std::string before = form->ChartTooltipAt(at);
+        const FormChanges changes = form->Handle({row.entry, ControlEvent::TextChanged, row.typed});
+        if (before == row.expected) {
+            EXPECT_FALSE(changes.chartTooltip.has_value());
+        } else {
+            EXPECT_EQ(changes.chartTooltip.value_or("(none)"), row.expected);
+        }
+        EXPECT_EQ(form->ChartTooltipAt(at), row.expected) << "the pointer has not moved";
+    }
+    Open();
+    EXPECT_FALSE(form->Handle({ControlId::editWeight, ControlEvent::TextChanged, "78"})
+                     .chartTooltip.has_value())
+        << "no tooltip was shown";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -78,7 +79,7 @@ public:
             shown[control.id] = opened.State()[control.id].text;
             visible[control.id] = opened.State()[control.id].visible;
         }
-        opened.Open({96, DecimalSymbolFrom(localeSymbol), FixedCaptionMeasure});
+        opened.Open({96, DecimalSymbolFrom(localeSymbol), FixedCaptionMeasure, &chartMeasure, {}});
         Apply(opened.ClientResized(405, 495));
         Apply(opened.FormCreate());
     }
@@ -213,6 +214,7 @@ public:
     std::vector<std::string> errors;
     bool pngFails = false;
     double chartHeight = 233;
+    FixedMeasure chartMeasure;
 };
 
 class FormBehaviourTest : public ::testing::Test {
@@ -1219,6 +1221,52 @@ TEST(FormLayout, ACaptionIsLaidOutAsTheWindowMeasuresItAtEachDpi) {
     view.Apply(form.DpiChanged(dpi));
     view.Apply(form.ClientResized(608, 743));
     EXPECT_EQ(width(), Scaled(6 * 15, 144)) << "measured again with the new fonts";
+}
+
+// A caption shown again is not measured again while the measure's answers hold; once they may
+// not (a new dpi, new fonts handed, the window opened again) it is measured afresh, with the
+// measure the window handed last, and laid out at that width.
+TEST(FormLayout, ACaptionShownAgainIsMeasuredAgainOnlyAfterTheFontsChange) {
+    struct Row {
+        const char* name;
+        std::function<FormChanges(FormBehaviour&, const CaptionTextMeasure& wider)> change;
+        int perCharacter;  // of the caption laid out after the change
+        bool measuredAgain;
+    };
+    const Row rows[] = {
+        {"nothing changed", [](FormBehaviour&, const CaptionTextMeasure&) { return FormChanges{}; },
+         6, false},
+        {"a new dpi", [](FormBehaviour& f, const CaptionTextMeasure&) { return f.DpiChanged(120); },
+         6, true},
+        {"new fonts",
+         [](FormBehaviour& f, const CaptionTextMeasure& wider) {
+             return f.FontsChanged(wider, nullptr);
+         },
+         8, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MemoryRegistry registry;
+        FakeView view;
+        FormBehaviour form(view, registry.Factory());
+        std::map<std::string, int> asked;
+        const auto measureAt = [&asked](int perCharacter) -> CaptionTextMeasure {
+            return [&asked, perCharacter](const ControlDesign&, std::string_view caption) {
+                ++asked[std::string(caption)];
+                return CaptionSize{perCharacter * static_cast<int>(caption.size()), 13};
+            };
+        };
+        view.form = &form;
+        form.Open({96, DecimalSymbolFrom(u"."), measureAt(6)});
+        view.Apply(form.ClientResized(405, 495));
+        view.Apply(form.FormCreate());
+        view.Type(ControlId::editWeight, "150");
+        ASSERT_EQ(asked["You are: Normal"], 1);
+        view.Apply(row.change(form, measureAt(8)));
+        view.Type(ControlId::editWeight, "70");
+        EXPECT_EQ(asked["You are: Normal"], row.measuredAgain ? 2 : 1);
+        EXPECT_EQ(form.State()[ControlId::lblYouAre].place.inParent.width, row.perCharacter * 15);
+    }
 }
 
 }  // namespace
