@@ -115,7 +115,7 @@ ChartArguments ChartArgumentsFor(const CalculatorInput& input, const DecimalSymb
     // The person stands where the BMI puts them. A height whose metres come to 0 or less on the
     // BMI's way (1e-44 cm rounds to 0 m, feet and inches read as floats may cancel) gives no BMI,
     // and so no chart (FillChart), however far above 0 its centimetres are.
-        if (!(BmiHeightM(input, symbol) > 0) && arguments.heightCm > 0) arguments.heightCm = 0;
+    if (!(BmiHeightM(input, symbol) > 0) && arguments.heightCm > 0) arguments.heightCm = 0;
     arguments.fromCm = static_cast<float>(double{arguments.heightCm} - 20);
     arguments.toCm = static_cast<float>(double{arguments.heightCm} + 20);
     arguments.metric = input.bMetric;

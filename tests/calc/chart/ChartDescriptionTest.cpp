@@ -83,7 +83,9 @@ TEST(DescribeChart, PeopleInBothUnitSystems) {
         {"an empty height", {"70", "", "0", true, true}, '.', "No chart for this height."},
         {"a negative height", {"70", "-175", "0", true, true}, '.', "No chart for this height."},
         {"just below 0", {"70", "-0.5", "0", true, true}, '.', "No chart for this height."},
-        {"minus 5 feet and 8.9 inches", {"154.32", "-5", "8.9", false, true}, '.',
+        {"minus 5 feet and 8.9 inches",
+         {"154.32", "-5", "8.9", false, true},
+         '.',
          "No chart for this height."},
         // Half a centimetre is a BMI of 2.8 million: obese, above every band there.
         {"half a centimetre",
