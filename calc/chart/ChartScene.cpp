@@ -37,14 +37,26 @@ double Sane(double value) {
     return std::min(value, kMaxSide);
 }
 
-// The window's metrics, trusted only as far as they are sane.
+// A text's extent in whole pixels, as GDI measures it. Up rather than to the nearest: a box a
+// pixel narrower or shorter than a toolkit's fractional extent (Qt's) would cut the text's last
+// pixels where it is clipped and let a tick or the legend's border touch its ink. GDI's whole
+// pixels stay as they are, so one font lays the chart out on the same pixels in either window. A
+// hair above a whole pixel is floating-point noise, not a pixel of ink.
+double WholePixels(double extent) {
+    constexpr double kNoise = 1.0 / 1024;
+    return std::max(0.0, std::ceil(extent - kNoise));
+}
+
+// The window's metrics, trusted only as far as they are sane, in whole pixels.
 class Metrics {
 public:
     explicit Metrics(const TextMeasure& measure) : measure(measure) {}
     [[nodiscard]] double Width(std::string_view text, FontRole role) const {
-        return Sane(measure.TextWidth(text, role));
+        return WholePixels(Sane(measure.TextWidth(text, role)));
     }
-    [[nodiscard]] double Height(FontRole role) const { return Sane(measure.TextHeight(role)); }
+    [[nodiscard]] double Height(FontRole role) const {
+        return WholePixels(Sane(measure.TextHeight(role)));
+    }
 
 private:
     const TextMeasure& measure;
@@ -292,10 +304,13 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
     // Rows: the plot's height decides the left axis' labels, whose widths decide the columns.
     const double labelHeight = metrics.Height(FontRole::AxisLabel);
     layout.labelHeight = labelHeight;
-    const double plotTop =
-        sizes.margin + titleHeight + std::max(sizes.titleGap, labelHeight / 2 + sizes.line);
+    // The plot's edges on whole pixels, where the windows paint its frame, so that a saved
+    // drawing's plot is the one on screen; a half pixel goes to the room of the texts around it.
+    const double plotTop = std::round(sizes.margin + titleHeight +
+                                      std::max(sizes.titleGap, labelHeight / 2 + sizes.line));
     const double plotBottom = std::max(
-        plotTop, chartHeight - sizes.margin - labelHeight - sizes.labelGap - sizes.tickLength);
+        plotTop, std::floor(chartHeight - sizes.margin - labelHeight - sizes.labelGap -
+                            sizes.tickLength));
     const double plotHeight = plotBottom - plotTop;
 
     layout.leftLabels = LeftLabels(range, plotHeight, labelHeight, metrics, chart.LabelSeparator(),
@@ -338,11 +353,12 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
     const double legendY = std::round(plotTop + std::max(0.0, (plotHeight - legendHeight) / 2));
     layout.legend = {legendX, legendY, legendWidth, legendHeight};
 
-    const double plotLeft =
+    const double plotLeft = std::round(
         sizes.margin +
-        std::max(leftLabelWidth + sizes.labelGap + sizes.tickLength, widestBottom / 2);
+        std::max(leftLabelWidth + sizes.labelGap + sizes.tickLength, widestBottom / 2));
     const double plotRight = std::max(
-        plotLeft, legendX - std::max(sizes.legendGap, widestBottom / 2 + sizes.labelSpacing));
+        plotLeft,
+        std::floor(legendX - std::max(sizes.legendGap, widestBottom / 2 + sizes.labelSpacing)));
     layout.plot = {plotLeft, plotTop, plotRight - plotLeft, plotHeight};
 
     const int columns = static_cast<int>(layout.bottomTexts.size());
