@@ -345,9 +345,13 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
     }
     // Whole pixels, so that its border is as wide as the scene says on every side; the measured
     // texts round up, so that none reaches the border. The whole padding lies between the longest
-    // title and the inside of the border, which is drawn within the legend's rectangle.
-    const double legendWidth = std::ceil(2 * sizes.legendPadding + sizes.line + layout.swatch +
-                                         sizes.swatchGap + legendTitlesWidth);
+    // title's ink and the inside of the border, which is drawn within the legend's rectangle; a
+    // line's width more leaves room for a last glyph whose ink reaches past its advance, as a
+    // hinted "t" of 11 pixels does by one.
+    const double inkBeyondAdvance = sizes.line;
+    const double legendWidth =
+        std::ceil(2 * sizes.legendPadding + sizes.line + inkBeyondAdvance + layout.swatch +
+                  sizes.swatchGap + legendTitlesWidth);
     const double legendHeight = std::ceil(2 * sizes.legendPadding + rows * layout.rowHeight);
     const double legendX = std::round(chartWidth - sizes.margin - legendWidth);
     const double legendY = std::round(plotTop + std::max(0.0, (plotHeight - legendHeight) / 2));

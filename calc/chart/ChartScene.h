@@ -93,7 +93,8 @@ struct LineSegment {
     friend bool operator==(const LineSegment&, const LineSegment&) = default;
 };
 
-// The outline, `penWidth` pixels wide, runs along the bounds.
+// The outline, `penWidth` pixels wide, lies just inside the bounds' pixels, as a frame's does; both
+// windows fill the pixels EllipsePixels (ScenePixels.h) gives.
 struct FilledEllipse {
     RectF bounds;
     Rgb fill;
