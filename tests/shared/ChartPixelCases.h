@@ -14,18 +14,44 @@
 // ones; the core walks it with the chart font's whole-pixel extents the windows measure.
 namespace halvane::testing {
 
+// A text of the chart as both windows measure it, in whole pixels.
+struct MeasuredChartText {
+    const char* text;
+    int width;
+};
+
+// The chart font's extents at a dpi as both windows measure them: DejaVu Sans, the face both fall
+// back on where the system has no Arial (the test machines' fonts), at 11, 17 and 22 pixels. Its
+// digits are all one width.
+struct ChartFontExtents {
+    int lineHeight;
+    int digit;
+    int point;
+    std::array<MeasuredChartText, 7> words;
+};
+
 struct ChartPixelCase {
     const char* name;
     int dpi;
-    PixelRect plot;    // the plot's frame, outer edges
-    PixelRect marker;  // the marker's outline and fill, as painted
+    ChartFontExtents font;  // for the core, which measures no font of its own
+    PixelRect plot;         // the plot's frame, outer edges
+    PixelRect marker;       // the marker's outline and fill, as painted
 };
 
 // clang-format off
 inline constexpr std::array kChartPixelCases{
-    ChartPixelCase{"96 dpi",  96,  {33, 27, 269, 208}, {148, 139, 154, 144}},
-    ChartPixelCase{"144 dpi", 144, {51, 41, 399, 312}, {221, 209, 229, 216}},
-    ChartPixelCase{"192 dpi", 192, {66, 52, 539, 417}, {297, 278, 308, 288}},
+    ChartPixelCase{"96 dpi",  96,
+                   {13, 7, 4, {{{"BMI Chart", 55}, {"Underweight", 71}, {"Normal", 41},
+                                {"Overweight", 65}, {"Obese", 36}, {"Median", 40}, {"You", 21}}}},
+                   {33, 27, 269, 208}, {148, 139, 154, 144}},
+    ChartPixelCase{"144 dpi", 144,
+                   {20, 11, 5, {{{"BMI Chart", 84}, {"Underweight", 109}, {"Normal", 62},
+                                 {"Overweight", 98}, {"Obese", 53}, {"Median", 62}, {"You", 31}}}},
+                   {51, 41, 399, 312}, {221, 209, 229, 216}},
+    ChartPixelCase{"192 dpi", 192,
+                   {25, 14, 7, {{{"BMI Chart", 107}, {"Underweight", 142}, {"Normal", 78},
+                                 {"Overweight", 128}, {"Obese", 70}, {"Median", 80}, {"You", 40}}}},
+                   {66, 52, 539, 417}, {297, 278, 308, 288}},
 };
 // clang-format on
 
