@@ -211,6 +211,9 @@ void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
             } else if constexpr (std::is_same_v<T, FilledEllipse>) {
                 // The core's pixels rather than drawEllipse, whose pen reaches half its width
                 // past the bounds and blends: the marker covers the pixels GDI's window fills.
+                // Aliased, as GDI fills them, also where a device pixel ratio puts a row's edges
+                // between the screen's pixels.
+                painter.setRenderHint(QPainter::Antialiasing, false);
                 const QColor pen = ToQColor(shape.pen);
                 const QColor fill = ToQColor(shape.fill);
                 for (const EllipseRow& row : EllipsePixels(shape)) {
