@@ -133,6 +133,8 @@ void THalvaneForm::BuildControls() {
             case ControlKind::Label: {
                 auto* label = new QLabel(text, parent);
                 label->setWordWrap(made.wordWrap);
+                // A wrapping label can keep room for more lines than it shows: they come below.
+                if (made.wordWrap) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 control = label;
                 break;
             }
@@ -310,6 +312,14 @@ CaptionSize THalvaneForm::CaptionSizeOf(const ControlDesign& design, const QStri
     // indicator around it as around the caption it shows now. Measuring a text needs no widget
     // of its own, which window construction would pay for once per caption a label can show.
     const QWidget& control = *Control(design.id);
+    if (design.wordWrap) {
+        // The lines the label breaks its text into at its width, as it paints them.
+        const int width = WrapWidth(design, dpi);
+        const QRect lines = control.fontMetrics().boundingRect(
+            QRect(0, 0, width, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+            caption);
+        return {width, lines.height()};
+    }
     const QSize hint = control.sizeHint();
     const QSize around = hint - TextBoxOf(control, ControlText(control));
     const QSize needed = TextBoxOf(control, caption) + around;

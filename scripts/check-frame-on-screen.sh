@@ -11,15 +11,15 @@ program=$(realpath "$1")
 cd "$(dirname "$0")/.."
 
 # screen size | the program's environment | what stays on the screen: the whole frame, or its top
-# and sides. Smaller screens at 144 dpi or a scale of 2 (1366 x 768, 1280 x 1024) cannot hold the
-# rows above the chart with the least chart: there the window opens taller, its title bar on the
-# screen.
+# and sides. 1366 x 728 is a 1366 x 768 laptop's work area less a 40-pixel panel, as a screen of
+# that size: at 144 dpi the window opens on it whole, its chart shorter, as on 1280 x 1024 at a
+# scale of 2.
 rows=(
     "1024x768|QT_FONT_DPI=96|whole"
     "1920x1080|QT_FONT_DPI=144|whole"
     "2560x1440|QT_SCALE_FACTOR=2|whole"
-    "1366x768|QT_FONT_DPI=144|title bar"
-    "1280x1024|QT_SCALE_FACTOR=2|title bar"
+    "1366x728|QT_FONT_DPI=144|whole"
+    "1280x1024|QT_SCALE_FACTOR=2|whole"
 )
 
 source scripts/lib/desktop.sh

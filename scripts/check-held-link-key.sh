@@ -48,9 +48,10 @@ if [[ -z $window ]]; then
     exit 1
 fi
 
-# The window opens with the focus in the weight entry; two steps back are the chart, then the link.
+# The window opens with the focus in the weight entry; five steps back are the chart, the column's
+# age, waist and background, then the link.
 timeout 10 xdotool windowfocus --sync "$window" || exit 1
-timeout 10 xdotool key --delay 100 shift+Tab shift+Tab || exit 1
+timeout 10 xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab || exit 1
 # A second and a half held: past the server's repeat delay, some twenty repeats.
 timeout 10 xdotool keydown Return
 sleep 1.5

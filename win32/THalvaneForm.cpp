@@ -181,6 +181,8 @@ void THalvaneForm::MakeFonts() {
 }
 
 WindowSizes THalvaneForm::FitSizes(ScreenRect workArea) {
+    // In this system's own frame, so that the least outer size the system holds the window to
+    // leaves the least client area the other window holds its client area to.
     const WindowSizes onArea = SizesOnWorkArea(behaviour.FittedSizes(), dpi, workArea, FormFrame());
     minimumOuter = onArea.minimum.outer;
     return onArea;
@@ -449,6 +451,7 @@ void THalvaneForm::AlignCaption(const ControlDesign& control) {
 THalvaneForm::CaptionNeed THalvaneForm::CaptionNeedOf(const ControlDesign& control,
                                                       std::string_view caption) const {
     const CaptionSizing sizing = CaptionSizingOf(control);
+    if (sizing.wraps) return {WrappedCaptionSize(control, caption), false};
     if (!sizing.sized) return {};
     // The screen's context, which measures as the controls' own do: the window is sized before
     // any control exists.
@@ -479,6 +482,22 @@ THalvaneForm::CaptionNeed THalvaneForm::CaptionNeedOf(const ControlDesign& contr
     }
     ReleaseDC(nullptr, dc);
     return need;
+}
+
+CaptionSize THalvaneForm::WrappedCaptionSize(const ControlDesign& control,
+                                             std::string_view caption) const {
+    // The lines a static control breaks its text into at its width, as it paints them.
+    const int width = WrapWidth(control, dpi);
+    const std::wstring text = Utf16(caption);
+    RECT lines{0, 0, width, 0};
+    const HDC dc = GetDC(nullptr);
+    {
+        const SelectedObject useFont(dc, FontOf(control.id));
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &lines,
+                  DT_CALCRECT | DT_WORDBREAK | DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS);
+    }
+    ReleaseDC(nullptr, dc);
+    return {width, lines.bottom - lines.top};
 }
 
 void THalvaneForm::OnSize() {

@@ -135,6 +135,9 @@ private:
     };
     [[nodiscard]] CaptionNeed CaptionNeedOf(const ControlDesign& control,
                                             std::string_view caption) const;
+    // A wrapping label's caption: its width and the height of its lines at that width.
+    [[nodiscard]] CaptionSize WrappedCaptionSize(const ControlDesign& control,
+                                                 std::string_view caption) const;
     // The font a control shows: the underlined one for a look that underlines (the link's).
     [[nodiscard]] HGDIOBJ FontOf(ControlId id) const;
     // The control a dialog id names; nothing for the window's own id or any other.

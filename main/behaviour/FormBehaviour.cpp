@@ -1,5 +1,6 @@
 #include "FormBehaviour.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -40,6 +41,7 @@ void FormBehaviour::Open(WindowFacts given) {
     facts = std::move(given);
     chartLayout.MeasureWith(facts.chartMeasure);
     ForgetCaptionSizes();
+    MeasureWrapRoom();
     for (const ControlDesign& control : HalvaneControls()) UpdateCaptionSize(control.id);
     placesStale = true;
 }
@@ -63,6 +65,7 @@ FormChanges FormBehaviour::DpiChanged(int dpi) {
     ForgetCaptionSizes();
     // The chart's measure answers in the fonts made for the new dpi.
     chartLayout.MeasureWith(facts.chartMeasure);
+    MeasureWrapRoom();
     for (const ControlDesign& control : HalvaneControls()) UpdateCaptionSize(control.id);
     placesStale = true;
     return Finish(before);
@@ -75,6 +78,7 @@ FormChanges FormBehaviour::FontsChanged(CaptionTextMeasure measure,
     facts.chartMeasure = chartMeasure;
     ForgetCaptionSizes();
     chartLayout.MeasureWith(chartMeasure);
+    MeasureWrapRoom();
     for (const ControlDesign& control : HalvaneControls()) UpdateCaptionSize(control.id);
     placesStale = true;
     return Finish(before);
@@ -150,10 +154,25 @@ void FormBehaviour::LayOut() {
     }
 }
 
+void FormBehaviour::MeasureWrapRoom() {
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (facts.measure && CaptionSizingOf(control).wraps) {
+            wrapRoom[SlotOf(control.id)] = LargestCaption(control.id, facts.measure);
+        }
+    }
+}
+
 void FormBehaviour::UpdateCaptionSize(ControlId control) {
     const ControlDesign& design = DesignOf(control);
-    if (!facts.measure || !CaptionSizingOf(design).sized) return;
-    const CaptionSize needed = MeasuredCaption(design, state[control].text);
+    const CaptionSizing sizing = CaptionSizingOf(design);
+    if (!facts.measure || !(sizing.sized || sizing.wraps)) return;
+    const std::string& text = state[control].text;
+    // A line that shows nothing takes no room.
+    CaptionSize needed = sizing.wraps && text.empty() ? CaptionSize{} : MeasuredCaption(design, text);
+    // A line whose numbers change keeps its height while it shows any, so the rows below stay.
+    if (sizing.wraps && needed.height > 0) {
+        needed.height = std::max(needed.height, wrapRoom[SlotOf(control)].height);
+    }
     CaptionSize& size = captionSizes[SlotOf(control)];
     if (needed.width == size.width && needed.height == size.height) return;
     size = needed;

@@ -177,6 +177,7 @@ private:
     void PutCaption(ControlId control, std::string caption);
     // The radio buttons' checks and tab stops as bMetric and bMale say.
     void ShowChoices();
+    void MeasureWrapRoom();
     void UpdateCaptionSize(ControlId control);
     // What `caption` needs on `design`'s control, measured by the window the first time.
     [[nodiscard]] CaptionSize MeasuredCaption(const ControlDesign& design,
@@ -211,6 +212,9 @@ private:
     // one control (the healthy range follows every height typed) that control's are forgotten.
     static constexpr std::size_t kMaxCaptionsKept = 64;
     std::array<std::unordered_map<std::string, CaptionSize>, kControlSlots> captionsMeasured;
+    // What each wrapping label keeps room for while it shows anything: its largest caption in the
+    // language, measured as the window opens.
+    std::array<CaptionSize, kControlSlots> wrapRoom{};
     bool placesStale = false;
     ChartLayout chartLayout;
     // Where the pointer last rested on the chart and the tooltip's words there.

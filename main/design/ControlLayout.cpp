@@ -5,6 +5,8 @@
 #include <limits>
 #include <string_view>
 
+#include "AdultResultText.h"
+#include "ChildResultText.h"
 #include "Translation.h"
 #include "UnitSwitch.h"
 #include "WeightClass.h"
@@ -35,7 +37,7 @@ DesignRect ScaledPlace(const ControlDesign& control, int dpi) {
 CaptionSizing CaptionSizingOf(const ControlDesign& control) {
     switch (control.kind) {
         case ControlKind::Label:
-            if (control.wordWrap) return {};
+            if (control.wordWrap) return {.wraps = true};
             return {true, control.autoSize, false};
         case ControlKind::Link:
             return {true, false, HalvaneLinkStyle().centred};
@@ -65,6 +67,8 @@ DesignRect FitCaption(const ControlDesign& control, DesignRect place, CaptionSiz
     return place;
 }
 
+int WrapWidth(const ControlDesign& control, int dpi) { return Scaled(control.width, dpi); }
+
 namespace {
 
 bool RowsOverlap(int top, int height, int otherTop, int otherHeight) {
@@ -73,6 +77,21 @@ bool RowsOverlap(int top, int height, int otherTop, int otherHeight) {
 
 bool StretchesAcross(const ControlDesign& control) {
     return (control.anchors & AnchorLeft) && (control.anchors & AnchorRight);
+}
+
+bool StretchesDown(const ControlDesign& control) {
+    return (control.anchors & AnchorTop) && (control.anchors & AnchorBottom);
+}
+
+bool KeepsToTheRight(const ControlDesign& control) {
+    return (control.anchors & AnchorRight) && !(control.anchors & AnchorLeft);
+}
+
+// A control whose height follows what it shows, so that what lies below it moves with its lower
+// edge: a wrapping label, and a box of fixed height, which grows with what it holds.
+bool FlowsDown(const ControlDesign& control) {
+    return CaptionSizingOf(control).wraps ||
+           (control.kind == ControlKind::GroupBox && !StretchesDown(control));
 }
 
 // Lays the controls out in phases, each over every control: anchors, captions, pushes and box
@@ -86,13 +105,22 @@ public:
         if (!measure) return;
         SizeCaptions(measure);
         for (const ControlId parent : ParentsInnermostFirst()) {
+            if (parent == ControlId::Window) KeepClearOfTheColumn();
             PushFollowers(parent);
-            if (parent != ControlId::Window && !StretchesAcross(DesignOf(parent))) {
-                DesignRect& box = places[SlotOf(parent)];
-                box.width = std::max(box.width, NeededWidth(parent));
+            FlowDown(parent);
+            if (parent == ControlId::Window) continue;
+            const ControlDesign& design = DesignOf(parent);
+            DesignRect& box = places[SlotOf(parent)];
+            if (!StretchesAcross(design)) {
+                const int grown = std::max(0, NeededWidth(parent) - box.width);
+                box.width += grown;
+                // The column keeps its place at the window's right edge and widens to its left.
+                if (KeepsToTheRight(design)) box.left -= grown;
             }
+            if (!StretchesDown(design)) box.height += ContentGrowth(parent);
         }
         overflow = StretchingBoxesOverflow();
+        overflowDown = ColumnsOverflowDown();
         KeepCaptionsInside();
     }
 
@@ -116,6 +144,8 @@ public:
     // How far the window's stretching boxes fall short of holding their controls, before any
     // caption was moved left to fit.
     [[nodiscard]] int Overflow() const { return overflow; }
+    // How far the boxes that stretch down with the window fall short of holding their rows.
+    [[nodiscard]] int OverflowDown() const { return overflowDown; }
 
 private:
     [[nodiscard]] int StretchingBoxesOverflow() const {
@@ -127,6 +157,85 @@ private:
             }
         }
         return overflow;
+    }
+
+    // Below 0 where the rows leave room to spare.
+    [[nodiscard]] int ColumnsOverflowDown() const {
+        int overflow = std::numeric_limits<int>::min();
+        for (const ControlDesign& control : HalvaneControls()) {
+            if (control.parent != ControlId::Window || control.kind != ControlKind::GroupBox ||
+                !StretchesDown(control)) {
+                continue;
+            }
+            int bottom = 0;
+            for (const ControlDesign& child : HalvaneControls()) {
+                if (child.parent != control.id) continue;
+                const DesignRect& place = places[SlotOf(child.id)];
+                bottom = std::max(bottom, place.top + place.height);
+            }
+            overflow = std::max(overflow, bottom + margin - places[SlotOf(control.id)].height);
+        }
+        return overflow == std::numeric_limits<int>::min() ? 0 : overflow;
+    }
+
+    // The boxes that stretch across keep the margin before a column that keeps to the right edge,
+    // however far it widened to its left.
+    void KeepClearOfTheColumn() {
+        for (const ControlDesign& column : HalvaneControls()) {
+            if (column.parent != ControlId::Window || !KeepsToTheRight(column)) continue;
+            const DesignRect& right = places[SlotOf(column.id)];
+            for (const ControlDesign& control : HalvaneControls()) {
+                if (control.parent != ControlId::Window || !StretchesAcross(control)) continue;
+                DesignRect& place = places[SlotOf(control.id)];
+                if (!RowsOverlap(place.top, place.height, right.top, right.height)) continue;
+                place.width = std::min(place.width, right.left - margin - place.left);
+            }
+        }
+    }
+
+    // Each control that flows down moves what lies below it in the design, in its parent, by as
+    // much as it grew or shrank.
+    void FlowDown(ControlId parent) {
+        std::array<int, kControlSlots> moves{};
+        for (const ControlDesign& grown : HalvaneControls()) {
+            if (grown.parent != parent || !FlowsDown(grown) ||
+                places[SlotOf(grown.id)].height == Scaled(grown.height, dpi)) {
+                continue;
+            }
+            // How much lower its bottom ends than the design's bottom scaled: what lies below,
+            // scaled from the design on its own, then keeps the design's distance to it.
+            const int growth = Scaled(grown.top, dpi) + places[SlotOf(grown.id)].height -
+                               Scaled(grown.top + grown.height, dpi);
+            if (growth == 0) continue;
+            // Below it in the design's own pixels, which rounding at another dpi cannot cross.
+            for (const ControlDesign& below : HalvaneControls()) {
+                if (below.parent == parent && below.id != grown.id &&
+                    below.top >= grown.top + grown.height) {
+                    moves[SlotOf(below.id)] += growth;
+                }
+            }
+        }
+        for (const ControlDesign& control : HalvaneControls()) {
+            places[SlotOf(control.id)].top += moves[SlotOf(control.id)];
+        }
+    }
+
+    // How much lower than in the design the lowest of a box's controls ends: what flowed down in
+    // it, not a caption's own height.
+    [[nodiscard]] int ContentGrowth(ControlId parent) const {
+        int designBottom = 0;
+        int bottom = 0;
+        bool any = false;
+        for (const ControlDesign& control : HalvaneControls()) {
+            if (control.parent != parent) continue;
+            const DesignRect design = ScaledPlace(control, dpi);
+            const DesignRect& place = places[SlotOf(control.id)];
+            const int height = FlowsDown(control) ? place.height : design.height;
+            designBottom = std::max(designBottom, Scaled(control.top + control.height, dpi));
+            bottom = std::max(bottom, place.top + height);
+            any = true;
+        }
+        return any ? bottom - designBottom : 0;
     }
 
     void Anchor() {
@@ -146,8 +255,12 @@ private:
     void SizeCaptions(const CaptionMeasure& measure) {
         for (const ControlDesign& control : HalvaneControls()) {
             DesignRect& place = places[SlotOf(control.id)];
-            place =
-                FitCaption(control, place, measure(control), std::numeric_limits<int>::max(), 0);
+            if (CaptionSizingOf(control).wraps) {
+                place.height = measure(control).height;
+            } else {
+                place = FitCaption(control, place, measure(control),
+                                   std::numeric_limits<int>::max(), 0);
+            }
         }
     }
 
@@ -257,6 +370,7 @@ private:
     int margin;
     int gap;
     int overflow = 0;
+    int overflowDown = 0;
     std::array<DesignRect, kControlSlots> places{};
 };
 
@@ -274,12 +388,7 @@ namespace {
 CaptionMeasure WidestCaptions(const CaptionTextMeasure& measureText) {
     std::array<CaptionSize, kControlSlots> widest{};
     for (const ControlDesign& control : HalvaneControls()) {
-        CaptionSize& size = widest[SlotOf(control.id)];
-        for (const std::string& caption : PossibleCaptions(control.id)) {
-            const CaptionSize needed = measureText(control, caption);
-            size.width = std::max(size.width, needed.width);
-            size.height = std::max(size.height, needed.height);
-        }
+        widest[SlotOf(control.id)] = LargestCaption(control.id, measureText);
     }
     return [widest](const ControlDesign& control) { return widest[SlotOf(control.id)]; };
 }
@@ -290,7 +399,38 @@ int CaptionOverflow(DesignRect client, int dpi, const CaptionMeasure& widest) {
     return std::max(0, Layout(client.width, client.height, dpi, widest).Overflow());
 }
 
+// Sample results with numbers as wide as the window shows, for the lines the form writes.
+CalculatorResults WideResults() {
+    CalculatorResults results;
+    results.healthyFrom = "888.8";
+    results.healthyUpTo = "888.8";
+    results.ageRule = AgeRule::BmiForAge;
+    return results;
+}
+
+BmiForAgeResult ChildAtPercentile(int percentile, bool severe) {
+    return {ChildWeightClass::Obesity, severe, 0.0f, percentile, 188.0f};
+}
+
 }  // namespace
+
+CaptionSize CaptionSizeFor(const ControlDesign& control, std::string_view caption,
+                           const CaptionTextMeasure& measureText) {
+    if (caption.empty() && CaptionSizingOf(control).wraps) return {};
+    return measureText(control, caption);
+}
+
+CaptionSize LargestCaption(ControlId id, const CaptionTextMeasure& measureText) {
+    const ControlDesign& control = DesignOf(id);
+    CaptionSize size;
+    if (!CaptionSizingOf(control).sized && !CaptionSizingOf(control).wraps) return size;
+    for (const std::string& caption : PossibleCaptions(id)) {
+        const CaptionSize needed = CaptionSizeFor(control, caption, measureText);
+        size.width = std::max(size.width, needed.width);
+        size.height = std::max(size.height, needed.height);
+    }
+    return size;
+}
 
 std::vector<std::string> PossibleCaptions(ControlId id) {
     std::vector<std::string> captions{CaptionOf(DesignOf(id))};
@@ -312,6 +452,35 @@ std::vector<std::string> PossibleCaptions(ControlId id) {
             add(UnitLabelsFor(true).waist);
             add(UnitLabelsFor(false).waist);
             break;
+        case ControlId::lblHealthyWeight:
+            captions.push_back(HealthyWeightText(WideResults(), true));
+            captions.push_back(HealthyWeightText(WideResults(), false));
+            break;
+        case ControlId::lblWaistToHeight:
+            for (const WaistToHeightBand band :
+                 {WaistToHeightBand::None, WaistToHeightBand::NoIncreasedRisk,
+                  WaistToHeightBand::IncreasedRisk, WaistToHeightBand::HighRisk}) {
+                captions.push_back(WaistToHeightText(WaistToHeight{0.88f, "0.88", band, false}));
+            }
+            break;
+        case ControlId::lblWaistNote:
+            captions.push_back(WaistToHeightNote(
+                WaistToHeight{0.88f, "0.88", WaistToHeightBand::HighRisk, true}));
+            break;
+        case ControlId::lblForAge: {
+            // Each ordinal's own ending, and the share of the 95th percentile.
+            CalculatorResults results = WideResults();
+            for (const int percentile : {1, 81, 82, 83, 88}) {
+                results.forAge = ChildAtPercentile(percentile, false);
+                captions.push_back(ForAgePercentileText(results));
+            }
+            results.forAge = ChildAtPercentile(99, true);
+            captions.push_back(ForAgePercentileText(results));
+            break;
+        }
+        case ControlId::lblAgeNote:
+            captions.push_back(ForAgeBackgroundNote(WideResults(), FamilyBackground::Other));
+            break;
         default:
             break;
     }
@@ -324,6 +493,12 @@ ClientSizes FittedClientSizes(int dpi, const CaptionTextMeasure& measureText) {
     const CaptionMeasure widest = WidestCaptions(measureText);
     sizes.design.width += CaptionOverflow(sizes.design, dpi, widest);
     sizes.minimum.width += CaptionOverflow(sizes.minimum, dpi, widest);
+    // The column's rows need the same height at any window height: what the least window lacks.
+    const int lacking =
+        Layout(sizes.minimum.width, sizes.minimum.height, dpi, widest).OverflowDown();
+    sizes.leastHeight = sizes.minimum.height + lacking;
+    sizes.design.height = std::max(sizes.design.height, sizes.leastHeight);
+    sizes.minimum.height = std::max(sizes.minimum.height, sizes.leastHeight);
     return sizes;
 }
 
@@ -338,16 +513,6 @@ DesignRect MinimumClientSize(int dpi, const CaptionTextMeasure& measureText) {
 DesignRect DesignClientSize(int dpi) {
     const WindowDesign& window = HalvaneWindowDesign();
     return {0, 0, Scaled(window.clientWidth, dpi), Scaled(window.clientHeight, dpi)};
-}
-
-WindowMinimum MinimumWindowSize(int dpi, const ClientSizes& fitted) {
-    const WindowDesign& window = HalvaneWindowDesign();
-    const DesignRect designMinimum = MinimumClientSize(dpi);
-    const int grownX = fitted.minimum.width - designMinimum.width;
-    const int grownY = fitted.minimum.height - designMinimum.height;
-    return {fitted.minimum,
-            {0, 0, Scaled(window.minOuterWidth, dpi) + grownX,
-             Scaled(window.minOuterHeight, dpi) + grownY}};
 }
 
 DesignRect MinimumClientSize(int dpi) {

@@ -31,9 +31,12 @@ struct CaptionSizing {
     bool sized = false;           // labels that do not wrap, the link and radio buttons
     bool widthIsCaption = false;  // a label that sizes itself: exactly its caption's width
     bool centred = false;         // the caption is shown centred, and widens about its centre
+    // A label that wraps keeps its design width and takes the height its caption needs there;
+    // what lies below it in its parent moves with its lower edge.
+    bool wraps = false;
 };
 //   Label1 -> {sized, widthIsCaption};   lblLink -> {sized, centred};   radioMale -> {sized}
-//   editWeight, groupSex, btnCalculate -> {}
+//   lblBackgroundList, lblWaistNote -> {wraps};   editWeight, groupSex, btnCalculate -> {}
 [[nodiscard]] CaptionSizing CaptionSizingOf(const ControlDesign& control);
 
 // The one label-sizing rule. A label that sizes itself takes the width its caption needs; any
@@ -48,6 +51,11 @@ struct CaptionSizing {
 [[nodiscard]] DesignRect FitCaption(const ControlDesign& control, DesignRect place,
                                     CaptionSize needed, int parentWidth, int margin);
 
+// The width a wrapping label's caption breaks its lines within at `dpi`: its design width, scaled.
+// A toolkit measures the caption's height at it.
+//   lblBackgroundList at 96 dpi -> 157;   at 144 -> 236 (235.5)
+[[nodiscard]] int WrapWidth(const ControlDesign& control, int dpi);
+
 // The least room between a caption's ink and the next control in its row, in design pixels:
 // every caption keeps it, in every language, whatever the toolkit's font.
 inline constexpr int kCaptionGap = 4;
@@ -58,8 +66,8 @@ struct ControlPlace {
     DesignRect inClient;  // relative to the window's client area, for toolkits that do not
 };
 
-// The size a captioned control needs for its current caption; {0, 0} for a control the caption
-// rule leaves alone.
+// The size a captioned control needs for its current caption, and a wrapping label's height at its
+// WrapWidth (0 while it shows nothing); {0, 0} for a control the caption rule leaves alone.
 using CaptionMeasure = std::function<CaptionSize(const ControlDesign&)>;
 
 // Every control's place for the window's client size and the screen's dots per inch. Each control
@@ -71,18 +79,24 @@ using CaptionMeasure = std::function<CaptionSize(const ControlDesign&)>;
 // starts) and whatever follows those in their rows; a box in other rows stays. A box of fixed width
 // grows to hold what it holds; a box that stretches with the window cannot, and the window's size
 // grows instead (below). A caption moves left, inside its parent, only as far as the gap after what
-// lies to its left in its row. At 96 dpi and the design's client size 405 x 495:
+// lies to its left in its row.
+// A wrapping label takes the height its caption needs, and what lies below it in its parent moves
+// by as much as it grew or shrank; a box of fixed height grows or shrinks with what it holds. A
+// box that stretches down with the window holds what it holds only if the window is tall enough
+// (ClientSizes::leastHeight). The column that keeps to the window's right edge (groupMore) widens
+// to its left for a caption it cannot hold; the boxes left of it then keep the margin before it,
+// and the window widens by as much. At 96 dpi and the design's client size 620 x 495:
 //   editWeight -> in its group {96, 64, 57, 21}, in the client {104, 72, 57, 21}
-//   chartBMI   -> {8, 256, 390, 233};   with a client 505 x 595 -> {8, 256, 490, 333}
-//   at 144 dpi and client 608 x 743 the same places are 1.5 times as large
+//   chartBMI   -> {8, 256, 390, 233};   with a client 720 x 595 -> {8, 256, 490, 333}
+//   groupMore  -> {406, 8, 207, 481};   with a client 720 x 595 -> {506, 8, 207, 581}
+//   at 144 dpi and client 930 x 743 the same places are 1.5 times as large
 [[nodiscard]] std::array<ControlPlace, kControlSlots> LayOutControls(int clientWidth,
                                                                      int clientHeight, int dpi,
                                                                      const CaptionMeasure& measure);
 
 // The window's client size at the screen's dpi: the design's, and the least the window can be
-// made, which is the design's minimum outer size less the frame the design assumes (413 x 529
-// outer around 405 x 495): 392 x 483 at 96 dpi. A toolkit that sizes windows by their outer frame
-// takes the design's outer minimum instead.
+// made, which is the design's minimum outer size less the frame the design assumes (628 x 529
+// outer around 620 x 495): 607 x 483 at 96 dpi.
 [[nodiscard]] DesignRect DesignClientSize(int dpi);
 [[nodiscard]] DesignRect MinimumClientSize(int dpi);
 
@@ -94,15 +108,28 @@ using CaptionTextMeasure =
 // labels the core rewrites every class or unit they can take.
 //   lblYouAre -> "You are:", "You are: Underweight", ..., "You are: Obese"
 //   lblHeight -> "cm", "cm", "feet";   Label1 -> "Your weight:"
+//   lblWaistToHeight -> "", then the ratio "0.88" with each band's sentence
+// A line the form writes with numbers is taken with numbers as wide as it shows ("888.8").
 [[nodiscard]] std::vector<std::string> PossibleCaptions(ControlId id);
+
+// What a control needs for `caption`: the measure's, and nothing for a wrapping label that shows
+// nothing, which then takes no room.
+[[nodiscard]] CaptionSize CaptionSizeFor(const ControlDesign& control, std::string_view caption,
+                                         const CaptionTextMeasure& measureText);
+
+// The largest of the captions a control can show (PossibleCaptions), each way: what a wrapping
+// label keeps room for while it shows any, so that its rows stay put as its numbers change.
+// {0, 0} for a control the caption rule leaves alone.
+[[nodiscard]] CaptionSize LargestCaption(ControlId id, const CaptionTextMeasure& measureText);
 
 // The design's sizes widened as far as the current language's captions need, each label taken at
 // the widest caption it can show, so the window never needs to cut one: the same as the sizes
 // above wherever the captions fit, as English ones do. Each size is widened by what its own
 // layout lacks: the minimum, 13 design pixels narrower, can need widening where the design's
-// size does not, and then needs 13 more than it.
-//   a class text 250 wide -> design 405 + 25, minimum 392 + 38: both hold it
-//   a class text 215 wide -> design 405, minimum 392 + 3
+// size does not, and then needs 13 more than it. A wrapping label is taken at its tallest
+// caption, and a size made taller where the column cannot hold them all.
+//   a class text 250 wide -> design 620 + 25, minimum 607 + 38: both hold it
+//   a class text 215 wide -> design 620, minimum 607 + 3
 [[nodiscard]] DesignRect DesignClientSize(int dpi, const CaptionTextMeasure& measureText);
 [[nodiscard]] DesignRect MinimumClientSize(int dpi, const CaptionTextMeasure& measureText);
 
@@ -110,20 +137,10 @@ using CaptionTextMeasure =
 struct ClientSizes {
     DesignRect design;
     DesignRect minimum;
+    // The least client height whose column holds its rows with every line at its tallest: 0
+    // where nothing was measured.
+    int leastHeight = 0;
 };
 [[nodiscard]] ClientSizes FittedClientSizes(int dpi, const CaptionTextMeasure& measureText);
-
-// The least the window can be made, as a client size for a toolkit that sizes windows by their
-// client area and as an outer size for one that sizes them by their frame: the design's minimum
-// scaled, grown by as much as the captions grew the minimum client size (`fitted`). The outer
-// size keeps the design's own frame, which need not be this system's.
-//   96 dpi, nothing grown  -> client 392 x 483, outer 400 x 517
-//   96 dpi, minimum client grown by 5 x 0 -> client 397 x 483, outer 405 x 517
-//   144 dpi, nothing grown -> client 588 x 725, outer 600 x 776 (775.5)
-struct WindowMinimum {
-    DesignRect client;
-    DesignRect outer;
-};
-[[nodiscard]] WindowMinimum MinimumWindowSize(int dpi, const ClientSizes& fitted);
 
 }  // namespace halvane

@@ -18,12 +18,20 @@ using enum ControlKind;
 constexpr unsigned kLeftTopRight = AnchorLeft | AnchorTop | AnchorRight;
 constexpr unsigned kAllSides = AnchorLeft | AnchorTop | AnchorRight | AnchorBottom;
 constexpr unsigned kLeftTop = AnchorLeft | AnchorTop;
+constexpr unsigned kTopRightBottom = AnchorTop | AnchorRight | AnchorBottom;
 
 // clang-format off
 constexpr std::array kControls{
     //            id               name               kind         parent       left top  w    h    text                                    tab visible checked readOnly max anchors        accessible                    autoSize label      value
-    ControlDesign{groupInfo,       "groupInfo",       GroupBox,    Window,      8,   8,   390, 471, Translatable("Your information"),       1,  true,   false,  false,   0,  kLeftTopRight, "",                           true,    {},        {}},
-    ControlDesign{chartBMI,        "chartBMI",        Chart,       Window,      8,   486, 390, 233, "",                                     0,  true,   false,  false,   0,  kAllSides,     Translatable("BMI Chart"),    true,    {},        {}},
+    ControlDesign{groupInfo,       "groupInfo",       GroupBox,    Window,      8,   8,   390, 241, Translatable("Your information"),       1,  true,   false,  false,   0,  kLeftTopRight, "",                           true,    {},        {}},
+    ControlDesign{chartBMI,        "chartBMI",        Chart,       Window,      8,   256, 390, 233, "",                                     0,  true,   false,  false,   0,  kAllSides,     Translatable("BMI Chart"),    true,    {},        {}},
+    // The rows beyond the design's, in a column of their own right of it, so that the design's
+    // window keeps its places: narrow enough that the whole window opens on a 1366 x 768 laptop
+    // at 144 dpi and on 1280 x 1024 at a scale of 2 (640 design pixels wide). It moves with the
+    // window's right edge and grows down; the box and the chart widen beside it.
+    // TRANSLATORS: the caption of the column beside "Your information" that holds the healthy
+    // weight, the family background, the waist and the age. Short: the column is narrow.
+    ControlDesign{groupMore,       "groupMore",       GroupBox,    Window,      406, 8,   207, 481, Translatable("More about you"),         2,  true,   false,  false,   0,  kTopRightBottom, "",                         true,    {},        {}},
     ControlDesign{groupSystem,     "groupSystem",     GroupBox,    groupInfo,   16,  16,  209, 41,  Translatable("System"),                 4,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{Label1,          "Label1",          Label,       groupInfo,   24,  72,  59,  13,  Translatable("Your weight:"),           -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{editWeight,      "editWeight",      Edit,        groupInfo,   96,  64,  57,  21,  kDefaultWeight,                         0,  true,   false,  false,   5,  kLeftTop,      Translatable("Your weight"),  true,    Label1,    lblWeight},
@@ -39,40 +47,42 @@ constexpr std::array kControls{
     ControlDesign{lblInches,       "lblInches",       Label,       groupInfo,   240, 104, 31,  13,  Translatable("inches"),                 -1, false,  false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{Label3,          "Label3",          Label,       groupInfo,   24,  128, 21,  13,  Translatable("Sex:"),                   -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{groupSex,        "groupSex",        GroupBox,    groupInfo,   96,  120, 89,  49,  "",                                     3,  true,   false,  false,   0,  kLeftTop,      Translatable("Sex"),          true,    {},        {}},
-    ControlDesign{GroupBox1,       "GroupBox1",       GroupBox,    groupInfo,   216, 120, 153, 49,  "",                                     11,  true,   false,  false,   0,  kLeftTop,      Translatable("Web link"),     true,    {},        {}},
+    ControlDesign{GroupBox1,       "GroupBox1",       GroupBox,    groupInfo,   216, 120, 153, 49,  "",                                     8,   true,   false,  false,   0,  kLeftTop,      Translatable("Web link"),     true,    {},        {}},
     ControlDesign{Label4,          "Label4",          Label,       groupInfo,   24,  184, 57,  13,  Translatable("Your BMI is:"),           -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
-    ControlDesign{editBMI,         "editBMI",         Edit,        groupInfo,   96,  176, 57,  21,  "",                                     9,  true,   false,  true,    0,  kLeftTop,      Translatable("Your BMI is"),  true,    Label4,    lblYouAre},
+    ControlDesign{editBMI,         "editBMI",         Edit,        groupInfo,   96,  176, 57,  21,  "",                                     6,  true,   false,  true,    0,  kLeftTop,      Translatable("Your BMI is"),  true,    Label4,    lblYouAre},
     // TRANSLATORS: the weight class label before the window has calculated; it then shows
     // "You are: Normal" and the like, and this should read as their start.
     ControlDesign{lblYouAre,       "lblYouAre",       Label,       groupInfo,   160, 184, 40,  13,  Translatable("You are:"),               -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{Label5,          "Label5",          Label,       groupInfo,   24,  216, 60,  13,  Translatable("Ideal weight:"),          -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
-    ControlDesign{editIdealWeight, "editIdealWeight", Edit,        groupInfo,   96,  208, 57,  21,  "",                                     10,  true,   false,  true,    0,  kLeftTop,      Translatable("Ideal weight"), true,    Label5,    lblIdealWeight},
+    ControlDesign{editIdealWeight, "editIdealWeight", Edit,        groupInfo,   96,  208, 57,  21,  "",                                     7,   true,   false,  true,    0,  kLeftTop,      Translatable("Ideal weight"), true,    Label5,    lblIdealWeight},
     ControlDesign{lblIdealWeight,  "lblIdealWeight",  Label,       groupInfo,   160, 216, 12,  13,  Translatable("kg"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
-    // The healthy weights and the waist-to-height ratio: captions the form writes (AdultResultText).
-    ControlDesign{lblHealthyWeight, "lblHealthyWeight", Label,     groupInfo,   24,  240, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    // The column's rows, top to bottom. The lines the form writes (AdultResultText,
+    // ChildResultText) wrap within the column; each takes the height of the longest text it can
+    // show in the window's language, and none while it shows nothing, the rows below following.
+    ControlDesign{lblHealthyWeight, "lblHealthyWeight", Label,     groupMore,   12,  20,  187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
     // TRANSLATORS: the caption above the choice of family background, which picks the BMI
     // thresholds of the weight classes.
-    ControlDesign{lblFamilyBackground, "lblFamilyBackground", Label, groupInfo, 24,  264, 94,  13,  Translatable("Family background:"),     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{lblFamilyBackground, "lblFamilyBackground", Label, groupMore, 12,  44,  94,  13,  Translatable("Family background:"),     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the screen reader's name of the group of family-background choices.
-    ControlDesign{groupBackground, "groupBackground", GroupBox,    groupInfo,   16,  278, 350, 90,  "",                                     6,  true,   false,  false,   0,  kLeftTop,      Translatable("Family background"), true, {},        {}},
-    ControlDesign{lblYourWaist,    "lblYourWaist",    Label,       groupInfo,   24,  382, 55,  13,  Translatable("Your waist:"),            -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{groupBackground, "groupBackground", GroupBox,    groupMore,   8,   58,  191, 90,  "",                                     0,  true,   false,  false,   0,  kLeftTop,      Translatable("Family background"), true, {},        {}},
+    ControlDesign{lblYourWaist,    "lblYourWaist",    Label,       groupMore,   12,  162, 55,  13,  Translatable("Your waist:"),            -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the screen reader's name of the waist entry, which may stay empty; its unit
     // follows as the description.
-    ControlDesign{editWaist,       "editWaist",       Edit,        groupInfo,   96,  374, 57,  21,  "",                                     7,  true,   false,  false,   5,  kLeftTop,      Translatable("Your waist"),   true,    lblYourWaist, lblWaist},
-    ControlDesign{lblWaist,        "lblWaist",        Label,       groupInfo,   160, 382, 14,  13,  Translatable("cm"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
-    ControlDesign{lblWaistToHeight, "lblWaistToHeight", Label,     groupInfo,   24,  402, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
-    ControlDesign{lblWaistNote,    "lblWaistNote",    Label,       groupInfo,   24,  418, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
-    // The age, in the waist's row: optional, an adult where it stays empty; for a child the
-    // class, the percentile and the chart follow the CDC's table (ChildResultText).
+    ControlDesign{editWaist,       "editWaist",       Edit,        groupMore,   84,  154, 57,  21,  "",                                     1,  true,   false,  false,   5,  kLeftTop,      Translatable("Your waist"),   true,    lblYourWaist, lblWaist},
+    ControlDesign{lblWaist,        "lblWaist",        Label,       groupMore,   148, 162, 14,  13,  Translatable("cm"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{lblWaistToHeight, "lblWaistToHeight", Label,     groupMore,   12,  180, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
+    ControlDesign{lblWaistNote,    "lblWaistNote",    Label,       groupMore,   12,  196, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
+    // The age, optional: an adult where it stays empty; for a child the class, the percentile and
+    // the chart follow the CDC's table (ChildResultText).
     // TRANSLATORS: the caption before the optional age entry, in years.
-    ControlDesign{lblYourAge,      "lblYourAge",      Label,       groupInfo,   224, 380, 47,  13,  Translatable("Your age:"),              -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{lblYourAge,      "lblYourAge",      Label,       groupMore,   12,  222, 47,  13,  Translatable("Your age:"),              -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the screen reader's name of the age entry, which may stay empty; its unit
     // follows as the description.
-    ControlDesign{editAge,         "editAge",         Edit,        groupInfo,   284, 372, 41,  21,  "",                                     8,  true,   false,  false,   5,  kLeftTop,      Translatable("Your age"),     true,    lblYourAge, lblAge},
+    ControlDesign{editAge,         "editAge",         Edit,        groupMore,   84,  214, 41,  21,  "",                                     2,  true,   false,  false,   5,  kLeftTop,      Translatable("Your age"),     true,    lblYourAge, lblAge},
     // TRANSLATORS: the unit after the age entry.
-    ControlDesign{lblAge,          "lblAge",          Label,       groupInfo,   332, 380, 26,  13,  Translatable("years"),                  -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
-    ControlDesign{lblForAge,       "lblForAge",       Label,       groupInfo,   24,  434, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
-    ControlDesign{lblAgeNote,      "lblAgeNote",      Label,       groupInfo,   24,  450, 0,   13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{lblAge,          "lblAge",          Label,       groupMore,   132, 222, 26,  13,  Translatable("years"),                  -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{lblForAge,       "lblForAge",       Label,       groupMore,   12,  240, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
+    ControlDesign{lblAgeNote,      "lblAgeNote",      Label,       groupMore,   12,  256, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
     ControlDesign{btnCalculate,    "btnCalculate",    Button,      groupInfo,   254, 24,  75,  25,  Translatable("Calculate"),              5,  false,  false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{radioKgCm,       "radioKgCm",       RadioButton, groupSystem, 16,  16,  73,  17,  Translatable("kg/cm"),                  0,  true,   true,   false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{radioFeetInches, "radioFeetInches", RadioButton, groupSystem, 96,  16,  105, 17,  Translatable("lbs/feet/inches"),        1,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
@@ -92,19 +102,19 @@ constexpr std::array kControls{
     // TRANSLATORS: the family-background choice with lower BMI thresholds; the backgrounds it
     // stands for are listed right under it.
     ControlDesign{radioLowerThresholds, "radioLowerThresholds", RadioButton, groupBackground, 8, 24, 150, 17, Translatable("One of these backgrounds:"), 1, true, false, false, 0, kLeftTop,   "",                           true,    {},        lblBackgroundList},
-    // TRANSLATORS: the backgrounds of the choice above, in two lines of a box about 316 pixels
-    // wide: a list as health services write it, not a sentence.
-    ControlDesign{lblBackgroundList, "lblBackgroundList", Label,   groupBackground, 26, 40, 316, 30,  Translatable("South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean"), -1, true, false, false, 0, kLeftTop, "", false, {}, {}, true},
+    // TRANSLATORS: the backgrounds of the choice above, in lines of a box about 157 pixels wide:
+    // a list as health services write it, not a sentence.
+    ControlDesign{lblBackgroundList, "lblBackgroundList", Label,   groupBackground, 26, 41, 157, 29,  Translatable("South Asian, Chinese, other Asian, Middle Eastern, Black African or African-Caribbean"), -1, true, false, false, 0, kLeftTop, "", false, {}, {}, true},
     // TRANSLATORS: the family-background choice for any background not listed: the usual BMI
     // thresholds.
     ControlDesign{radioOtherBackground, "radioOtherBackground", RadioButton, groupBackground, 8, 70, 73, 17, Translatable("Other"),           2,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
 };
 // clang-format on
 
-// The seed's 413 x 529 (client 405 x 495, least 400 x 517), each 198 taller for the rows below
-// the ideal weight and 32 more for a child's two result lines.
+// The design's 413 x 529 (client 405 x 495, least 400 x 517), each 215 wider for the column (its
+// 207 and the margin before it); as tall as the design's.
 constexpr WindowDesign kWindow{
-    "Brevalo Free Halvane 1.0", 413, 759, 405, 725, 400, 747, "MS Sans Serif", -11};
+    "Brevalo Free Halvane 1.0", 628, 529, 620, 495, 615, 517, "MS Sans Serif", -11};
 
 constexpr LinkStyle kLinkStyle{0xFF0000, true, true, true};  // clBlue, underlined, centred, hand
 

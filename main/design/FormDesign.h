@@ -22,6 +22,7 @@ enum class ControlId {
     Window,  // the window itself: the parent of its direct children
     groupInfo,
     chartBMI,
+    groupMore,
     groupSystem,
     radioKgCm,
     radioFeetInches,
@@ -97,8 +98,8 @@ struct ControlDesign {
     // choice stands for. A screen reader says that label's caption as the
     // field's description, and it follows the caption as the units switch.
     std::optional<ControlId> valueLabel;
-    // Labels: the caption breaks into lines at its spaces within the design's box, which holds
-    // them; such a label is not sized by its caption.
+    // Labels: the caption breaks into lines at its spaces within the design's width; such a label
+    // keeps that width and is as tall as its lines (ControlLayout).
     bool wordWrap = false;
 };
 

@@ -31,9 +31,22 @@ struct FrameSize {
     friend constexpr bool operator==(FrameSize, FrameSize) = default;
 };
 
-// The frame the design's sizes assume, 413 x 529 around 405 x 495, scaled: 8 x 34 at 96 dpi,
+// The frame the design's sizes assume, 628 x 529 around 620 x 495, scaled: 8 x 34 at 96 dpi,
 // 12 x 51 at 144. A toolkit that learns its frame only once the window is shown sizes with it.
 [[nodiscard]] FrameSize DesignFrame(int dpi);
+
+// The least the window can be made, as a client size for a toolkit that sizes windows by their
+// client area and as an outer size for one that sizes them by their frame: the fitted minimum
+// client size, and around it the window's frame as the system draws it (`frame`), so that both
+// kinds of toolkit hold the same least client area.
+//   nothing grown, the design's frame 8 x 34 at 96 dpi -> client 607 x 483, outer 615 x 517
+//   grown by 5 x 0, Wine's frame 8 x 27 at 96 dpi      -> client 612 x 483, outer 620 x 510
+//   nothing grown, the design's frame at 144 dpi       -> client 911 x 725, outer 923 x 776
+struct WindowMinimum {
+    DesignRect client;
+    DesignRect outer;
+};
+[[nodiscard]] WindowMinimum MinimumWindowSize(const ClientSizes& fitted, FrameSize frame);
 
 // The least chart that stays readable, in design pixels: the title, the plot with both axes'
 // labels and the legend's six rows beside it.
@@ -52,16 +65,17 @@ struct WindowSizes {
 
 // The sizes the captions fitted (`fitted`), made to fit a work area given the window's frame.
 // Where the design's height does not fit, the chart gives up height first, down to the least
-// readable chart (LeastClientHeight); a smaller work area leaves the window taller than it, and
+// readable chart (LeastClientHeight), or to what the column's rows need where that is more
+// (ClientSizes::leastHeight); a smaller work area leaves the window taller than it, and
 // CentredIn then keeps its title bar on the work area. Nothing gives up width: the window is
 // never opened narrower than its minimum. The minimum, client and outer, never exceeds the work
 // area, so a window manager that keeps a window within the work area can always place it. An
 // empty work area (a toolkit that could not tell) changes nothing.
 //   144 dpi, work area 1366 x 728 (a 768 screen less a 40-pixel panel), the design's frame:
-//       client 608 x 677 (the chart 66 pixels shorter), minimum client 588 x 677, outer 600 x 728
+//       client 930 x 677 (the chart 66 pixels shorter), minimum client 911 x 677, outer 923 x 728
 //   96 dpi, work area 640 x 512 (1280 x 1024 at a scale of 2), the design's frame:
-//       client 405 x 478, minimum client 392 x 478, outer 400 x 512
-//   96 dpi, work area 800 x 400: client 405 x 422 (the least chart), minimum 392 x 366, 400 x 400
+//       client 620 x 478, minimum client 607 x 478, outer 615 x 512
+//   96 dpi, work area 800 x 400: client 620 x 422 (the least chart), minimum 607 x 366, 615 x 400
 [[nodiscard]] WindowSizes SizesOnWorkArea(const ClientSizes& fitted, int dpi, ScreenRect workArea,
                                           FrameSize frame);
 

@@ -76,6 +76,8 @@ QString FirstCut(const THalvaneForm& window) {
         if (design.wordWrap) {
             // Broken into lines at its spaces, as the label breaks it: every line within the box.
             const QString text = static_cast<const QLabel&>(control).text();
+            // A line that shows nothing takes no room, and cuts nothing.
+            if (text.isEmpty()) continue;
             const QRect box = control.contentsRect();
             const QRect needed =
                 metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text);
@@ -108,8 +110,10 @@ QString FirstCut(const THalvaneForm& window) {
                 option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
                 const QRect title = box.style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                                 QStyle::SC_GroupBoxLabel, &box);
+                // By its ink: the style's title box can end a pixel short of the last letter's
+                // advance at a fractional font size (16 points at 96 dpi), past its ink.
                 if (!box.rect().contains(title) ||
-                    metrics.horizontalAdvance(box.title()) > title.width()) {
+                    metrics.tightBoundingRect(box.title()).right() >= title.width()) {
                     return name + QStringLiteral(" cuts its title \"%1\"").arg(box.title());
                 }
             }

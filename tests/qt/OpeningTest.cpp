@@ -132,20 +132,25 @@ void OpeningTest::fitsItsScreen() {
     if (row == nullptr) QSKIP("no row for this screen");
     const FrameSize frame = DesignFrame(dpi);
     const QRect client = window->geometry();
-    // Where the rows above the chart and its least height do not fit, the window opens taller
-    // than the work area, its title bar on it.
-    if (row->client.height + frame.height <= area.height()) {
-        QVERIFY2(client.height() + frame.height <= area.height(),
-                 qPrintable(QStringLiteral("%1 tall").arg(client.height())));
-        QVERIFY(area.contains(window->frameGeometry()));
-    }
-    QVERIFY(window->frameGeometry().top() >= area.top());
+    // The whole window on the work area, with the design's frame around it: the title bar too.
+    QVERIFY2(client.height() + frame.height <= area.height(),
+             qPrintable(QStringLiteral("%1 tall").arg(client.height())));
+    QVERIFY2(client.width() + frame.width <= area.width(),
+             qPrintable(QStringLiteral("%1 wide").arg(client.width())));
+    QVERIFY(area.contains(window->frameGeometry()));
     QCOMPARE(client.width(), row->client.width);
     QCOMPARE(client.height(), row->client.height);
     QVERIFY(window->minimumHeight() + frame.height <= area.height());
     QVERIFY(window->minimumWidth() + frame.width <= area.width());
-    // The chart gave up the height, nothing above it moved.
-    QCOMPARE(Find(*window, "groupInfo")->geometry().height(), Scaled(471, dpi));
+    // The chart gave up the height, nothing above it moved; the column's rows end above its
+    // bottom edge.
+    QCOMPARE(Find(*window, "groupInfo")->geometry().height(), Scaled(241, dpi));
+    const QWidget* column = Find(*window, "groupMore");
+    for (const QWidget* row : column->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (row->isVisibleTo(window.get())) {
+            QVERIFY2(row->geometry().bottom() < column->height(), qPrintable(row->objectName()));
+        }
+    }
 }
 
 void OpeningTest::axisLabelCases() {
@@ -175,7 +180,7 @@ void OpeningTest::layoutFollowsTheDesktopText() {
     const WindowSizes onScreen =
         SizesOnWorkArea({DesignClientSize(dpi), MinimumClientSize(dpi)}, dpi,
                         {area.x(), area.y(), area.width(), area.height()}, DesignFrame(dpi));
-    QCOMPARE(window->size(), QSize(Scaled(405, dpi), onScreen.client.height));
+    QCOMPARE(window->size(), QSize(Scaled(620, dpi), onScreen.client.height));
     for (const char* name : {"Label1", "editWeight", "radioKgCm", "lblLink"}) {
         QCOMPARE(Find(*window, name)->font().pixelSize(), FontPixelSize(WindowFontDesign(), dpi));
     }

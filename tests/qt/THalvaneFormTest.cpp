@@ -21,6 +21,7 @@
 #include "ChildBandCases.h"
 #include "ChildCases.h"
 #include "ChoiceCases.h"
+#include "ColumnCases.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
 #include "FormDesign.h"
@@ -159,6 +160,8 @@ private slots:
     void radioGroupTabCases();
     void resizeCases_data() { AddRows(testing::kResizeCases); }
     void resizeCases();
+    void columnCases_data() { AddRows(testing::kColumnCases); }
+    void columnCases();
     void screenshotShowsBandsAndMarker();
     void chartBandCases_data() { AddRows(testing::kChartBandCases); }
     void childBandCases_data() { AddRows(testing::kChildBandCases); }
@@ -172,7 +175,7 @@ private:
 void THalvaneFormTest::controlsFollowTheDesign() {
     const auto window = StartedWindow(user);
     QCOMPARE(window->windowTitle(), QStringLiteral("Brevalo Free Halvane 1.0"));
-    QCOMPARE(window->size(), QSize(window->Scaled(405), window->Scaled(725)));
+    QCOMPARE(window->size(), QSize(window->Scaled(620), window->Scaled(495)));
     // A caption of the font that comes nearer its entry than the gap moves the entries' column
     // right, and every column after it in the entries' rows by as much; the hidden button in the
     // units' row stays.
@@ -190,6 +193,14 @@ void THalvaneFormTest::controlsFollowTheDesign() {
         if (design.parent == ControlId::groupInfo && design.left >= entriesLeft &&
             design.top >= entriesTop) {
             place.translate(moved, 0);
+        }
+        // The column's rows come below the lines above them, as tall as those are in this font
+        // (columnRowsFollowTheirLines); sideways they keep the design's places.
+        const bool flows =
+            design.parent == ControlId::groupMore || design.parent == ControlId::groupBackground;
+        if (flows) place.moveTop(control->y());
+        if (flows && (design.wordWrap || design.kind == ControlKind::GroupBox)) {
+            place.setHeight(control->height());
         }
         if (design.kind == ControlKind::Label || design.kind == ControlKind::Link ||
             design.kind == ControlKind::RadioButton) {
@@ -240,10 +251,17 @@ void THalvaneFormTest::controlsFollowTheDesign() {
                 break;
         }
         // Every caption fits: nothing is cut off in the control's own font.
-        if (design.visible &&
+        if (design.visible && !design.wordWrap &&
             (design.kind == ControlKind::Label || design.kind == ControlKind::Link ||
              design.kind == ControlKind::RadioButton)) {
             QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
+        }
+        if (design.wordWrap) {
+            auto* label = qobject_cast<QLabel*>(control);
+            if (!label->text().isEmpty()) {
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(name));
+            }
         }
     }
     auto* link = Find<QLabel>(*window, "lblLink");
@@ -801,6 +819,59 @@ void THalvaneFormTest::radioGroupTabCases() {
     QCOMPARE(QApplication::focusWidget()->objectName(), ToQString(DesignOf(c.expected).name));
 }
 
+void THalvaneFormTest::columnCases() {
+    QFETCH(int, row);
+    const testing::ColumnCase& c = testing::kColumnCases[static_cast<std::size_t>(row)];
+    const auto window = StartedWindow(user);
+    if (c.lowerThresholds) Click(Find(*window, "radioLowerThresholds"));
+    TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.weight));
+    TypeInto(Find<QLineEdit>(*window, "editWaist"), QString::fromUtf8(c.waist));
+    TypeInto(Find<QLineEdit>(*window, "editAge"), QString::fromUtf8(c.age));
+    for (std::size_t i = 0; i < testing::kColumnLines.size(); ++i) {
+        const ControlDesign& design = DesignOf(testing::kColumnLines[i]);
+        const auto* line = qobject_cast<const QLabel*>(window->Control(design.id));
+        const QString name = ToQString(design.name);
+        QCOMPARE(!line->text().isEmpty(), c.shown[i]);
+        if (line->text().isEmpty()) {
+            QCOMPARE(line->height(), 0);
+            continue;
+        }
+        // Every line of the text within the label, and no more room than the longest text.
+        QVERIFY2(line->height() >= line->heightForWidth(line->width()), qPrintable(name));
+        const CaptionSize longest =
+            LargestCaption(design.id, [&](const ControlDesign& control, std::string_view text) {
+                return window->CaptionSizeOf(control, ToQString(text));
+            });
+        QVERIFY2(line->height() <= longest.height, qPrintable(name));
+    }
+    // No line or box overlaps anything of its box, and every row ends within its box.
+    for (const ControlId box : {ControlId::groupMore, ControlId::groupBackground}) {
+        const QWidget* parent = window->Control(box);
+        const auto rows = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QWidget* a : rows) {
+            if (!a->isVisibleTo(window.get()) || a->height() == 0) continue;
+            QVERIFY2(a->geometry().bottom() < parent->height(), qPrintable(a->objectName()));
+            for (const QWidget* b : rows) {
+                // The box of the radio button above a line is as tall as the style makes it,
+                // past its caption's ink, as the design's own buttons share rows; one below must
+                // stay clear.
+                if (b == a || !b->isVisibleTo(window.get()) || b->height() == 0 ||
+                    (qobject_cast<const QRadioButton*>(b) != nullptr && b->y() < a->y())) {
+                    continue;
+                }
+                const bool moves = qobject_cast<const QGroupBox*>(a) != nullptr ||
+                                   (qobject_cast<const QLabel*>(a) != nullptr &&
+                                    qobject_cast<const QLabel*>(a)->wordWrap());
+                if (moves) {
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + QStringLiteral(" and ") +
+                                        b->objectName()));
+                }
+            }
+        }
+    }
+}
+
 void THalvaneFormTest::resizeCases() {
     const testing::ResizeCase& c = testing::FetchedRow(testing::kResizeCases);
     const auto window = StartedWindow(user);
@@ -809,16 +880,19 @@ void THalvaneFormTest::resizeCases() {
     const QRect group = Find(*window, "groupInfo")->geometry();
     const QRect chart = Find(*window, "chartBMI")->geometry();
     const QRect weight = Find(*window, "editWeight")->geometry();
+    const QRect column = Find(*window, "groupMore")->geometry();
 
     window->resize(window->Scaled(c.askedWidth), window->Scaled(c.askedHeight));
     const QSize taken(c.width == 0 ? least.width() : window->Scaled(c.width),
-                      c.height == 0 ? least.height() : window->Scaled(c.height));
+                      window->Scaled(c.height));
     QCOMPARE(window->size(), taken);
     const QSize grown = taken - opened;
     QCOMPARE(Find(*window, "groupInfo")->geometry(), group.adjusted(0, 0, grown.width(), 0));
     QCOMPARE(Find(*window, "chartBMI")->geometry(),
              chart.adjusted(0, 0, grown.width(), grown.height()));
     QCOMPARE(Find(*window, "editWeight")->geometry(), weight);
+    QCOMPARE(Find(*window, "groupMore")->geometry(),
+             column.translated(grown.width(), 0).adjusted(0, 0, 0, grown.height()));
     QVERIFY(window->Chart().Scene().legend.x > 0);
 }
 

@@ -67,17 +67,20 @@ struct WorkAreaCase {
 // clang-format off
 inline constexpr std::array kWorkAreaCases{
     //             name                                                  dpi  work area              client             minimum client     minimum outer
-    WorkAreaCase{"room to spare",                                        96,  {0, 0, 1024, 770},     {0, 0, 405, 725},  {0, 0, 392, 713},  {0, 0, 400, 747}},
-    // Below the least readable chart the window opens taller than the work area, its chart at
-    // the least (the rows above it 486 design pixels, the chart 160, the margin 6); the minimum
-    // still fits the work area: 728 less the 51 of the design's frame.
-    WorkAreaCase{"1366 x 768 at 144 dpi, a 40-pixel panel at the bottom", 144, {0, 0, 1366, 728},    {0, 0, 608, 978},  {0, 0, 588, 677},  {0, 0, 600, 728}},
-    WorkAreaCase{"1366 x 768 at 144 dpi, a 40-pixel panel at the top",    144, {0, 40, 1366, 728},   {0, 0, 608, 978},  {0, 0, 588, 677},  {0, 0, 600, 728}},
-    // QT_SCALE_FACTOR=2: Qt lays the window out at 96 dpi on a screen of 640 x 512.
-    WorkAreaCase{"1280 x 1024 at a scale of 2, in Qt's pixels",          96,  {0, 0, 640, 512},      {0, 0, 405, 652},  {0, 0, 392, 478},  {0, 0, 400, 512}},
+    WorkAreaCase{"room to spare",                                        96,  {0, 0, 1024, 770},     {0, 0, 620, 495},  {0, 0, 607, 483},  {0, 0, 615, 517}},
+    // 728 less the 51 of the design's frame at 144 dpi: the chart 66 pixels shorter, the whole
+    // window on the work area with its title bar.
+    WorkAreaCase{"1366 x 768 at 144 dpi, a 40-pixel panel at the bottom", 144, {0, 0, 1366, 728},    {0, 0, 930, 677},  {0, 0, 911, 677},  {0, 0, 923, 728}},
+    WorkAreaCase{"1366 x 768 at 144 dpi, a 40-pixel panel at the top",    144, {0, 40, 1366, 728},   {0, 0, 930, 677},  {0, 0, 911, 677},  {0, 0, 923, 728}},
+    // QT_SCALE_FACTOR=2: Qt lays the window out at 96 dpi on a screen of 640 x 512; 512 less the
+    // design's 34.
+    WorkAreaCase{"1280 x 1024 at a scale of 2, in Qt's pixels",          96,  {0, 0, 640, 512},      {0, 0, 620, 478},  {0, 0, 607, 478},  {0, 0, 615, 512}},
     // Windows lays it out at 192 dpi on the screen's own pixels.
-    WorkAreaCase{"1280 x 1024 at a scale of 2, in Windows' pixels",      192, {0, 0, 1280, 1024},    {0, 0, 810, 1304}, {0, 0, 784, 956},  {0, 0, 800, 1024}},
-    WorkAreaCase{"smaller than the least chart",                         96,  {0, 0, 800, 400},      {0, 0, 405, 652},  {0, 0, 392, 366},  {0, 0, 400, 400}},
+    WorkAreaCase{"1280 x 1024 at a scale of 2, in Windows' pixels",      192, {0, 0, 1280, 1024},    {0, 0, 1240, 956}, {0, 0, 1214, 956}, {0, 0, 1230, 1024}},
+    // Below the least readable chart (the rows above it 256 design pixels, the chart 160, the
+    // margin 6) the window opens taller than the work area, its title bar on it; the minimum
+    // still fits the work area.
+    WorkAreaCase{"smaller than the least chart",                         96,  {0, 0, 800, 400},      {0, 0, 620, 422},  {0, 0, 607, 366},  {0, 0, 615, 400}},
 };
 // clang-format on
 

@@ -26,8 +26,8 @@ inline constexpr std::array kRadioGroupTabCases{
     RadioGroupTabCase{"Shift+Tab into sex, female checked", ControlId::radioFemale,     ControlId::radioKgCm,  true,  ControlId::radioFemale},
     RadioGroupTabCase{"Tab into units, kg/cm checked",      ControlId::radioKgCm,       ControlId::radioMale,  false, ControlId::radioKgCm},
     RadioGroupTabCase{"Tab into units, lbs checked",        ControlId::radioFeetInches, ControlId::radioMale,  false, ControlId::radioFeetInches},
-    RadioGroupTabCase{"Shift+Tab into units, lbs checked",  ControlId::radioFeetInches, ControlId::radioNotGiven, true, ControlId::radioFeetInches},
-    RadioGroupTabCase{"Tab into background, lower checked", ControlId::radioLowerThresholds, ControlId::radioKgCm, false, ControlId::radioLowerThresholds},
+    RadioGroupTabCase{"Shift+Tab into units, lbs checked",  ControlId::radioFeetInches, ControlId::editBMI, true, ControlId::radioFeetInches},
+    RadioGroupTabCase{"Tab into background, lower checked", ControlId::radioLowerThresholds, ControlId::lblLink, false, ControlId::radioLowerThresholds},
     RadioGroupTabCase{"Shift+Tab into background, other",   ControlId::radioOtherBackground, ControlId::editWaist, true, ControlId::radioOtherBackground},
 };
 // clang-format on

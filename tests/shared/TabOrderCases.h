@@ -7,8 +7,8 @@
 
 // The stops Tab visits from the weight entry, one full round back to it, for each state of the
 // choices: the hidden inches entry and Calculate button are skipped, a group of radio buttons is
-// one stop (its checked button), the background and the waist come after the unit choice, the link
-// ends its box's turn and the chart comes last. The fake view (the design's focus order and tab
+// one stop (its checked button), the link ends its box's turn, the column beside the box (the
+// background, the waist, the age) follows it, and the chart comes last. The fake view (the design's focus order and tab
 // stops), the Qt window and the Win32 window walk this one table.
 namespace halvane::testing {
 
@@ -26,16 +26,16 @@ struct TabOrderCase {
 inline constexpr std::array kTabOrderCases{
     TabOrderCase{"as opened, kg/cm and male", true, true,
                  {ControlId::editHeight, ControlId::radioMale, ControlId::radioKgCm,
-                  ControlId::radioNotGiven, ControlId::editWaist, ControlId::editAge,
                   ControlId::editBMI, ControlId::editIdealWeight, ControlId::lblLink,
+                  ControlId::radioNotGiven, ControlId::editWaist, ControlId::editAge,
                   ControlId::chartBMI, ControlId::editWeight}},
     // The inches entry, once shown, comes right after the height; each pair is entered on its
     // checked button.
     TabOrderCase{"lbs/feet/inches and female", false, false,
                  {ControlId::editHeight, ControlId::editInches, ControlId::radioFemale,
-                  ControlId::radioFeetInches, ControlId::radioNotGiven, ControlId::editWaist,
-                  ControlId::editAge, ControlId::editBMI, ControlId::editIdealWeight,
-                  ControlId::lblLink, ControlId::chartBMI, ControlId::editWeight}},
+                  ControlId::radioFeetInches, ControlId::editBMI, ControlId::editIdealWeight,
+                  ControlId::lblLink, ControlId::radioNotGiven, ControlId::editWaist,
+                  ControlId::editAge, ControlId::chartBMI, ControlId::editWeight}},
 };
 // clang-format on
 

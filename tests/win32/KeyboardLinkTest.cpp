@@ -52,7 +52,7 @@ TEST_F(KeyboardLinkTest, TabReachesTheLinkAfterTheIdealWeightAndMovesOn) {
     TabToLink();
     EXPECT_EQ(GetFocus(), link);
     PressKey(window, VK_TAB);
-    EXPECT_EQ(GetFocus(), Item(window, ControlId::chartBMI)) << "the next stop, round again";
+    EXPECT_EQ(GetFocus(), Item(window, ControlId::radioNotGiven)) << "the column's first stop";
     EXPECT_TRUE(browser.PagesOnceSettled(0).empty()) << "passing through opens nothing";
 }
 

@@ -18,6 +18,7 @@
 #include "ChildCases.h"
 #include "ChoiceCases.h"
 #include "CloseKeyCases.h"
+#include "ColumnCases.h"
 #include "CommaLocaleCases.h"
 #include "ControlLayout.h"
 #include "ControlLookCases.h"
@@ -73,6 +74,7 @@ protected:
     void TearDown() override { testing::CloseWindow(form); }
 
     [[nodiscard]] std::string Text(ControlId id) const { return TextOf(window, id); }
+    void ExpectColumnShows(const testing::ColumnCase& c);
     [[nodiscard]] bool Visible(ControlId id) const {
         return (GetWindowLongA(Item(window, id), GWL_STYLE) & WS_VISIBLE) != 0;
     }
@@ -403,6 +405,7 @@ TEST_F(THalvaneFormTest, SharedResizeCases) {
         const RECT chartBefore = PlaceInClient(window, ControlId::chartBMI);
         const RECT infoBefore = PlaceInClient(window, ControlId::groupInfo);
         const RECT weightBefore = PlaceInClient(window, ControlId::editWeight);
+        const RECT columnBefore = PlaceInClient(window, ControlId::groupMore);
         EXPECT_EQ(weightBefore.left, EntriesLeft(window));
         EXPECT_EQ(weightBefore.top, 72);
         RECT outer;
@@ -419,7 +422,8 @@ TEST_F(THalvaneFormTest, SharedResizeCases) {
 
         GetClientRect(window, &client);
         EXPECT_EQ(client.right, c.width == 0 ? limits.ptMinTrackSize.x - frameWidth : c.width);
-        EXPECT_EQ(client.bottom, c.height == 0 ? limits.ptMinTrackSize.y - frameHeight : c.height);
+        // The least height in this system's frame is the other window's and the design's.
+        EXPECT_EQ(client.bottom, c.height);
         const int grownX = client.right - opened.cx;
         const int grownY = client.bottom - opened.cy;
         const RECT chartAfter = PlaceInClient(window, ControlId::chartBMI);
@@ -431,23 +435,113 @@ TEST_F(THalvaneFormTest, SharedResizeCases) {
         EXPECT_EQ(infoAfter.right - infoBefore.right, grownX);
         EXPECT_EQ(infoAfter.bottom, infoBefore.bottom);
         EXPECT_TRUE(EqualRect(&weightAfter, &weightBefore));
+        const RECT columnAfter = PlaceInClient(window, ControlId::groupMore);
+        EXPECT_EQ(columnAfter.left - columnBefore.left, grownX);
+        EXPECT_EQ(columnAfter.right - columnBefore.right, grownX);
+        EXPECT_EQ(columnAfter.top, columnBefore.top);
+        EXPECT_EQ(columnAfter.bottom - columnBefore.bottom, grownY);
     });
+}
+
+// The height `text` takes broken into lines at `width` in the control's font, as a static control
+// paints it.
+[[nodiscard]] int WrappedHeight(HWND control, const std::wstring& text, int width) {
+    RECT lines{0, 0, width, 0};
+    const HDC dc = GetDC(control);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    const HGDIOBJ old = SelectObject(dc, font);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &lines,
+              DT_CALCRECT | DT_WORDBREAK | DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return lines.bottom - lines.top;
+}
+
+// At 96 dpi and at 144, where the design's places round.
+TEST_F(THalvaneFormTest, SharedColumnCases) {
+    for (const testing::ColumnCase& c : testing::kColumnCases) {
+        for (const int dpi : {96, 144}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(dpi) + " dpi");
+            testing::CloseWindow(form);
+            form = testing::OpenRanBeforeWindowAt(dpi);
+            window = form->Window();
+            ExpectColumnShows(c);
+        }
+    }
+}
+
+// The column's lines and rows as the row's entries leave them.
+void THalvaneFormTest::ExpectColumnShows(const testing::ColumnCase& c) {
+    if (c.lowerThresholds) Click(window, ControlId::radioLowerThresholds);
+    Type(window, ControlId::editWeight, c.weight);
+    Type(window, ControlId::editWaist, c.waist);
+    Type(window, ControlId::editAge, c.age);
+    for (std::size_t i = 0; i < testing::kColumnLines.size(); ++i) {
+        const ControlId id = testing::kColumnLines[i];
+        SCOPED_TRACE(std::string(DesignOf(id).name));
+        const HWND line = Item(window, id);
+        const std::wstring text = testing::Utf16TextOf(line);
+        EXPECT_EQ(!text.empty(), c.shown[i]);
+        RECT place;
+        GetClientRect(line, &place);
+        if (text.empty()) {
+            EXPECT_EQ(place.bottom, 0);
+            continue;
+        }
+        // Every line of the text within the label, and no more room than the longest text.
+        EXPECT_GE(place.bottom, WrappedHeight(line, text, place.right));
+        const CaptionSize longest =
+            LargestCaption(id, [&](const ControlDesign& control, std::string_view caption) {
+                return CaptionSize{0, WrappedHeight(Item(window, control.id),
+                                                    Utf16(caption), place.right)};
+            });
+        EXPECT_LE(place.bottom, longest.height);
+    }
+    // No line or box overlaps anything of its box, and every row ends within its box.
+    for (const ControlDesign& a : HalvaneControls()) {
+        if (a.parent != ControlId::groupMore && a.parent != ControlId::groupBackground) continue;
+        const RECT placeA = PlaceInClient(window, a.id);
+        const RECT box = PlaceInClient(window, a.parent);
+        if (placeA.bottom == placeA.top || !IsWindowVisible(Item(window, a.id))) continue;
+        EXPECT_LE(placeA.bottom, box.bottom) << a.name;
+        if (!a.wordWrap && a.kind != ControlKind::GroupBox) continue;
+        for (const ControlDesign& b : HalvaneControls()) {
+            // The box of the radio button above a line is taller than its caption's ink, as the
+            // design's own buttons share rows; one below must stay clear.
+            if (b.parent != a.parent || b.id == a.id ||
+                (b.kind == ControlKind::RadioButton && b.top < a.top)) {
+                continue;
+            }
+            const RECT placeB = PlaceInClient(window, b.id);
+            RECT common;
+            if (placeB.bottom == placeB.top) continue;
+            EXPECT_FALSE(IntersectRect(&common, &placeA, &placeB)) << a.name << " and " << b.name;
+        }
+    }
 }
 
 TEST_F(THalvaneFormTest, CannotBeMadeSmallerThanTheDesignsMinimum) {
     MINMAXINFO info{};
     SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    RECT outer;
+    GetWindowRect(window, &outer);
+    RECT client;
+    GetClientRect(window, &client);
+    // The least outer size is the design's least client size in the frame this system draws,
+    // not in the design's: Wine's title bar is shorter.
+    const int frameWidth = outer.right - outer.left - client.right;
+    const int frameHeight = outer.bottom - outer.top - client.bottom;
     // At the least size the web box ends at the information box's margin: a first column the
     // font moved right widens the least size by as much.
-    EXPECT_EQ(info.ptMinTrackSize.x, 400 + EntriesLeft(window) - 104);
-    EXPECT_EQ(info.ptMinTrackSize.y, 747);
+    EXPECT_EQ(info.ptMinTrackSize.x - frameWidth, 607 + EntriesLeft(window) - 104);
+    EXPECT_EQ(info.ptMinTrackSize.y - frameHeight, 483);
 }
 
 TEST_F(THalvaneFormTest, OpensAtTheDesignsClientSize) {
     RECT client;
     GetClientRect(window, &client);
-    EXPECT_EQ(client.right, 405);
-    EXPECT_EQ(client.bottom, 725);
+    EXPECT_EQ(client.right, 620);
+    EXPECT_EQ(client.bottom, 495);
 }
 
 // The link's look as the shared table has it, on a light window; its tooltip.
@@ -955,6 +1049,9 @@ TEST_F(THalvaneFormTest, DpiChangeCases) {
     testing::CloseWindow(form);
     form = testing::OpenRanBeforeWindowAt(96);
     window = form->Window();
+    // In the screen's corner, so that the window, half as large again at 144 dpi, stays on the
+    // screen whose pixels are compared.
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     Click(window, ControlId::radioFeetInches);
     Click(window, ControlId::radioFemale);
     Type(window, ControlId::editWeight, "187");

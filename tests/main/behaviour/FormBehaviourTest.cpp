@@ -21,6 +21,7 @@
 #include "ChartScene.h"
 #include "ChildCases.h"
 #include "ChoiceCases.h"
+#include "ColumnCases.h"
 #include "CommaLocaleCases.h"
 #include "DecimalSymbolCases.h"
 #include "FirstRunMessage.h"
@@ -79,8 +80,8 @@ public:
             shown[control.id] = opened.State()[control.id].text;
             visible[control.id] = opened.State()[control.id].visible;
         }
-        opened.Open({96, DecimalSymbolFrom(localeSymbol), FixedCaptionMeasure, &chartMeasure, {}});
-        Apply(opened.ClientResized(405, 495));
+        opened.Open({96, DecimalSymbolFrom(localeSymbol), measure, &chartMeasure, {}});
+        Apply(opened.ClientResized(620, 495));
         Apply(opened.FormCreate());
     }
 
@@ -205,6 +206,7 @@ public:
     std::vector<std::string> messages;
     int chartRebuilds = 0;
     std::u16string localeSymbol = u".";
+    CaptionTextMeasure measure = FixedCaptionMeasure;
     std::string copiedText;
     std::string copiedPicture;
     // Another program holds the clipboard open: a copy takes nothing.
@@ -689,6 +691,62 @@ TEST_F(FormBehaviourTest, TabOrderCases) {
         for (std::size_t i = 0; i < c.stops.size() && c.stops[i].has_value() && at; ++i) {
             at = caseView.NextTabStop(*at, false);
             EXPECT_EQ(NameOf(at), NameOf(c.stops[i])) << "step " << i + 1;
+        }
+    }
+}
+
+// Captions 6 pixels a letter, and a wrapping label's in lines of as many letters as its width
+// holds, 13 pixels each.
+CaptionSize WrappingMeasure(const ControlDesign& control, std::string_view caption) {
+    const int width = 6 * static_cast<int>(caption.size());
+    if (!control.wordWrap) return {width, 13};
+    const int perLine = std::max(1, WrapWidth(control, 96) / 6);
+    return {WrapWidth(control, 96), 13 * ((static_cast<int>(caption.size()) + perLine - 1) / perLine)};
+}
+
+TEST_F(FormBehaviourTest, ColumnCases) {
+    for (const testing::ColumnCase& c : testing::kColumnCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        caseView.measure = WrappingMeasure;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.Open(caseForm);
+        if (c.lowerThresholds) caseView.Click(ControlId::radioLowerThresholds);
+        caseView.Type(ControlId::editWeight, c.weight);
+        caseView.Type(ControlId::editWaist, c.waist);
+        caseView.Type(ControlId::editAge, c.age);
+        const FormState& state = caseForm.State();
+        for (std::size_t i = 0; i < testing::kColumnLines.size(); ++i) {
+            const ControlId line = testing::kColumnLines[i];
+            SCOPED_TRACE(DesignOf(line).name);
+            const std::string& text = state[line].text;
+            EXPECT_EQ(!text.empty(), c.shown[i]);
+            const int height = state[line].place.inParent.height;
+            // As tall as the text needs, and no taller than the longest it can show.
+            EXPECT_GE(height, WrappingMeasure(DesignOf(line), text).height);
+            EXPECT_LE(height, text.empty() ? 0 : LargestCaption(line, WrappingMeasure).height);
+        }
+        // No line or box overlaps anything, and every row ends within its box.
+        for (const ControlDesign& a : HalvaneControls()) {
+            if (a.parent != ControlId::groupMore && a.parent != ControlId::groupBackground) continue;
+            const DesignRect placeA = state[a.id].place.inParent;
+            EXPECT_LE(placeA.top + placeA.height, state[a.parent].place.inParent.height) << a.name;
+            for (const ControlDesign& b : HalvaneControls()) {
+                const DesignRect placeB = state[b.id].place.inParent;
+                // The design's radio buttons share a pixel row, as every pair of its buttons
+                // does: the lines and the box are what moves.
+                const bool moves = a.wordWrap || b.wordWrap || a.kind == ControlKind::GroupBox ||
+                                   b.kind == ControlKind::GroupBox;
+                if (b.parent != a.parent || &b <= &a || placeA.height == 0 ||
+                    placeB.height == 0 || !moves) {
+                    continue;
+                }
+                const bool apart = placeA.left + placeA.width <= placeB.left ||
+                                   placeB.left + placeB.width <= placeA.left ||
+                                   placeA.top + placeA.height <= placeB.top ||
+                                   placeB.top + placeB.height <= placeA.top;
+                EXPECT_TRUE(apart) << a.name << " and " << b.name;
+            }
         }
     }
 }

@@ -13,8 +13,8 @@
 namespace halvane {
 namespace {
 
-// Captions measured as nothing: every place is the design's, scaled and anchored.
-CaptionSize NoCaption(const ControlDesign&) { return {}; }
+// No captions measured: every place is the design's, scaled and anchored.
+const CaptionMeasure NoCaption{};
 
 TEST(ControlLayout, PlacesControlsByDesignAnchorsAndDpi) {
     struct Case {
@@ -28,16 +28,23 @@ TEST(ControlLayout, PlacesControlsByDesignAnchorsAndDpi) {
     };
     // clang-format off
     const Case cases[] = {
-        {"window child at design size",            ControlId::chartBMI,    405, 725, 96,  {8, 486, 390, 233},  {8, 486, 390, 233}},
-        {"group child adds the group's place",     ControlId::editWeight,  405, 725, 96,  {104, 72, 57, 21},   {96, 64, 57, 21}},
-        {"nested group child adds both groups",    ControlId::radioFemale, 405, 725, 96,  {112, 152, 73, 17},  {8, 24, 73, 17}},
-        {"link inside the web box",                ControlId::lblLink,     405, 725, 96,  {248, 156, 97, 13},  {24, 28, 97, 13}},
-        {"chart grows right and down",             ControlId::chartBMI,    505, 825, 96,  {8, 486, 490, 333},  {8, 486, 490, 333}},
-        {"information box widens only",            ControlId::groupInfo,   505, 825, 96,  {8, 8, 490, 471},    {8, 8, 490, 471}},
-        {"left-top control in a widened box stays", ControlId::GroupBox1,  505, 825, 96,  {224, 128, 153, 49}, {216, 120, 153, 49}},
-        {"smaller than the design: no negative size", ControlId::chartBMI, 10,  10,  96,  {8, 486, 0, 0},      {8, 486, 0, 0}},
-        {"144 dpi scales everything by 1.5",       ControlId::editWeight,  608, 1088, 144, {156, 108, 86, 32},  {144, 96, 86, 32}},
-        {"144 dpi chart at the scaled design size", ControlId::chartBMI,   608, 1088, 144, {12, 729, 585, 350}, {12, 729, 585, 350}},
+        {"window child at design size",            ControlId::chartBMI,    620, 495, 96,  {8, 256, 390, 233},  {8, 256, 390, 233}},
+        {"the information box at design size",     ControlId::groupInfo,   620, 495, 96,  {8, 8, 390, 241},    {8, 8, 390, 241}},
+        {"group child adds the group's place",     ControlId::editWeight,  620, 495, 96,  {104, 72, 57, 21},   {96, 64, 57, 21}},
+        {"nested group child adds both groups",    ControlId::radioFemale, 620, 495, 96,  {112, 152, 73, 17},  {8, 24, 73, 17}},
+        {"link inside the web box",                ControlId::lblLink,     620, 495, 96,  {248, 156, 97, 13},  {24, 28, 97, 13}},
+        {"the column right of both",               ControlId::groupMore,   620, 495, 96,  {406, 8, 207, 481},  {406, 8, 207, 481}},
+        {"a column child adds the column's place", ControlId::editWaist,   620, 495, 96,  {490, 162, 57, 21},  {84, 154, 57, 21}},
+        {"chart grows right and down",             ControlId::chartBMI,    720, 595, 96,  {8, 256, 490, 333},  {8, 256, 490, 333}},
+        {"information box widens only",            ControlId::groupInfo,   720, 595, 96,  {8, 8, 490, 241},    {8, 8, 490, 241}},
+        {"the column moves right and grows down",  ControlId::groupMore,   720, 595, 96,  {506, 8, 207, 581},  {506, 8, 207, 581}},
+        {"... its rows with it",                   ControlId::editAge,     720, 595, 96,  {590, 222, 41, 21},  {84, 214, 41, 21}},
+        {"left-top control in a widened box stays", ControlId::GroupBox1,  720, 595, 96,  {224, 128, 153, 49}, {216, 120, 153, 49}},
+        {"smaller than the design: no negative size", ControlId::chartBMI, 10,  10,  96,  {8, 256, 0, 0},      {8, 256, 0, 0}},
+        {"144 dpi scales everything by 1.5",       ControlId::editWeight,  930, 743, 144, {156, 108, 86, 32},  {144, 96, 86, 32}},
+        {"144 dpi chart at the scaled design size", ControlId::chartBMI,   930, 743, 144, {12, 384, 585, 350}, {12, 384, 585, 350}},
+        // 406 x 1.5 = 609; 207 x 1.5 = 310.5 rounds up.
+        {"144 dpi column at the scaled design size", ControlId::groupMore, 930, 743, 144, {609, 12, 311, 722}, {609, 12, 311, 722}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -106,7 +113,7 @@ TEST(ControlLayout, FitCaption) {
 
 // A caption fitted in a box is placed inside that box's current place.
 TEST(ControlLayout, FittedCaptionsFollowTheirBox) {
-    const auto places = LayOutControls(405, 725, 96, [](const ControlDesign& control) {
+    const auto places = LayOutControls(620, 495, 96, [](const ControlDesign& control) {
         return control.id == ControlId::Label6 ? CaptionSize{130, 13} : CaptionSize{};
     });
     EXPECT_EQ(places[SlotOf(ControlId::Label6)].inParent, (DesignRect{15, 12, 130, 13}));
@@ -114,9 +121,10 @@ TEST(ControlLayout, FittedCaptionsFollowTheirBox) {
 }
 
 TEST(ControlLayout, ClientSizes) {
-    EXPECT_EQ(DesignClientSize(96), (DesignRect{0, 0, 405, 725}));
-    EXPECT_EQ(MinimumClientSize(96), (DesignRect{0, 0, 392, 713}));
-    EXPECT_EQ(MinimumClientSize(144), (DesignRect{0, 0, 588, 1070}));
+    EXPECT_EQ(DesignClientSize(96), (DesignRect{0, 0, 620, 495}));
+    EXPECT_EQ(MinimumClientSize(96), (DesignRect{0, 0, 607, 483}));
+    // 607 x 1.5 = 910.5 and 483 x 1.5 = 724.5 round up.
+    EXPECT_EQ(MinimumClientSize(144), (DesignRect{0, 0, 911, 725}));
 }
 
 }  // namespace
@@ -139,7 +147,7 @@ CaptionMeasure CaptionWidths(std::map<ControlId, int> widths) {
 }
 
 TEST(ControlLayout, CaptionsOfTheDesignsWidthsMoveNothing) {
-    const auto places = LayOutControls(405, 725, 96, CaptionWidths({}));
+    const auto places = LayOutControls(620, 495, 96, CaptionWidths({}));
     for (const ControlDesign& control : HalvaneControls()) {
         SCOPED_TRACE(control.name);
         const DesignRect place = places[SlotOf(control.id)].inParent;
@@ -194,52 +202,114 @@ TEST(ControlLayout, LongerCaptionsPushWhatFollowsThem) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto places = LayOutControls(405, 725, 96, CaptionWidths(c.widths));
+        const auto places = LayOutControls(620, 495, 96, CaptionWidths(c.widths));
         EXPECT_EQ(places[SlotOf(c.id)].inParent, c.inParent);
     }
 }
 
-// The least window size: the design's minimum scaled, and whatever the captions add to the
-// minimum client grows the outer minimum by as much, the design's frame kept.
-TEST(ControlLayout, MinimumWindowSize) {
+// Captions at their design widths, 13 high, and the wrapping labels at the heights given, in
+// design pixels scaled to `dpi`; a label not given shows nothing.
+CaptionMeasure WrappedHeights(std::map<ControlId, int> heights, int dpi) {
+    return [heights, dpi](const ControlDesign& control) -> CaptionSize {
+        if (CaptionSizingOf(control).wraps) {
+            const auto found = heights.find(control.id);
+            return {Scaled(control.width, dpi),
+                    found != heights.end() ? Scaled(found->second, dpi) : 0};
+        }
+        if (!CaptionSizingOf(control).sized) return {};
+        return {Scaled(control.width, dpi), Scaled(13, dpi)};
+    };
+}
+
+TEST(ControlLayout, WrappingLinesMoveWhatLiesBelowThem) {
     struct Case {
         const char* name;
+        std::map<ControlId, int> heights;
         int dpi;
-        int grownX;  // by the captions, beyond the design's minimum client
-        int grownY;
-        DesignRect client;
-        DesignRect outer;
+        ControlId id;
+        DesignRect inParent;  // at the row's dpi
     };
+    const std::map<ControlId, int> designs{{ControlId::lblHealthyWeight, 13},
+                                           {ControlId::lblBackgroundList, 29}};
+    // clang-format off
     const Case cases[] = {
-        {"the design's", 96, 0, 0, {0, 0, 392, 713}, {0, 0, 400, 747}},
-        {"a long caption", 96, 5, 0, {0, 0, 397, 713}, {0, 0, 405, 747}},
-        {"taller", 96, 0, 3, {0, 0, 392, 716}, {0, 0, 400, 750}},
-        // 747 x 1.5 = 1120.5 rounds up; the client's 713 x 1.5 = 1069.5 too.
-        {"at 144 dpi", 144, 0, 0, {0, 0, 588, 1070}, {0, 0, 600, 1121}},
-        {"at 144 dpi, a long caption", 144, 7, 0, {0, 0, 595, 1070}, {0, 0, 607, 1121}},
-        // 400 x 1.25 = 500, 747 x 1.25 = 933.75, 392 x 1.25 = 490, 713 x 1.25 = 891.25.
-        {"at 120 dpi", 120, 0, 0, {0, 0, 490, 891}, {0, 0, 500, 934}},
+        {"lines of the design's heights move nothing",  designs, 96, ControlId::editWaist,            {84, 154, 57, 21}},
+        // 26 lines: 13 more than the design's line.
+        {"a taller healthy weight moves the rows below", {{ControlId::lblHealthyWeight, 26}, {ControlId::lblBackgroundList, 29}}, 96, ControlId::lblFamilyBackground, {12, 57, 94, 13}},
+        {"... the box with them",                      {{ControlId::lblHealthyWeight, 26}, {ControlId::lblBackgroundList, 29}}, 96, ControlId::groupBackground,   {8, 71, 191, 90}},
+        // The list 65 high, 36 more: the last choice below it, the box taller by as much.
+        {"a longer list moves the choice below it",     {{ControlId::lblHealthyWeight, 13}, {ControlId::lblBackgroundList, 65}}, 96, ControlId::radioOtherBackground, {8, 106, 73, 17}},
+        {"... and grows its box",                       {{ControlId::lblHealthyWeight, 13}, {ControlId::lblBackgroundList, 65}}, 96, ControlId::groupBackground,   {8, 58, 191, 126}},
+        {"... which moves the waist",                   {{ControlId::lblHealthyWeight, 13}, {ControlId::lblBackgroundList, 65}}, 96, ControlId::editWaist,         {84, 190, 57, 21}},
+        // Each empty line gives up its 13: the age comes up 26, and up 13 more without the
+        // healthy weight.
+        {"empty lines take no room",                    designs, 96, ControlId::lblWaistToHeight,     {12, 180, 187, 0}},
+        {"the age comes up under the waist",            designs, 96, ControlId::editAge,              {84, 188, 41, 21}},
+        {"no healthy weight",                           {{ControlId::lblBackgroundList, 29}}, 96, ControlId::lblFamilyBackground, {12, 31, 94, 13}},
+        // At 144 dpi the list's 41 + 29 ends at 62 + 44 = 106 where the choice below starts at
+        // 70's 105: it still starts where the list ends.
+        {"at 144 dpi the choice keeps to the list",     {{ControlId::lblHealthyWeight, 13}, {ControlId::lblBackgroundList, 65}}, 144, ControlId::radioOtherBackground, {12, 160, 110, 26}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ClientSizes fitted{DesignClientSize(c.dpi), MinimumClientSize(c.dpi)};
-        fitted.minimum.width += c.grownX;
-        fitted.minimum.height += c.grownY;
-        const WindowMinimum minimum = MinimumWindowSize(c.dpi, fitted);
-        EXPECT_EQ(minimum.client, c.client);
-        EXPECT_EQ(minimum.outer, c.outer);
+        const DesignRect client = DesignClientSize(c.dpi);
+        const auto places =
+            LayOutControls(client.width, client.height, c.dpi, WrappedHeights(c.heights, c.dpi));
+        EXPECT_EQ(places[SlotOf(c.id)].inParent, c.inParent);
     }
 }
 
-// The growth the outer minimum takes is the one the caption rule finds for the client.
-TEST(ControlLayout, MinimumWindowSizeGrowsWithTheCaptions) {
-    // lblYouAre 250 wide at 96 dpi: the minimum client grows by 38 (below).
-    const CaptionTextMeasure measure = [](const ControlDesign& control, std::string_view) {
-        return CaptionSize{control.id == ControlId::lblYouAre ? 250 : control.width, 13};
+// A caption wider than the column widens it to its left, and the window by as much as the boxes
+// left of it then lack: the information box needs 377 of its 390.
+TEST(ControlLayout, TheColumnWidensToItsLeft) {
+    // Moved left to the margin, 8 + 250 + 8: 59 wider than the column's 207.
+    const CaptionMeasure measure = [](const ControlDesign& control) -> CaptionSize {
+        if (control.id == ControlId::lblFamilyBackground) return {250, 13};
+        if (!CaptionSizingOf(control).sized) return {};
+        return {control.width, 13};
     };
-    const WindowMinimum minimum = MinimumWindowSize(96, FittedClientSizes(96, measure));
-    EXPECT_EQ(minimum.client, (DesignRect{0, 0, 430, 713}));
-    EXPECT_EQ(minimum.outer, (DesignRect{0, 0, 438, 747}));
+    const auto atDesign = LayOutControls(620, 495, 96, measure);
+    EXPECT_EQ(atDesign[SlotOf(ControlId::groupMore)].inClient, (DesignRect{347, 8, 266, 481}));
+    EXPECT_EQ(atDesign[SlotOf(ControlId::groupInfo)].inClient, (DesignRect{8, 8, 331, 241}));
+    EXPECT_EQ(atDesign[SlotOf(ControlId::chartBMI)].inClient, (DesignRect{8, 256, 331, 233}));
+    const CaptionTextMeasure measureText = [&](const ControlDesign& control, std::string_view) {
+        return measure(control);
+    };
+    EXPECT_EQ(DesignClientSize(96, measureText).width, 620 + 46);
+    const auto widened = LayOutControls(666, 495, 96, measure);
+    EXPECT_EQ(widened[SlotOf(ControlId::groupMore)].inClient, (DesignRect{393, 8, 266, 481}));
+    EXPECT_EQ(widened[SlotOf(ControlId::groupInfo)].inClient, (DesignRect{8, 8, 377, 241}));
+}
+
+// Where the column's tallest lines need more than the window's height, the sizes grow by as much;
+// where they fit, the least height that holds them is what they need.
+TEST(ControlLayout, TheColumnsTallestLinesSetTheLeastHeight) {
+    struct Case {
+        const char* name;
+        int lineHeight;  // each of the five lines and the list
+        int leastHeight;
+        int minimumHeight;
+    };
+    // The rows end at 269 in the column with lines of 13 and the list's 29; the column has 8
+    // above it and 6 below, and the margin of 8 inside its lower edge.
+    const Case cases[] = {
+        // The list one line, 16 shorter than its 29.
+        {"one line each", 13, 14 + 269 - 16 + 8, 483},
+        // Lines 100 high: 5 x 87 and the list's 71 more.
+        {"lines taller than the window", 100, 14 + 269 + 5 * 87 + 71 + 8, 797},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CaptionTextMeasure measure = [&c](const ControlDesign& control, std::string_view) {
+            if (CaptionSizingOf(control).wraps) return CaptionSize{control.width, c.lineHeight};
+            return CaptionSize{control.width, 13};
+        };
+        const ClientSizes sizes = FittedClientSizes(96, measure);
+        EXPECT_EQ(sizes.leastHeight, c.leastHeight);
+        EXPECT_EQ(sizes.minimum.height, c.minimumHeight);
+        EXPECT_EQ(sizes.design.height, std::max(495, c.leastHeight));
+    }
 }
 
 TEST(ControlLayout, TheWindowWidensForCaptionsItsBoxCannotHold) {
@@ -294,12 +364,13 @@ TEST(ControlLayout, PossibleCaptionsCoverEveryClassAndUnit) {
     EXPECT_EQ(PossibleCaptions(ControlId::Label3), std::vector<std::string>{"Sex:"});
 }
 
-// The client size a window takes is at least the least it can be made, 392 x 681 at 96 dpi; the
-// layout of that size stretches the information box and the chart by the growth, the entries stay.
+// The client size a window takes is at least the least it can be made, 607 x 483 at 96 dpi; the
+// layout of that size stretches the information box and the chart by the growth, moves the column
+// with the right edge and stretches it down, the entries stay.
 TEST(ControlLayout, SharedResizeCases) {
     const DesignRect start = DesignClientSize(96);
     const DesignRect least = MinimumClientSize(96);
-    EXPECT_EQ(least, (DesignRect{0, 0, 392, 713}));
+    EXPECT_EQ(least, (DesignRect{0, 0, 607, 483}));
     const auto opened = LayOutControls(start.width, start.height, 96, NoCaption);
     const auto place = [](const auto& places, ControlId id) { return places[SlotOf(id)].inClient; };
     for (const testing::ResizeCase& c : testing::kResizeCases) {
@@ -307,7 +378,7 @@ TEST(ControlLayout, SharedResizeCases) {
         const int width = std::max(c.askedWidth, least.width);
         const int height = std::max(c.askedHeight, least.height);
         EXPECT_EQ(width, c.width == 0 ? least.width : c.width);
-        EXPECT_EQ(height, c.height == 0 ? least.height : c.height);
+        EXPECT_EQ(height, c.height);
         const auto resized = LayOutControls(width, height, 96, NoCaption);
         const DesignRect group = place(opened, ControlId::groupInfo);
         const DesignRect chart = place(opened, ControlId::chartBMI);
@@ -318,6 +389,10 @@ TEST(ControlLayout, SharedResizeCases) {
         EXPECT_EQ(place(resized, ControlId::chartBMI),
                   (DesignRect{chart.left, chart.top, chart.width + grownX, chart.height + grownY}));
         EXPECT_EQ(place(resized, ControlId::editWeight), place(opened, ControlId::editWeight));
+        const DesignRect column = place(opened, ControlId::groupMore);
+        EXPECT_EQ(place(resized, ControlId::groupMore),
+                  (DesignRect{column.left + grownX, column.top, column.width,
+                              column.height + grownY}));
     }
 }
 

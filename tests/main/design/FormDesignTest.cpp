@@ -73,14 +73,14 @@ TEST(FormDesign, FocusOrderWalksGroupBoxesInTheirPlace) {
                                                     "radioKgCm",
                                                     "radioFeetInches",
                                                     "btnCalculate",
+                                                    "editBMI",
+                                                    "editIdealWeight",
+                                                    "lblLink",
                                                     "radioNotGiven",
                                                     "radioLowerThresholds",
                                                     "radioOtherBackground",
                                                     "editWaist",
-                                                    "editAge",
-                                                    "editBMI",
-                                                    "editIdealWeight",
-                                                    "lblLink"};
+                                                    "editAge"};
     std::vector<std::string_view> names;
     for (const ControlDesign* control : FocusOrder()) names.push_back(control->name);
     EXPECT_EQ(names, expected);
@@ -107,6 +107,11 @@ TEST(FormDesign, CreationOrderPutsLabelsBeforeTheirEntriesAndBoxesLast) {
                                                     "radioKgCm",
                                                     "radioFeetInches",
                                                     "btnCalculate",
+                                                    "Label4",
+                                                    "editBMI",
+                                                    "Label5",
+                                                    "editIdealWeight",
+                                                    "lblLink",
                                                     "radioNotGiven",
                                                     "radioLowerThresholds",
                                                     "radioOtherBackground",
@@ -114,11 +119,6 @@ TEST(FormDesign, CreationOrderPutsLabelsBeforeTheirEntriesAndBoxesLast) {
                                                     "editWaist",
                                                     "lblYourAge",
                                                     "editAge",
-                                                    "Label4",
-                                                    "editBMI",
-                                                    "Label5",
-                                                    "editIdealWeight",
-                                                    "lblLink",
                                                     "lblWeight",
                                                     "lblHeight",
                                                     "Label3",
@@ -138,6 +138,7 @@ TEST(FormDesign, CreationOrderPutsLabelsBeforeTheirEntriesAndBoxesLast) {
                                                     "GroupBox1",
                                                     "groupSex",
                                                     "groupSystem",
+                                                    "groupMore",
                                                     "groupInfo"};
     EXPECT_EQ(NamesOf(CreationOrder()), expected);
 }
