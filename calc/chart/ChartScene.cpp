@@ -62,6 +62,10 @@ private:
     const TextMeasure& measure;
 };
 
+// A text's origin on the pixel GDI's TextOut puts it on, half away from zero as PixelsOf rounds:
+// Qt would draw it between pixels, and a saved drawing would place it elsewhere than the screen.
+PointF OnPixels(double x, double y) { return {std::round(x), std::round(y)}; }
+
 // The marker's box, when its corners are in axis values.
 const ChartShape* AxisShape(const BmiChart& chart) {
     const ChartShape* shape = chart.Shape();
@@ -299,7 +303,7 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
     layout.title = Translate("BMI Chart");
     const double titleWidth = metrics.Width(layout.title, FontRole::Title);
     const double titleHeight = metrics.Height(FontRole::Title);
-    layout.titleOrigin = {(chartWidth - titleWidth) / 2, sizes.margin};
+    layout.titleOrigin = OnPixels((chartWidth - titleWidth) / 2, sizes.margin);
 
     // Rows: the plot's height decides the left axis' labels, whose widths decide the columns.
     const double labelHeight = metrics.Height(FontRole::AxisLabel);
@@ -402,8 +406,8 @@ void AddLeftAxis(const ChartLayout& layout, const Mapping& map, std::vector<Scen
         const double y = map.Y(label.value);
         items.emplace_back(
             LineSegment{{plotLeft - sizes.tickLength, y}, {plotLeft, y}, kInk, sizes.line});
-        items.emplace_back(TextItem{{plotLeft - sizes.tickLength - sizes.labelGap - label.width,
-                                     y - layout.labelHeight / 2},
+        items.emplace_back(TextItem{OnPixels(plotLeft - sizes.tickLength - sizes.labelGap - label.width,
+                                             y - layout.labelHeight / 2),
                                     label.text,
                                     FontRole::AxisLabel,
                                     kInk});
@@ -427,7 +431,8 @@ void AddBottomAxis(const ChartLayout& layout, const Mapping& map, std::vector<Sc
             LineSegment{{x, plotBottom}, {x, plotBottom + sizes.tickLength}, kInk, sizes.line});
         if (layout.bottomTexts[i] != nullptr) {
             items.emplace_back(TextItem{
-                {x - layout.bottomWidths[i] / 2, plotBottom + sizes.tickLength + sizes.labelGap},
+                OnPixels(x - layout.bottomWidths[i] / 2,
+                         plotBottom + sizes.tickLength + sizes.labelGap),
                 *layout.bottomTexts[i],
                 FontRole::AxisLabel,
                 kInk});
@@ -448,8 +453,8 @@ void AddLegend(const BmiChart& chart, ChartLayout& layout, std::vector<SceneItem
                         rowY + (layout.rowHeight - swatch) / 2, swatch, swatch};
         items.emplace_back(FilledRect{box, ToRgb(series->colour)});
         items.emplace_back(FrameRect{box, kInk, sizes.line});
-        items.emplace_back(TextItem{{box.x + swatch + sizes.swatchGap,
-                                     rowY + (layout.rowHeight - layout.legendTextHeight) / 2},
+        items.emplace_back(TextItem{OnPixels(box.x + swatch + sizes.swatchGap,
+                                             rowY + (layout.rowHeight - layout.legendTextHeight) / 2),
                                     std::move(layout.legendTitles[row]),
                                     FontRole::Legend,
                                     kInk});

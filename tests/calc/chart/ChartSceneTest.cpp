@@ -280,7 +280,9 @@ TEST(ChartScene, LeftAxisHoldsEveryValue) {
                 EXPECT_NEAR(std::remainder(value, scene.axisStep), 0, 1e-9) << labels[i]->text;
                 EXPECT_GE(value, low);
                 EXPECT_LE(value, high);
-                EXPECT_NEAR(labels[i]->origin.y + 6, ValueY(scene, value), 1e-6);
+                // Centred on its tick, on the nearest whole pixel.
+                EXPECT_NEAR(labels[i]->origin.y + 6, ValueY(scene, value), 0.5);
+                EXPECT_EQ(labels[i]->origin.y, std::round(labels[i]->origin.y));
                 EXPECT_NEAR(labels[i]->origin.x + 6 * labels[i]->text.size(), scene.plot.x - 6,
                             1e-9);
                 if (i > 0) EXPECT_GE(labels[i - 1]->origin.y - labels[i]->origin.y, 12);
@@ -307,7 +309,9 @@ TEST(ChartScene, BottomLabelsNeverOverlap) {
                 const double centre = labels[i]->origin.x + width / 2;
                 while (column < points.size() && points[column].label != labels[i]->text) ++column;
                 ASSERT_LT(column, points.size()) << labels[i]->text << " is no column's label";
-                EXPECT_NEAR(centre, ColumnX(scene, static_cast<double>(column)), 1e-9);
+                // Centred on its tick, on the nearest whole pixel.
+                EXPECT_NEAR(centre, ColumnX(scene, static_cast<double>(column)), 0.5);
+                EXPECT_EQ(labels[i]->origin.x, std::round(labels[i]->origin.x));
                 EXPECT_GE(labels[i]->origin.x, 0);
                 EXPECT_LE(labels[i]->origin.x + width, scene.legend.x);
                 if (i > 0) {
