@@ -3,22 +3,26 @@
 #include <QEvent>
 #include <QValidator>
 
+#include "PastedLine.h"
 #include "TypingLimit.h"
 
 namespace halvane {
 namespace {
 
-// Applies the typing limit to what the user typed or pasted. QLineEdit hands the validator the
-// text as it would be; a changed text that is not Invalid is taken as it comes back.
+// Applies the one-line rule and the typing limit to what the user typed or pasted. QLineEdit
+// hands the validator the text as it would be, line breaks and all; a changed text that is not
+// Invalid is taken as it comes back.
 class TypedLengthLimit final : public QValidator {
 public:
     TypedLengthLimit(int limit, const QString& before, QObject* parent)
         : QValidator(parent), limit(limit), before(before) {}
 
     State validate(QString& input, int& position) const override {
+        const std::u16string shown = before.toStdU16String();
+        const EditedText line =
+            KeepFirstLine(shown, input.toStdU16String(), static_cast<std::size_t>(position));
         const auto edited =
-            LimitTyping(before.toStdU16String(), input.toStdU16String(),
-                        static_cast<std::size_t>(position), static_cast<std::size_t>(limit));
+            LimitTyping(shown, line.text, line.cursor, static_cast<std::size_t>(limit));
         if (!edited) return Invalid;
         input = QString::fromStdU16String(edited->text);
         position = static_cast<int>(edited->cursor);
@@ -35,7 +39,7 @@ private:
 EntryEdit::EntryEdit(int maxTypedLength, bool windowColours, QWidget* parent)
     : QLineEdit(parent), maxTypedLength(maxTypedLength), windowColours(windowColours) {
     FollowWindowColours();
-    if (maxTypedLength > 0) setValidator(new TypedLengthLimit(maxTypedLength, shownText, this));
+    setValidator(new TypedLengthLimit(maxTypedLength, shownText, this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { shownText = text; });
 }
 

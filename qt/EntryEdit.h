@@ -6,7 +6,8 @@
 namespace halvane {
 
 // An entry whose length limit binds typing only, as LimitTyping says: a paste is cut to what fits.
-// QLineEdit::setMaxLength would also cut what the program sets (154.32 would become 154.3).
+// QLineEdit::setMaxLength would also cut what the program sets (154.32 would become 154.3). A
+// paste keeps its first line (KeepFirstLine), where QLineEdit would keep the line breaks.
 //   limit 5, program sets "154.32" -> "154.32"; typing one more character -> still "154.32"
 //   limit 5, "" and a paste of "123456789" -> "12345"
 class EntryEdit final : public QLineEdit {

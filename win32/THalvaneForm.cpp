@@ -21,6 +21,7 @@
 #include "GroupBoxBackground.h"
 #include "KeyboardLink.h"
 #include "LinkColour.h"
+#include "OneLinePaste.h"
 #include "ShowMessageBox.h"
 #include "TextInk.h"
 #include "Utf16.h"
@@ -312,6 +313,7 @@ void THalvaneForm::CreateControl(const ControlDesign& control) {
     if (made.kind == ControlKind::Edit && made.maxTypedLength > 0) {
         SendMessageW(window, EM_LIMITTEXT, static_cast<WPARAM>(made.maxTypedLength), 0);
     }
+    if (made.kind == ControlKind::Edit && !made.readOnly) PasteFirstLineOnly(window);
     if (made.kind == ControlKind::RadioButton && made.checked) {
         SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
     }

@@ -125,6 +125,10 @@ struct ColumnRange {
 
 ColumnRange ColumnsOf(const ChartArguments& person) {
     ColumnRange range;
+    // A height of 0 or less, or none at all, gives no BMI (a BMI of 0, "Underweight"), while every
+    // band is at 0 kg or above there: any column would put the person in a band the result does
+    // not say.
+    if (!(person.heightCm > 0)) return range;
     if (!FirstColumn(person.fromCm, range.first)) return range;
     // The float comparison follows the column as the chart sees it; the cap ends the loop where
     // floats can no longer tell neighbouring centimetres apart.

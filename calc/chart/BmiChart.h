@@ -81,9 +81,10 @@ inline constexpr TColor kPointColours[6] = {0x0000FF, 0x8080FF, 0x008000,
 // Refills the chart for a person: one column per centimetre from fromCm up to toCm, the class
 // limits as weights at each column, and the marker box around the person. The bottom labels are
 // written with `decimalSeparator`, which the chart keeps for its left axis. Heights for which no
-// sane columns exist (not finite, beyond an int) leave the series empty.
+// sane columns exist (not above 0, not finite, beyond an int) leave the series empty.
 //   70 kg, 175 cm, 155 to 195, metric, ',' -> 41 columns labelled "155,0" to "195,0"; the box
 //   spans x 19.5 to 20.5 and y 69 to 71
+//   70 kg, 0 cm or -175 cm -> no columns: that height gives no BMI to place the person by
 void FillChart(BmiChart& chart, const ChartArguments& person, char decimalSeparator);
 
 }  // namespace halvane

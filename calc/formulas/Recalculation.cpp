@@ -13,6 +13,15 @@ float ReadMeasure(const std::string& text, const DecimalSymbol& symbol) {
     return static_cast<float>(EntryToFloat(text, symbol));
 }
 
+// The height the BMI divides by, in metres, read as Recalculate reads it.
+float BmiHeightM(const CalculatorInput& input, const DecimalSymbol& symbol) {
+    if (input.bMetric) {
+        return static_cast<float>(ReadMeasure(input.height, symbol) * kMetresPerCentimetre);
+    }
+    return SBmi::ImperialHeightM(ReadMeasure(input.height, symbol),
+                                 ReadMeasure(input.inches, symbol));
+}
+
 }  // namespace
 
 // The entries go into the conversion at the reader's full precision and only the result is rounded
@@ -29,8 +38,9 @@ float GetHeightCm(const CalculatorInput& input, const DecimalSymbol& symbol) {
 }
 
 std::optional<float> GetAgeYears(const CalculatorInput& input, const DecimalSymbol& symbol) {
-    if (input.age.find_first_not_of(' ') == std::string::npos) return std::nullopt;
-    return ReadMeasure(input.age, symbol);
+    const std::optional<double> years = EntryNumber(input.age, symbol);
+    if (!years) return std::nullopt;
+    return static_cast<float>(*years);
 }
 
 float GetWaistCm(const CalculatorInput& input, const DecimalSymbol& symbol) {
@@ -53,9 +63,8 @@ CalculatorResults Recalculate(const CalculatorInput& input, const SBmi& calculat
     float bmi = 0;
     float ideal = 0;
     if (input.bMetric) {
-        const float h = ReadMeasure(input.height, symbol);
         const float w = ReadMeasure(input.weight, symbol);
-        bmi = calculator.CalcMetric(w, static_cast<float>(h * kMetresPerCentimetre));
+        bmi = calculator.CalcMetric(w, BmiHeightM(input, symbol));
         ideal = CalcIdealWeight(input.bMale, GetHeightCm(input, symbol));
     } else {
         const float inches = ReadMeasure(input.inches, symbol);
@@ -103,6 +112,10 @@ ChartArguments ChartArgumentsFor(const CalculatorInput& input, const DecimalSymb
     ChartArguments arguments;
     arguments.weightKg = GetWeightKg(input, symbol);
     arguments.heightCm = GetHeightCm(input, symbol);
+    // The person stands where the BMI puts them. A height whose metres come to 0 or less on the
+    // BMI's way (1e-44 cm rounds to 0 m, feet and inches read as floats may cancel) gives no BMI,
+    // and so no chart (FillChart), however far above 0 its centimetres are.
+    if (!(BmiHeightM(input, symbol) > 0) && arguments.heightCm > 0) arguments.heightCm = 0;
     arguments.fromCm = static_cast<float>(double{arguments.heightCm} - 20);
     arguments.toCm = static_cast<float>(double{arguments.heightCm} + 20);
     arguments.metric = input.bMetric;

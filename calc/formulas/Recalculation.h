@@ -29,7 +29,7 @@ struct CalculatorInput {
     FamilyBackground background = FamilyBackground::NotGiven;
     // In centimetres, or inches in lbs/feet/inches; optional: "" gives no ratio.
     std::string waist;
-    // In years, with an optional fraction ("10.5"); "" (or only spaces) is an adult.
+    // In years, with an optional fraction ("10.5"); "" (or any text without a number) is an adult.
     std::string age;
 };
 
@@ -87,8 +87,9 @@ struct ChartArguments {
 // What lblYouAre says of a BMI: 18.5 -> "You are: Normal".
 [[nodiscard]] std::string_view WeightClassText(float bmi);
 
-// The age in years; none for an entry that is empty or holds only spaces (an adult). Read as
-// every entry is: "10,5" -> 10.5;  "" -> none;  "abc" -> 0 (under 2).
+// The age in years; none, an adult, for an entry the reader finds no number in: empty, only
+// spaces, or a text such as "." or "abc" (a weight or a height without a number reads as 0, an
+// age does not). Read as every entry is: "10,5" -> 10.5;  " 5" -> 5;  "" -> none;  "abc" -> none.
 [[nodiscard]] std::optional<float> GetAgeYears(const CalculatorInput& input,
                                                const DecimalSymbol& symbol);
 

@@ -11,9 +11,11 @@ float SBmi::CalcMetric(float weightKg, float heightM) const {
 
 float SBmi::CalcImperial(float weightLbs, float heightFeet, float heightInches) const {
     const auto weightKg = static_cast<float>(weightLbs * kKilogramsPerPound);
-    const auto heightM =
-        static_cast<float>(heightFeet * kMetresPerFoot + heightInches * kMetresPerInch);
-    return CalcMetric(weightKg, heightM);
+    return CalcMetric(weightKg, ImperialHeightM(heightFeet, heightInches));
+}
+
+float SBmi::ImperialHeightM(float heightFeet, float heightInches) {
+    return static_cast<float>(heightFeet * kMetresPerFoot + heightInches * kMetresPerInch);
 }
 
 }  // namespace halvane

@@ -11,6 +11,8 @@ class SBmi {
 public:
     [[nodiscard]] float CalcMetric(float weightKg, float heightM) const;
     [[nodiscard]] float CalcImperial(float weightLbs, float heightFeet, float heightInches) const;
+    // The height CalcImperial divides by, in metres: (5, 8.9) -> 1.75006
+    [[nodiscard]] static float ImperialHeightM(float heightFeet, float heightInches);
 };
 
 }  // namespace halvane

@@ -87,7 +87,7 @@ std::string WithFullStops(std::string_view text, const DecimalSymbol& symbol) {
 
 }  // namespace
 
-double EntryToFloat(std::string_view text, const DecimalSymbol& symbol) {
+std::optional<double> EntryNumber(std::string_view text, const DecimalSymbol& symbol) {
     const std::string copy = WithFullStops(text, symbol);
     std::size_t pos = 0;
     while (pos < copy.size() && IsBlank(copy[pos])) ++pos;
@@ -95,7 +95,7 @@ double EntryToFloat(std::string_view text, const DecimalSymbol& symbol) {
     if (pos < copy.size() && (copy[pos] == '+' || copy[pos] == '-')) negative = copy[pos++] == '-';
 
     const std::size_t end = NumberEnd(copy, pos);
-    if (end == pos) return 0.0;
+    if (end == pos) return std::nullopt;
 
     double value = 0.0;
     const auto [ptr, ec] =
@@ -103,9 +103,13 @@ double EntryToFloat(std::string_view text, const DecimalSymbol& symbol) {
     if (ec == std::errc::result_out_of_range) {
         value = Overflows(copy, pos, end) ? HUGE_VAL : 0.0;
     } else if (ec != std::errc()) {
-        return 0.0;
+        return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+double EntryToFloat(std::string_view text, const DecimalSymbol& symbol) {
+    return EntryNumber(text, symbol).value_or(0.0);
 }
 
 }  // namespace halvane

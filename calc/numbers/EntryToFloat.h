@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "DecimalSymbol.h"
@@ -17,5 +18,12 @@ namespace halvane {
 //   with '.' and "" (the default): "70;5" -> 70
 // The result keeps double precision; callers round it to float where they store it.
 [[nodiscard]] double EntryToFloat(std::string_view text, const DecimalSymbol& symbol = {});
+
+// The same number, or none where the text has no number to read: for an entry where a text
+// without a number means the entry was not given, unlike the weight and the height.
+//   "10,5" -> 10.5     " 5" -> 5     "5 years" -> 5     "" -> none     "." -> none
+//   "abc"  -> none     "-" -> none   "+INF"    -> none  "1e-999" -> 0
+[[nodiscard]] std::optional<double> EntryNumber(std::string_view text,
+                                                const DecimalSymbol& symbol = {});
 
 }  // namespace halvane

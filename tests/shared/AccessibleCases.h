@@ -100,6 +100,13 @@ inline constexpr std::array kDescriptionCases{
     DescriptionCase{"imperial, a comma, obese", false, true, "300", "5", "8,9", false,
         "lbs", "feet", "inches", "lbs", "You are: Obese",
         "At 68,9 inches: underweight below 124,9 lbs, normal 124,9 to 168,8 lbs, overweight 168,8 to 202,5 lbs, obese from 202,5 lbs; you: 300,0 lbs, obese."},
+    // A height that gives no BMI (0.0, underweight) has no chart to place the person on.
+    DescriptionCase{"a negative height: no chart", true, false, nullptr, "-175", nullptr, false,
+        "kg", "cm", nullptr, "kg", "You are: Underweight", "No chart for this height."},
+    DescriptionCase{"height 0: no chart", true, false, nullptr, "0", nullptr, false,
+        "kg", "cm", nullptr, "kg", "You are: Underweight", "No chart for this height."},
+    DescriptionCase{"imperial, negative feet: no chart", false, false, nullptr, "-5", nullptr, false,
+        "lbs", "feet", "inches", "lbs", "You are: Underweight", "No chart for this height."},
     // 300 lbs comes back as 136.08 kg.
     DescriptionCase{"300 lbs, back to kg/cm", false, false, "300", nullptr, nullptr, true,
         "kg", "cm", nullptr, "kg", "You are: Obese",

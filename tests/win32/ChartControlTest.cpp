@@ -125,8 +125,9 @@ std::string RingProblems(const std::vector<std::uint32_t>& shown, int width, int
     return "";
 }
 
-// Both axes write their numbers with the user's separator. With no height the left axis runs
-// from -1 to 1.2 in steps of 0.5, the one case where the scene writes fractions itself.
+// Both axes write their numbers with the user's separator. With no weight at a height of 1 cm the
+// left axis runs from -1 to about 1.3 in fractional steps, the one case where the scene writes
+// fractions itself.
 TEST(ChartControlTest, AxesFollowACommaSeparator) {
     struct Row {
         const char* name;
@@ -134,9 +135,8 @@ TEST(ChartControlTest, AxesFollowACommaSeparator) {
         const char* height;
     };
     const Row rows[] = {
-        {"empty height", "70", ""},
-        {"zero height", "70", "0"},
-        {"zero weight and height", "0", "0"},
+        {"a height of 1 cm", "70", "1"},
+        {"zero weight at 1 cm", "0", "1"},
         {"defaults", "70", "175"},
     };
     const DecimalSeparatorScope comma(",");

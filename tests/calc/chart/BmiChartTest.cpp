@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "BmiChart.h"
 #include "ColumnLabelOracle.h"
 #include "PersonChartArguments.h"
+#include "SBmi.h"
 
 namespace halvane {
 namespace {
@@ -86,9 +88,7 @@ TEST(FillChart, PersonCases) {
         // The top is taken at toCm, not at the last column.
         {"height not whole", 70, 175.6f, true, '.', 41, "155.0", "195.0", "155", 114.77808, 20,
          76.5625, 66.609375, 19.5, 20.5, 69, 71},
-        // Negative columns are squared; 70 kg is above 30 x 0.2^2, so the top is 72.
-        {"height 0", 70, 0, true, '.', 41, "-20.0", "20.0", "-20", 72, 0, 1.0, 0.87, 19.5, 20.5, 69,
-         71},
+        // Negative columns are squared; 70 kg is above 30 x 0.305^2, so the top is 72.
         // fromCm -9.5 truncates to -9: columns -9 to 30, one fewer.
         {"under 20 cm, not whole", 70, 10.5f, true, '.', 40, "-9.0", "30.0", "-9", 72, 0, 0.2025,
          0.176175, 19.5, 20.5, 69, 71},
@@ -231,7 +231,8 @@ TEST(FillChart, EveryColumnIsLabelledWithItsHeight) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         BmiChart chart;
-        ChartArguments person = Columns(70, row.fromCm + 20, row.fromCm, row.fromCm + 40);
+        // The person's height places the marker only; the labels are the range's.
+        ChartArguments person = Columns(70, 175, row.fromCm, row.fromCm + 40);
         person.metric = row.metric;
         FillChart(chart, person, row.separator);
         const auto& tenths = chart.Series(SeriesId::Obese)->Points();
@@ -266,13 +267,15 @@ TEST(FillChart, ColumnsAreBoundedForEveryFloat) {
         {"NaN upper limit", 70, 175, 155, kNaN, 0},
         {"infinite height", 70, kInf, kInf, kInf, 0},
         {"minus infinite height", 70, -kInf, -kInf, -kInf, 0},
-        {"from minus infinity to infinity", 70, 0, -kInf, kInf, 0},
+        // A person of 175 cm where the range alone is at its edge: a height of 0 or less has no
+        // columns whatever the range.
+        {"from minus infinity to infinity", 70, 175, -kInf, kInf, 0},
         {"largest float", 70, kFloatMax, kFloatMax, kFloatMax, 0},
-        {"lowest float", 70, -kFloatMax, -kFloatMax, -kFloatMax, 0},
+        {"lowest float", 70, 175, -kFloatMax, -kFloatMax, 0},
         {"beyond an int", 70, 3e9f, 3e9f, 3e9f, 0},
-        {"below an int", 70, -3e9f, -3e9f, -3e9f, 0},
+        {"below an int", 70, 175, -3e9f, -3e9f, 0},
         {"just inside an int, open end", 70, 2e9f, 2e9f, kInf, 41},
-        {"lowest int, open end", 70, -2147483648.0f, -2147483648.0f, kInf, 41},
+        {"lowest int, open end", 70, 175, -2147483648.0f, kInf, 41},
         // Floats 64 apart: the columns all compare equal to toCm.
         {"floats 64 apart", 70, 1e9f, 1e9f, 1e9f, -1},
         {"floats 2 apart", 70, 3e7f, 3e7f - 20, 3e7f + 20, 41},
@@ -299,6 +302,68 @@ TEST(FillChart, ColumnsAreBoundedForEveryFloat) {
         for (std::size_t p = 1; p < points.size(); ++p) {
             EXPECT_NE(points[p].label, points[p - 1].label);
         }
+    }
+}
+
+// The class the marker stands in: the band at its column holding its weight, a limit belonging
+// to the class above it. None for a chart without the marker on a column.
+std::optional<WeightClass> MarkedClass(const BmiChart& chart) {
+    const ChartShape& you = *chart.Shape();
+    const auto& under = chart.Series(SeriesId::Underweight)->Points();
+    const double middle = std::round((you.X0 + you.X1) / 2);
+    if (!(middle >= 0 && middle < static_cast<double>(under.size()))) return std::nullopt;
+    const auto column = static_cast<std::size_t>(middle);
+    const double weight = (you.Y0 + you.Y1) / 2;
+    if (weight < under[column].y) return WeightClass::Underweight;
+    if (weight < chart.Series(SeriesId::Normal)->Points()[column].y) return WeightClass::Normal;
+    if (weight < chart.Series(SeriesId::Overweight)->Points()[column].y) {
+        return WeightClass::Overweight;
+    }
+    return WeightClass::Obese;
+}
+
+// Whatever the height entry holds, the chart puts the person in the class the result says, or
+// has no columns at all: a height that gives no BMI has nothing to place the person by.
+TEST(FillChart, MarksThePersonInTheResultsClassOrNowhere) {
+    struct Row {
+        const char* name;
+        CalculatorInput input;
+        bool charted;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"175 cm",                        {"70", "175", "0", true, true},      true},
+        {"0",                             {"70", "0", "0", true, true},        false},
+        {"empty",                         {"70", "", "0", true, true},         false},
+        {"letters",                       {"70", "abc", "0", true, true},      false},
+        {"-0",                            {"70", "-0", "0", true, true},       false},
+        {"-175",                          {"70", "-175", "0", true, true},     false},
+        {"-0.5",                          {"70", "-0.5", "0", true, true},     false},
+        {"-175, heavy",                   {"150", "-175", "0", true, true},    false},
+        {"half a centimetre",             {"70", "0.5", "0", true, true},      true},
+        // Centimetres above 0 that come to 0 m or less on the BMI's way.
+        {"1e-44 cm, 0 m",                 {"70", "1e-44", "0", true, true},    false},
+        {"cancelling feet and inches",    {"154.32", "0.1", "-1.19999999", false, true}, false},
+        {"10.5 cm",                       {"70", "10.5", "0", true, true},     true},
+        {"beyond any number",             {"70", "1e99", "0", true, true},     false},
+        {"beyond an int",                 {"70", "3e9", "0", true, true},      false},
+        {"a kilometre",                   {"70", "100000", "0", true, true},   true},
+        {"5 feet 8.9 inches",             {"154.32", "5", "8.9", false, true}, true},
+        {"minus 5 feet, plus 8.9 inches", {"154.32", "-5", "8.9", false, true}, false},
+        {"0 feet, minus 1 inch",          {"154.32", "0", "-1", false, true},  false},
+        {"empty feet and inches",         {"154.32", "", "", false, true},     false},
+        {"feet beyond any number",        {"154.32", "1e99", "0", false, true}, false},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BmiChart chart;
+        FillChart(chart, ChartArgumentsFor(row.input, {}), '.');
+        const WeightClass said = Recalculate(row.input, SBmi{}, {}).weightClass;
+        const std::optional<WeightClass> marked = MarkedClass(chart);
+        EXPECT_EQ(marked.has_value(), row.charted);
+        if (marked) EXPECT_EQ(*marked, said);
+        if (!row.charted) EXPECT_TRUE(chart.Series(SeriesId::Obese)->Points().empty());
     }
 }
 

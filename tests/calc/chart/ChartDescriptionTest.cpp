@@ -77,12 +77,22 @@ TEST(DescribeChart, PeopleInBothUnitSystems) {
          '.',
          "At 175.0 cm: underweight below 56.7 kg, normal 56.7 to 76.6 kg, overweight 76.6 to "
          "91.9 kg, obese from 91.9 kg; you: 70.0 kg, normal."},
-        // The BMI of a height 0 reads as 0, so underweight, whatever the limits say.
-        {"height 0",
-         {"70", "0", "0", true, true},
+        // A height of 0 or less gives a BMI of 0, underweight, while at such a height every band
+        // lies at 0 kg or above: there is no chart to place the person on.
+        {"height 0", {"70", "0", "0", true, true}, '.', "No chart for this height."},
+        {"an empty height", {"70", "", "0", true, true}, '.', "No chart for this height."},
+        {"a negative height", {"70", "-175", "0", true, true}, '.', "No chart for this height."},
+        {"just below 0", {"70", "-0.5", "0", true, true}, '.', "No chart for this height."},
+        {"minus 5 feet and 8.9 inches",
+         {"154.32", "-5", "8.9", false, true},
          '.',
-         "At 0.0 cm: underweight below 0.0 kg, normal 0.0 to 0.0 kg, overweight 0.0 to 0.0 kg, "
-         "obese from 0.0 kg; you: 70.0 kg, underweight."},
+         "No chart for this height."},
+        // Half a centimetre is a BMI of 2.8 million: obese, above every band there.
+        {"half a centimetre",
+         {"70", "0.5", "0", true, true},
+         '.',
+         "At 1.0 cm: underweight below 0.0 kg, normal 0.0 to 0.0 kg, overweight 0.0 to 0.0 kg, "
+         "obese from 0.0 kg; you: 70.0 kg, obese."},
         {"a height beyond any number",
          {"70", "1e99", "0", true, true},
          '.',

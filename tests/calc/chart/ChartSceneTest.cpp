@@ -90,7 +90,7 @@ struct Person {
 
 const Person kPeople[] = {
     {"defaults", 70, 175, true},         {"150 kg", 150, 175, true},
-    {"175.6 cm", 70, 175.6f, true},      {"height 0", 70, 0, true},
+    {"175.6 cm", 70, 175.6f, true},      {"height 1", 70, 1, true},
     {"imperial", 70, 175, false},        {"light and short", 30, 120, true},
     {"heavy imperial", 300, 190, false},
 };
@@ -469,7 +469,7 @@ TEST(ChartScene, MarkerOverThePerson) {
 // Tick labels use the user's decimal separator when the step is below 1.
 TEST(ChartScene, FractionalTicksUseTheSeparator) {
     const ChartScene scene =
-        BuildChartScene(FilledWith(0, 0, true, ','), 390, 233, testing::FixedWidthMeasure());
+        BuildChartScene(FilledWith(0, 1, true, ','), 390, 233, testing::FixedWidthMeasure());
     ASSERT_LT(scene.axisStep, 1);
     const auto labels = LeftLabels(scene);
     ASSERT_GE(labels.size(), 2u);

@@ -80,7 +80,7 @@ TEST(SceneChange, SceneItemsComeInAFixedOrderOfParts) {
         {"below the bands", 7, 175, 390, 233},
         {"above the obese top", 150, 175, 390, 233},
         {"large chart", 70, 175, 1600, 1200},
-        {"height 0", 0, 0, 390, 233},
+        {"height 1", 0, 1, 390, 233},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -91,6 +92,35 @@ TEST(EntryToFloat, Cases) {
     for (const auto& [text, value] : kReadCases) {
         EXPECT_EQ(EntryToFloat(text), value) << '"' << text << '"';
     }
+}
+
+// An entry that may be left out tells a text without a number from a number that is 0.
+TEST(EntryNumber, NoNumberIsNone) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"",        std::nullopt},
+        {"   ",     std::nullopt},
+        {".",       std::nullopt},
+        {",",       std::nullopt},
+        {"abc",     std::nullopt},
+        {"-",       std::nullopt},
+        {"- 5",     std::nullopt},
+        {"e5",      std::nullopt},
+        {"+INF",    std::nullopt},
+        {"0",       0},
+        {"-0",      0},
+        {"1e-400",  0},
+        {" 5",      5},
+        {"5 years", 5},
+        {"10,5",    10.5},
+        {"1e309",   kInf},
+    };
+    // clang-format on
+    for (const Case& c : cases) EXPECT_EQ(EntryNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 // The user's decimal symbol reads as a point too; a comma and a full stop always do.
