@@ -219,8 +219,8 @@ void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
                 for (const EllipseRow& row : EllipsePixels(shape)) {
                     painter.fillRect(QRect(row.left, row.y, row.right - row.left, 1), pen);
                     if (row.innerRight > row.innerLeft) {
-                        painter.fillRect(QRect(row.innerLeft, row.y, row.innerRight - row.innerLeft, 1),
-                                         fill);
+                        painter.fillRect(
+                            QRect(row.innerLeft, row.y, row.innerRight - row.innerLeft, 1), fill);
                     }
                 }
             } else if constexpr (std::is_same_v<T, TextItem>) {

@@ -313,8 +313,8 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
     const double plotTop = std::round(sizes.margin + titleHeight +
                                       std::max(sizes.titleGap, labelHeight / 2 + sizes.line));
     const double plotBottom = std::max(
-        plotTop, std::floor(chartHeight - sizes.margin - labelHeight - sizes.labelGap -
-                            sizes.tickLength));
+        plotTop,
+        std::floor(chartHeight - sizes.margin - labelHeight - sizes.labelGap - sizes.tickLength));
     const double plotHeight = plotBottom - plotTop;
 
     layout.leftLabels = LeftLabels(range, plotHeight, labelHeight, metrics, chart.LabelSeparator(),
@@ -353,17 +353,16 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
     // line's width more leaves room for a last glyph whose ink reaches past its advance, as a
     // hinted "t" of 11 pixels does by one.
     const double inkBeyondAdvance = sizes.line;
-    const double legendWidth =
-        std::ceil(2 * sizes.legendPadding + sizes.line + inkBeyondAdvance + layout.swatch +
-                  sizes.swatchGap + legendTitlesWidth);
+    const double legendWidth = std::ceil(2 * sizes.legendPadding + sizes.line + inkBeyondAdvance +
+                                         layout.swatch + sizes.swatchGap + legendTitlesWidth);
     const double legendHeight = std::ceil(2 * sizes.legendPadding + rows * layout.rowHeight);
     const double legendX = std::round(chartWidth - sizes.margin - legendWidth);
     const double legendY = std::round(plotTop + std::max(0.0, (plotHeight - legendHeight) / 2));
     layout.legend = {legendX, legendY, legendWidth, legendHeight};
 
-    const double plotLeft = std::round(
-        sizes.margin +
-        std::max(leftLabelWidth + sizes.labelGap + sizes.tickLength, widestBottom / 2));
+    const double plotLeft =
+        std::round(sizes.margin +
+                   std::max(leftLabelWidth + sizes.labelGap + sizes.tickLength, widestBottom / 2));
     const double plotRight = std::max(
         plotLeft,
         std::floor(legendX - std::max(sizes.legendGap, widestBottom / 2 + sizes.labelSpacing)));
@@ -406,11 +405,10 @@ void AddLeftAxis(const ChartLayout& layout, const Mapping& map, std::vector<Scen
         const double y = map.Y(label.value);
         items.emplace_back(
             LineSegment{{plotLeft - sizes.tickLength, y}, {plotLeft, y}, kInk, sizes.line});
-        items.emplace_back(TextItem{OnPixels(plotLeft - sizes.tickLength - sizes.labelGap - label.width,
-                                             y - layout.labelHeight / 2),
-                                    label.text,
-                                    FontRole::AxisLabel,
-                                    kInk});
+        items.emplace_back(
+            TextItem{OnPixels(plotLeft - sizes.tickLength - sizes.labelGap - label.width,
+                              y - layout.labelHeight / 2),
+                     label.text, FontRole::AxisLabel, kInk});
     }
 }
 
@@ -430,12 +428,9 @@ void AddBottomAxis(const ChartLayout& layout, const Mapping& map, std::vector<Sc
         items.emplace_back(
             LineSegment{{x, plotBottom}, {x, plotBottom + sizes.tickLength}, kInk, sizes.line});
         if (layout.bottomTexts[i] != nullptr) {
-            items.emplace_back(TextItem{
-                OnPixels(x - layout.bottomWidths[i] / 2,
-                         plotBottom + sizes.tickLength + sizes.labelGap),
-                *layout.bottomTexts[i],
-                FontRole::AxisLabel,
-                kInk});
+            items.emplace_back(TextItem{OnPixels(x - layout.bottomWidths[i] / 2,
+                                                 plotBottom + sizes.tickLength + sizes.labelGap),
+                                        *layout.bottomTexts[i], FontRole::AxisLabel, kInk});
         }
     }
 }
@@ -453,11 +448,10 @@ void AddLegend(const BmiChart& chart, ChartLayout& layout, std::vector<SceneItem
                         rowY + (layout.rowHeight - swatch) / 2, swatch, swatch};
         items.emplace_back(FilledRect{box, ToRgb(series->colour)});
         items.emplace_back(FrameRect{box, kInk, sizes.line});
-        items.emplace_back(TextItem{OnPixels(box.x + swatch + sizes.swatchGap,
-                                             rowY + (layout.rowHeight - layout.legendTextHeight) / 2),
-                                    std::move(layout.legendTitles[row]),
-                                    FontRole::Legend,
-                                    kInk});
+        items.emplace_back(
+            TextItem{OnPixels(box.x + swatch + sizes.swatchGap,
+                              rowY + (layout.rowHeight - layout.legendTextHeight) / 2),
+                     std::move(layout.legendTitles[row]), FontRole::Legend, kInk});
         rowY += layout.rowHeight;
     }
 }

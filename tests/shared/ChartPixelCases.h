@@ -75,7 +75,8 @@ template <class RgbAt>
     const PixelRect bounds = PixelsOf(marker->bounds);
     const int reach = 2 + static_cast<int>(scene.sizes.markerOutline) * 2;
     PixelRect found{bounds.right, bounds.bottom, bounds.left, bounds.top};
-    for (int y = std::max(0, bounds.top - reach); y < std::min(height, bounds.bottom + reach); ++y) {
+    for (int y = std::max(0, bounds.top - reach); y < std::min(height, bounds.bottom + reach);
+         ++y) {
         for (int x = std::max(0, bounds.left - reach); x < std::min(width, bounds.right + reach);
              ++x) {
             const std::uint32_t shown = rgbAt(x, y) & 0xFFFFFFu;

@@ -316,8 +316,7 @@ TEST(ChartControlTest, SharedChartPixelCases) {
     for (const testing::ChartPixelCase& row : testing::kChartPixelCases) {
         SCOPED_TRACE(row.name);
         const UniqueGdiObject windowFont(CreateDesignFont(WindowFontDesign(), row.dpi, false));
-        ChartAtDpi chart(row.dpi, testing::kChartPixelWeight,
-                         static_cast<HFONT>(windowFont.Get()));
+        ChartAtDpi chart(row.dpi, testing::kChartPixelWeight, static_cast<HFONT>(windowFont.Get()));
         const int width = Scaled(390, row.dpi);
         const int height = Scaled(233, row.dpi);
         const std::vector<std::uint32_t> painted = PixelsOnScreen(chart.Window());

@@ -206,10 +206,11 @@ TEST(ChartLayout, SharedChartPixelCases) {
         ChartLayout layout;
         layout.MeasureWith(&measure);
         BmiChart chart;
-        FillChart(chart,
-                  ChartArgumentsFor(
-                      {testing::kChartPixelWeight, testing::kChartPixelHeight, "0", true, true}, {}),
-                  '.');
+        FillChart(
+            chart,
+            ChartArgumentsFor(
+                {testing::kChartPixelWeight, testing::kChartPixelHeight, "0", true, true}, {}),
+            '.');
         (void)layout.LayOut(chart, true, Scaled(390, row.dpi), Scaled(233, row.dpi), row.dpi);
         EXPECT_EQ(measure.unlisted, "") << "a text the table does not measure";
         const ChartScene& scene = layout.Scene();
@@ -217,8 +218,7 @@ TEST(ChartLayout, SharedChartPixelCases) {
         ASSERT_LT(scene.marker, scene.items.size());
         const auto rows = EllipsePixels(std::get<FilledEllipse>(scene.items[scene.marker]));
         ASSERT_FALSE(rows.empty());
-        PixelRect painted{rows.front().left, rows.front().y, rows.front().right,
-                          rows.back().y + 1};
+        PixelRect painted{rows.front().left, rows.front().y, rows.front().right, rows.back().y + 1};
         for (const EllipseRow& line : rows) {
             painted.left = std::min(painted.left, line.left);
             painted.right = std::max(painted.right, line.right);
