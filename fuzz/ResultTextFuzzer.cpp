@@ -54,15 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto detail = [&] {
         return input.weight + " | " + input.height + " | " + input.inches + " -> " + text;
     };
-    // No waist: no ratio line.
+    // No waist: no ratio line. A height that gives no BMI gives no healthy weights either.
     const std::size_t lineEnd = text.find('\n');
+    const bool healthy = !results.healthyFrom.empty();
     const std::size_t healthyEnd =
-        lineEnd == std::string::npos ? lineEnd : text.find('\n', lineEnd + 1);
-    fuzz::Check(healthyEnd != std::string::npos &&
-                    text.find('\n', healthyEnd + 1) == std::string::npos,
-                "three lines: the result, the healthy weights, then the chart in words", detail);
-    fuzz::Check(std::string_view(text).substr(lineEnd + 1).starts_with(
-                    "Healthy weight: " + results.healthyFrom + " to " + results.healthyUpTo),
+        lineEnd == std::string::npos || !healthy ? lineEnd : text.find('\n', lineEnd + 1);
+    fuzz::Check(
+        healthyEnd != std::string::npos && text.find('\n', healthyEnd + 1) == std::string::npos,
+        "the result, the healthy weights where there are any, then the chart in words", detail);
+    fuzz::Check(!healthy || std::string_view(text)
+                                .substr(lineEnd + 1)
+                                .starts_with("Healthy weight: " + results.healthyFrom + " to " +
+                                             results.healthyUpTo),
                 "the healthy weights shown", detail);
     const std::string_view line = std::string_view(text).substr(0, lineEnd);
     fuzz::Check(line.starts_with("BMI " + results.bmi + " ("), "the line starts with the BMI shown",

@@ -62,13 +62,16 @@ constexpr std::string_view kBeyondGuidance =
 }  // namespace
 
 std::string HealthyWeightText(const CalculatorResults& results, bool metric) {
+    if (results.healthyFrom.empty()) return {};
     return FillIn(Translate(metric ? kHealthyWeight.metric : kHealthyWeight.imperial),
                   {results.healthyFrom, results.healthyUpTo});
 }
 
 std::string HealthyWeightWithThresholdsText(const CalculatorResults& results, bool metric,
                                             FamilyBackground background) {
-    if (ClassLimitsFor(background) == kDesignClassLimits) return HealthyWeightText(results, metric);
+    if (results.healthyFrom.empty() || ClassLimitsFor(background) == kDesignClassLimits) {
+        return HealthyWeightText(results, metric);
+    }
     const UnitSentences& sentences = kHealthyWeightLowerThresholds;
     return FillIn(Translate(metric ? sentences.metric : sentences.imperial),
                   {results.healthyFrom, results.healthyUpTo});

@@ -16,6 +16,7 @@ namespace halvane {
 // The healthy weights for the height, in the unit system shown:
 //   "56.7", "76.6", metric   -> "Healthy weight: 56.7 to 76.6 kg"
 //   "124.9", "168.8", imperial -> "Healthy weight: 124.9 to 168.8 lbs"
+//   "", "" (no range: under 2, or a height with no BMI) -> ""
 [[nodiscard]] std::string HealthyWeightText(const CalculatorResults& results, bool metric);
 
 // The same, naming the background's thresholds where they are not the design's, for the copied

@@ -95,6 +95,11 @@ CalculatorResults Recalculate(const CalculatorInput& input, const SBmi& calculat
     if (!input.bMetric) healthy = InPounds(healthy);
     results.healthyFrom = FormatFloat("0.0", healthy.lowest, symbol.written);
     results.healthyUpTo = FormatFloat("0.0", healthy.upTo, symbol.written);
+    // A height that gives no BMI has no weights that give a healthy one.
+    if (!(BmiHeightM(input, symbol) > 0) || !(heightCm > 0)) {
+        results.healthyFrom.clear();
+        results.healthyUpTo.clear();
+    }
     // Under 2 the table gives no median and no percentiles to weigh against.
     if (results.ageRule == AgeRule::UnderTwo) {
         results.idealWeight.clear();

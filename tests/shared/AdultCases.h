@@ -55,6 +55,10 @@ inline constexpr std::array kAdultCases{
     AdultCase{"waist 80 to lbs/feet/inches",                  kNotGiven, "70",    "175", "80",  1, "You are: Normal",      "Healthy weight: 124.9 to 168.8 lbs", "Waist-to-height ratio: 0.46, no increased health risk", "",                                                    "5",     "31.5", "inches"},
     AdultCase{"waist 80 there and back",                      kNotGiven, "70",    "175", "80",  2, "You are: Normal",      "Healthy weight: 56.7 to 76.6 kg",    "Waist-to-height ratio: 0.46, no increased health risk", "",                                                    "175.0", "80.0", "cm"    },
     AdultCase{"an empty waist stays empty there and back",    kNotGiven, "70",    "175", "",    2, "You are: Normal",      "Healthy weight: 56.7 to 76.6 kg",    "",                                                      "",                                                    "175.0", "", "cm"    },
+    // A height that gives no BMI has no weights that give a healthy one: the line stays empty,
+    // with any background.
+    AdultCase{"height 0: no healthy weights",                 kNotGiven, "70",    "0",   "",    0, "You are: Underweight", "",                                   "",                                                      "",                                                    "0",     "", "cm"    },
+    AdultCase{"a negative height: no healthy weights",        kLower,    "70",    "-175", "",   0, "You are: Underweight", "",                                   "",                                                      "",                                                    "-175",  "", "cm"    },
 };
 // clang-format on
 
