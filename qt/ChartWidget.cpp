@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
@@ -80,6 +81,12 @@ QFont ChartWidget::ChartFont(const QFont& windowFont, int dpi) {
     QFont font(ToQString(chosen.face));
     // Whole pixels, as the controls' font: points would round differently at each dpi.
     font.setPixelSize(chosen.pixelSize);
+    // As GDI sets the chart's texts: unkerned, each glyph on the whole-pixel advance of its hinted
+    // outline. Qt's kerned, fractional advances make a text up to 2 pixels narrower or wider than
+    // the same font's in the Win32 window ("Normal" at 22 pixels: 79.9 against 78), and the
+    // legend's width moves the plot's right edge.
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
@@ -101,7 +108,12 @@ double ChartWidget::TextWidth(std::string_view text, FontRole role) const {
 }
 
 double ChartWidget::TextHeight(FontRole role) const {
-    return QFontMetricsF(FontFor(role)).height();
+    // A line as GDI counts it, its ascent and its descent each rounded to whole pixels (DejaVu
+    // Sans at 22 pixels: 20 and 5), as Qt's own whole-pixel metrics count it too. The core rounds
+    // a fractional extent up, which keeps a width's last pixel inside its box; but a line is room,
+    // not ink, and 25.6 rounded up would stand one pixel taller than the same font's line in the
+    // Win32 window. Widths stay fractional: rounded to the nearest, 32.4 would cut a pixel.
+    return QFontMetrics(FontFor(role)).height();
 }
 
 void ChartWidget::paintEvent(QPaintEvent* event) {
@@ -197,10 +209,20 @@ void ChartWidget::PaintItem(QPainter& painter, const SceneItem& item) const {
                                      QPointF(shape.to.x, shape.to.y));
                 }
             } else if constexpr (std::is_same_v<T, FilledEllipse>) {
-                painter.setRenderHint(QPainter::Antialiasing, true);
-                painter.setPen(QPen(ToQColor(shape.pen), shape.penWidth));
-                painter.setBrush(ToQColor(shape.fill));
-                painter.drawEllipse(ToQRectF(shape.bounds));
+                // The core's pixels rather than drawEllipse, whose pen reaches half its width
+                // past the bounds and blends: the marker covers the pixels GDI's window fills.
+                // Aliased, as GDI fills them, also where a device pixel ratio puts a row's edges
+                // between the screen's pixels.
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                const QColor pen = ToQColor(shape.pen);
+                const QColor fill = ToQColor(shape.fill);
+                for (const EllipseRow& row : EllipsePixels(shape)) {
+                    painter.fillRect(QRect(row.left, row.y, row.right - row.left, 1), pen);
+                    if (row.innerRight > row.innerLeft) {
+                        painter.fillRect(
+                            QRect(row.innerLeft, row.y, row.innerRight - row.innerLeft, 1), fill);
+                    }
+                }
             } else if constexpr (std::is_same_v<T, TextItem>) {
                 const QFont font = FontFor(shape.font);
                 painter.setFont(font);

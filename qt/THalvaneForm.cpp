@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -584,9 +585,11 @@ std::optional<SaveChoice> THalvaneForm::AskSaveFileName(const std::string& defau
 
 ChartAsShown THalvaneForm::ChartShown() const {
     const QFont font = chartBMI->FontFor(FontRole::Title);
-    // The family the text is drawn in, which may be a fallback for the one asked for.
+    // The family the text is drawn in, which may be a fallback for the one asked for; the ascent
+    // in whole pixels, as the chart's line heights and GDI's tmAscent are.
     return {chartBMI->Scene(), ToStdString(QFontInfo(font).family()),
-            static_cast<double>(QFontInfo(font).pixelSize()), QFontMetricsF(font).ascent()};
+            static_cast<double>(QFontInfo(font).pixelSize()),
+            static_cast<double>(QFontMetrics(font).ascent())};
 }
 
 std::string THalvaneForm::ChartPng() const {

@@ -96,14 +96,18 @@ void Paint(HDC dc, const LineSegment& item, const ChartFontHandles&) {
     SetPixel(dc, Pixel(item.to.x), Pixel(item.to.y), ToColorRef(item.pen));
 }
 
+// The core's pixels rather than Ellipse, which leaves out the bounds' right and bottom edges and
+// centres a wide pen on them: the marker covers the pixels Qt's window fills.
 void Paint(HDC dc, const FilledEllipse& item, const ChartFontHandles&) {
-    const RECT rect = ToRect(item.bounds);
-    const UniqueGdiObject brush(CreateSolidBrush(ToColorRef(item.fill)));
-    const int outline = item.penWidth >= 1 ? Pixel(item.penWidth) : 1;
-    const UniqueGdiObject pen(CreatePen(PS_SOLID, outline, ToColorRef(item.pen)));
-    const SelectedObject useBrush(dc, brush.Get());
-    const SelectedObject usePen(dc, pen.Get());
-    Ellipse(dc, rect.left, rect.top, rect.right, rect.bottom);
+    const UniqueGdiObject pen(CreateSolidBrush(ToColorRef(item.pen)));
+    const UniqueGdiObject fill(CreateSolidBrush(ToColorRef(item.fill)));
+    for (const EllipseRow& row : EllipsePixels(item)) {
+        const RECT outline{row.left, row.y, row.right, row.y + 1};
+        FillRect(dc, &outline, static_cast<HBRUSH>(pen.Get()));
+        if (row.innerRight <= row.innerLeft) continue;
+        const RECT inside{row.innerLeft, row.y, row.innerRight, row.y + 1};
+        FillRect(dc, &inside, static_cast<HBRUSH>(fill.Get()));
+    }
 }
 
 void Paint(HDC dc, const TextItem& item, const ChartFontHandles& fonts) {

@@ -37,18 +37,34 @@ double Sane(double value) {
     return std::min(value, kMaxSide);
 }
 
-// The window's metrics, trusted only as far as they are sane.
+// A text's extent in whole pixels, as GDI measures it. Up rather than to the nearest: a box a
+// pixel narrower or shorter than a toolkit's fractional extent (Qt's) would cut the text's last
+// pixels where it is clipped and let a tick or the legend's border touch its ink. GDI's whole
+// pixels stay as they are, so one font lays the chart out on the same pixels in either window. A
+// hair above a whole pixel is floating-point noise, not a pixel of ink.
+double WholePixels(double extent) {
+    constexpr double kNoise = 1.0 / 1024;
+    return std::max(0.0, std::ceil(extent - kNoise));
+}
+
+// The window's metrics, trusted only as far as they are sane, in whole pixels.
 class Metrics {
 public:
     explicit Metrics(const TextMeasure& measure) : measure(measure) {}
     [[nodiscard]] double Width(std::string_view text, FontRole role) const {
-        return Sane(measure.TextWidth(text, role));
+        return WholePixels(Sane(measure.TextWidth(text, role)));
     }
-    [[nodiscard]] double Height(FontRole role) const { return Sane(measure.TextHeight(role)); }
+    [[nodiscard]] double Height(FontRole role) const {
+        return WholePixels(Sane(measure.TextHeight(role)));
+    }
 
 private:
     const TextMeasure& measure;
 };
+
+// A text's origin on the pixel GDI's TextOut puts it on, half away from zero as PixelsOf rounds:
+// Qt would draw it between pixels, and a saved drawing would place it elsewhere than the screen.
+PointF OnPixels(double x, double y) { return {std::round(x), std::round(y)}; }
 
 // The marker's box, when its corners are in axis values.
 const ChartShape* AxisShape(const BmiChart& chart) {
@@ -287,15 +303,18 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
     layout.title = Translate("BMI Chart");
     const double titleWidth = metrics.Width(layout.title, FontRole::Title);
     const double titleHeight = metrics.Height(FontRole::Title);
-    layout.titleOrigin = {(chartWidth - titleWidth) / 2, sizes.margin};
+    layout.titleOrigin = OnPixels((chartWidth - titleWidth) / 2, sizes.margin);
 
     // Rows: the plot's height decides the left axis' labels, whose widths decide the columns.
     const double labelHeight = metrics.Height(FontRole::AxisLabel);
     layout.labelHeight = labelHeight;
-    const double plotTop =
-        sizes.margin + titleHeight + std::max(sizes.titleGap, labelHeight / 2 + sizes.line);
+    // The plot's edges on whole pixels, where the windows paint its frame, so that a saved
+    // drawing's plot is the one on screen; a half pixel goes to the room of the texts around it.
+    const double plotTop = std::round(sizes.margin + titleHeight +
+                                      std::max(sizes.titleGap, labelHeight / 2 + sizes.line));
     const double plotBottom = std::max(
-        plotTop, chartHeight - sizes.margin - labelHeight - sizes.labelGap - sizes.tickLength);
+        plotTop,
+        std::floor(chartHeight - sizes.margin - labelHeight - sizes.labelGap - sizes.tickLength));
     const double plotHeight = plotBottom - plotTop;
 
     layout.leftLabels = LeftLabels(range, plotHeight, labelHeight, metrics, chart.LabelSeparator(),
@@ -330,19 +349,23 @@ ChartLayout LayOutChart(const BmiChart& chart, double width, double height, cons
     }
     // Whole pixels, so that its border is as wide as the scene says on every side; the measured
     // texts round up, so that none reaches the border. The whole padding lies between the longest
-    // title and the inside of the border, which is drawn within the legend's rectangle.
-    const double legendWidth = std::ceil(2 * sizes.legendPadding + sizes.line + layout.swatch +
-                                         sizes.swatchGap + legendTitlesWidth);
+    // title's ink and the inside of the border, which is drawn within the legend's rectangle; a
+    // line's width more leaves room for a last glyph whose ink reaches past its advance, as a
+    // hinted "t" of 11 pixels does by one.
+    const double inkBeyondAdvance = sizes.line;
+    const double legendWidth = std::ceil(2 * sizes.legendPadding + sizes.line + inkBeyondAdvance +
+                                         layout.swatch + sizes.swatchGap + legendTitlesWidth);
     const double legendHeight = std::ceil(2 * sizes.legendPadding + rows * layout.rowHeight);
     const double legendX = std::round(chartWidth - sizes.margin - legendWidth);
     const double legendY = std::round(plotTop + std::max(0.0, (plotHeight - legendHeight) / 2));
     layout.legend = {legendX, legendY, legendWidth, legendHeight};
 
     const double plotLeft =
-        sizes.margin +
-        std::max(leftLabelWidth + sizes.labelGap + sizes.tickLength, widestBottom / 2);
+        std::round(sizes.margin +
+                   std::max(leftLabelWidth + sizes.labelGap + sizes.tickLength, widestBottom / 2));
     const double plotRight = std::max(
-        plotLeft, legendX - std::max(sizes.legendGap, widestBottom / 2 + sizes.labelSpacing));
+        plotLeft,
+        std::floor(legendX - std::max(sizes.legendGap, widestBottom / 2 + sizes.labelSpacing)));
     layout.plot = {plotLeft, plotTop, plotRight - plotLeft, plotHeight};
 
     const int columns = static_cast<int>(layout.bottomTexts.size());
@@ -382,11 +405,10 @@ void AddLeftAxis(const ChartLayout& layout, const Mapping& map, std::vector<Scen
         const double y = map.Y(label.value);
         items.emplace_back(
             LineSegment{{plotLeft - sizes.tickLength, y}, {plotLeft, y}, kInk, sizes.line});
-        items.emplace_back(TextItem{{plotLeft - sizes.tickLength - sizes.labelGap - label.width,
-                                     y - layout.labelHeight / 2},
-                                    label.text,
-                                    FontRole::AxisLabel,
-                                    kInk});
+        items.emplace_back(
+            TextItem{OnPixels(plotLeft - sizes.tickLength - sizes.labelGap - label.width,
+                              y - layout.labelHeight / 2),
+                     label.text, FontRole::AxisLabel, kInk});
     }
 }
 
@@ -406,11 +428,9 @@ void AddBottomAxis(const ChartLayout& layout, const Mapping& map, std::vector<Sc
         items.emplace_back(
             LineSegment{{x, plotBottom}, {x, plotBottom + sizes.tickLength}, kInk, sizes.line});
         if (layout.bottomTexts[i] != nullptr) {
-            items.emplace_back(TextItem{
-                {x - layout.bottomWidths[i] / 2, plotBottom + sizes.tickLength + sizes.labelGap},
-                *layout.bottomTexts[i],
-                FontRole::AxisLabel,
-                kInk});
+            items.emplace_back(TextItem{OnPixels(x - layout.bottomWidths[i] / 2,
+                                                 plotBottom + sizes.tickLength + sizes.labelGap),
+                                        *layout.bottomTexts[i], FontRole::AxisLabel, kInk});
         }
     }
 }
@@ -428,11 +448,10 @@ void AddLegend(const BmiChart& chart, ChartLayout& layout, std::vector<SceneItem
                         rowY + (layout.rowHeight - swatch) / 2, swatch, swatch};
         items.emplace_back(FilledRect{box, ToRgb(series->colour)});
         items.emplace_back(FrameRect{box, kInk, sizes.line});
-        items.emplace_back(TextItem{{box.x + swatch + sizes.swatchGap,
-                                     rowY + (layout.rowHeight - layout.legendTextHeight) / 2},
-                                    std::move(layout.legendTitles[row]),
-                                    FontRole::Legend,
-                                    kInk});
+        items.emplace_back(
+            TextItem{OnPixels(box.x + swatch + sizes.swatchGap,
+                              rowY + (layout.rowHeight - layout.legendTextHeight) / 2),
+                     std::move(layout.legendTitles[row]), FontRole::Legend, kInk});
         rowY += layout.rowHeight;
     }
 }

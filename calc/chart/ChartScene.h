@@ -31,7 +31,9 @@ struct RectF {
 
 enum class FontRole { Title, AxisLabel, Legend };
 
-// The window's font metrics, so that labels and the legend fit the real font.
+// The window's font metrics, so that labels and the legend fit the real font. The scene counts
+// them in whole pixels, rounded up (GDI's whole pixels stay as they are), so that two toolkits
+// measuring one font alike lay the chart out on the same pixels.
 class TextMeasure {
 public:
     virtual ~TextMeasure() = default;
@@ -93,7 +95,8 @@ struct LineSegment {
     friend bool operator==(const LineSegment&, const LineSegment&) = default;
 };
 
-// The outline, `penWidth` pixels wide, runs along the bounds.
+// The outline, `penWidth` pixels wide, lies just inside the bounds' pixels, as a frame's does; both
+// windows fill the pixels EllipsePixels (ScenePixels.h) gives.
 struct FilledEllipse {
     RectF bounds;
     Rgb fill;
@@ -169,7 +172,8 @@ struct ChartScene {
 // the bottom axis' ticks and labels, and the legend. Each area is filled from its line down to the
 // plot's bottom, over the areas before it.
 // Windows that repaint only what changed rely on this order (see SceneChange.h). Numbers the scene
-// writes itself use the separator the chart was filled with.
+// writes itself use the separator the chart was filled with. The plot's edges and every text's
+// origin lie on whole pixels.
 //   defaults at 390 x 233 -> left axis 44.45 to 114.075 labelled 50, 60, ..., 110; bottom labels
 //                            every 10th column (155.0, 165.0, ..., 195.0) with a 6 px font
 //   0 kg, 0 cm, filled with ',' -> left axis -1 to 1.2 labelled -1,0, -0,5, ..., 1,0; the bottom

@@ -55,4 +55,53 @@ std::optional<PixelRect> StraightSegmentPixels(const LineSegment& segment) {
     return std::nullopt;
 }
 
+std::vector<EllipseRow> EllipsePixels(const FilledEllipse& ellipse) {
+    const PixelRect box = PixelsOf(ellipse.bounds);
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    // The scene keeps a marker within its plot; this bounds what a wild one allocates.
+    constexpr int kMostRows = 32768;
+    if (width <= 0 || height <= 0 || height > kMostRows) return {};
+    const int across = Lines(ellipse.penWidth);
+    // In pixels from the box's top left: the centre and the outer and inner half axes.
+    const double centreX = width / 2.0;
+    const double centreY = height / 2.0;
+    const double innerX = centreX - across;
+    const double innerY = centreY - across;
+    // The half width at `dy` from the centre of an ellipse of half axes `a` and `b`; below 0
+    // where the row lies outside it.
+    auto halfWidth = [](double a, double b, double dy) {
+        if (a <= 0 || b <= 0 || std::abs(dy) > b) return -1.0;
+        const double t = dy / b;
+        return a * std::sqrt(std::max(0.0, 1 - t * t));
+    };
+    // The pixels whose centres lie within `half` of the centre: [first, last).
+    auto span = [centreX](double half, int& first, int& last) {
+        first = static_cast<int>(std::ceil(centreX - half - 0.5));
+        last = static_cast<int>(std::floor(centreX + half - 0.5)) + 1;
+    };
+    const int middleFirst = (width - 1) / 2;
+    const int middleLast = width / 2 + 1;
+    std::vector<EllipseRow> rows;
+    rows.reserve(static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        const double dy = row + 0.5 - centreY;
+        int left = 0;
+        int right = 0;
+        span(std::max(0.0, halfWidth(centreX, centreY, dy)), left, right);
+        left = std::clamp(std::min(left, middleFirst), 0, width);
+        right = std::clamp(std::max(right, middleLast), 0, width);
+        int innerLeft = left;
+        int innerRight = left;
+        if (const double inner = halfWidth(innerX, innerY, dy); inner >= 0) {
+            span(inner, innerLeft, innerRight);
+            innerLeft = std::clamp(innerLeft, left, right);
+            innerRight = std::clamp(innerRight, innerLeft, right);
+        }
+        rows.push_back({box.top + row, box.left + left, box.left + right, box.left + innerLeft,
+                        box.left + innerRight});
+    }
+    return rows;
+}
+
 }  // namespace halvane

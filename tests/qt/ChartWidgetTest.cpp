@@ -3,18 +3,23 @@
 #include <QFontDatabase>
 #include <QtTest>
 
+#include "BmiChart.h"
+#include "ChartLayout.h"
+#include "ChartPixelCases.h"
 #include "ChartWidget.h"
 #include "ControlLayout.h"
 #include "ControlLookCases.h"
+#include "DesktopText.h"
 #include "FormDesign.h"
 #include "IsolatedUser.h"
 #include "QtText.h"
+#include "Recalculation.h"
 #include "ScenePixels.h"
 #include "StartedWindow.h"
 #include "THalvaneForm.h"
 #include "WindowControls.h"
 
-// The chart control as the window shows it. Runs at 96 dpi and again at 144
+// The chart control as the window shows it. Runs at 96 dpi and again at 144 and 192
 // (tests/qt/CMakeLists.txt).
 using namespace halvane;
 
@@ -28,6 +33,7 @@ private slots:
     void fontIsTheDesignsPixelsAtTheScreensDpi();
     void focusRingShowsTheRulesColourAndWidth();
     void aNewFontIsMeasuredAgain();
+    void chartPixelCases();
 
 private:
     const testing::IsolatedUser& user;
@@ -142,6 +148,53 @@ void ChartWidgetTest::aNewFontIsMeasuredAgain() {
     window->setFont(larger);
     QTRY_COMPARE(youAre->width(), youAre->sizeHint().width());
     QVERIFY2(youAre->width() > before, qPrintable(QString::number(youAre->width())));
+}
+
+// The screen's row of the shared table: a chart of its own at the design's size, in the window's
+// font, laid out as the form lays it out, lands its plot and its marker on the pixels the Win32
+// window paints them on.
+void ChartWidgetTest::chartPixelCases() {
+    const auto window = testing::StartedWindow(user);
+    QWidget host;
+    host.setFont(window->font());
+    ChartLayout layout;
+    ChartWidget chart(layout.Scene(), &host);
+    const int dpi = LayoutDpi(chart);
+    const testing::ChartPixelCase* row = nullptr;
+    for (const testing::ChartPixelCase& c : testing::kChartPixelCases) {
+        if (c.dpi == dpi) row = &c;
+    }
+    if (row == nullptr) QSKIP("no row of the table is this screen's dpi");
+    const int width = Scaled(390, dpi);
+    const int height = Scaled(233, dpi);
+    chart.resize(width, height);
+    layout.MeasureWith(&chart.Measure());
+    BmiChart filled;
+    FillChart(filled,
+              ChartArgumentsFor(
+                  {testing::kChartPixelWeight, testing::kChartPixelHeight, "0", true, true}, {}),
+              '.');
+    chart.Repaint(layout.LayOut(filled, true, width, height, dpi));
+    const QImage painted = chart.PaintedImage();
+    QCOMPARE(painted.size(), QSize(width, height));
+    const ChartScene& scene = chart.Scene();
+
+    const PixelRect plot = PixelsOf(scene.plot);
+    const PixelRect marker = testing::PaintedMarkerBox(
+        scene, width, height, [&](int x, int y) { return std::uint32_t(painted.pixel(x, y)); });
+    auto shown = [](const PixelRect& r) {
+        return QStringLiteral("{%1, %2, %3, %4}").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+    };
+    const QString what = QStringLiteral("%1 in %2 %3 px: plot %4, marker %5")
+                             .arg(QLatin1String(row->name))
+                             .arg(chart.FontFor(FontRole::AxisLabel).family())
+                             .arg(chart.FontFor(FontRole::AxisLabel).pixelSize())
+                             .arg(shown(plot), shown(marker));
+    QVERIFY2(plot == row->plot, qPrintable(what));
+    QVERIFY2(marker == row->marker, qPrintable(what));
+    // The frame is painted on the plot's outer pixels.
+    QCOMPARE(painted.pixel(plot.left, plot.top) & 0xFFFFFF, 0u);
+    QCOMPARE(painted.pixel(plot.right - 1, plot.bottom - 1) & 0xFFFFFF, 0u);
 }
 
 HALVANE_QT_TEST_MAIN(ChartWidgetTest)

@@ -10,12 +10,17 @@
 #include "ChartControl.h"
 #include "ChartFocusRing.h"
 #include "ChartLayout.h"
+#include "ChartPixelCases.h"
 #include "ChildBandCases.h"
 #include "ControlLayout.h"
+#include "DesignFonts.h"
+#include "FormDesign.h"
+#include "GdiObjects.h"
 #include "LinkColour.h"
 #include "Recalculation.h"
 #include "ScenePixels.h"
 #include "THalvaneForm.h"
+#include "Utf16.h"
 #include "WindowDriver.h"
 
 namespace halvane {
@@ -49,7 +54,9 @@ std::uint32_t Bgr(Rgb colour) {
 // laid out as the form lays the window's chart out.
 class ChartAtDpi {
 public:
-    ChartAtDpi(int dpi, const char* weight) : dpi(dpi), control(layout.Scene()) {
+    // `windowFont`: the font the form hands its controls, whose face the chart falls back on.
+    ChartAtDpi(int dpi, const char* weight, HFONT windowFont = nullptr)
+        : dpi(dpi), control(layout.Scene()) {
         static const wchar_t* const kHostClass = L"HalvaneTestChartHost";
         WNDCLASSEXW hostClass{};
         hostClass.cbSize = sizeof hostClass;
@@ -60,6 +67,8 @@ public:
         host = CreateWindowExW(0, kHostClass, L"", WS_POPUP | WS_VISIBLE, 0, 0, 900, 600, nullptr,
                                nullptr, GetModuleHandleW(nullptr), nullptr);
         hwnd = control.Create(host, 1, WS_CHILD | WS_VISIBLE | WS_TABSTOP, dpi);
+        if (windowFont != nullptr)
+            SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont), FALSE);
         layout.MeasureWith(&control);
         // The design's 390 x 233 chart at this dpi.
         SetWindowPos(hwnd, nullptr, 0, 0, Scaled(390, dpi), Scaled(233, dpi),
@@ -298,6 +307,38 @@ TEST(ChartControlTest, ChartAtTheDpisOwnSizes) {
         for (int y = frameTop.top; y < client.bottom && painted[y * client.right + x] == 0; ++y)
             ++run;
         EXPECT_EQ(run, static_cast<int>(scene.sizes.line));
+    }
+}
+
+// Each row of the shared table: a chart of its own at the design's size, in the form's font at
+// that dpi, lands its plot and its marker on the pixels the Qt window paints them on.
+TEST(ChartControlTest, SharedChartPixelCases) {
+    for (const testing::ChartPixelCase& row : testing::kChartPixelCases) {
+        SCOPED_TRACE(row.name);
+        const UniqueGdiObject windowFont(CreateDesignFont(WindowFontDesign(), row.dpi, false));
+        ChartAtDpi chart(row.dpi, testing::kChartPixelWeight, static_cast<HFONT>(windowFont.Get()));
+        const int width = Scaled(390, row.dpi);
+        const int height = Scaled(233, row.dpi);
+        const std::vector<std::uint32_t> painted = PixelsOnScreen(chart.Window());
+        ASSERT_EQ(painted.size(), static_cast<std::size_t>(width) * height);
+        const ChartScene& scene = chart.Control().Scene();
+        const PixelRect plot = PixelsOf(scene.plot);
+        const PixelRect marker = testing::PaintedMarkerBox(
+            scene, width, height, [&](int x, int y) { return painted[y * width + x]; });
+        LOGFONTW face{};
+        GetObjectW(chart.Control().Fonts().For(FontRole::AxisLabel), sizeof face, &face);
+        auto shown = [](const PixelRect& r) {
+            return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+                   std::to_string(r.right) + ", " + std::to_string(r.bottom) + "}";
+        };
+        const std::string what = "in " + Utf8(face.lfFaceName) + " " +
+                                 std::to_string(-face.lfHeight) + " px: plot " + shown(plot) +
+                                 ", marker " + shown(marker);
+        EXPECT_EQ(plot, row.plot) << what;
+        EXPECT_EQ(marker, row.marker) << what;
+        // The frame is painted on the plot's outer pixels.
+        EXPECT_EQ(painted[plot.top * width + plot.left], 0u);
+        EXPECT_EQ(painted[(plot.bottom - 1) * width + plot.right - 1], 0u);
     }
 }
 

@@ -280,7 +280,9 @@ TEST(ChartScene, LeftAxisHoldsEveryValue) {
                 EXPECT_NEAR(std::remainder(value, scene.axisStep), 0, 1e-9) << labels[i]->text;
                 EXPECT_GE(value, low);
                 EXPECT_LE(value, high);
-                EXPECT_NEAR(labels[i]->origin.y + 6, ValueY(scene, value), 1e-6);
+                // Centred on its tick, on the nearest whole pixel.
+                EXPECT_NEAR(labels[i]->origin.y + 6, ValueY(scene, value), 0.5);
+                EXPECT_EQ(labels[i]->origin.y, std::round(labels[i]->origin.y));
                 EXPECT_NEAR(labels[i]->origin.x + 6 * labels[i]->text.size(), scene.plot.x - 6,
                             1e-9);
                 if (i > 0) EXPECT_GE(labels[i - 1]->origin.y - labels[i]->origin.y, 12);
@@ -307,7 +309,9 @@ TEST(ChartScene, BottomLabelsNeverOverlap) {
                 const double centre = labels[i]->origin.x + width / 2;
                 while (column < points.size() && points[column].label != labels[i]->text) ++column;
                 ASSERT_LT(column, points.size()) << labels[i]->text << " is no column's label";
-                EXPECT_NEAR(centre, ColumnX(scene, static_cast<double>(column)), 1e-9);
+                // Centred on its tick, on the nearest whole pixel.
+                EXPECT_NEAR(centre, ColumnX(scene, static_cast<double>(column)), 0.5);
+                EXPECT_EQ(labels[i]->origin.x, std::round(labels[i]->origin.x));
                 EXPECT_GE(labels[i]->origin.x, 0);
                 EXPECT_LE(labels[i]->origin.x + width, scene.legend.x);
                 if (i > 0) {
@@ -665,19 +669,77 @@ TEST(ChartSizes, SceneDrawsItsSizes) {
         // the legend's edge.
         const auto fills = ItemsOf<FilledRect>(scene);
         ASSERT_EQ(fills.size(), 7u);  // the legend's box and six swatches
-        const double side = 13 * scale - sizes.swatchBelowText;
+        // The font's 19.5 pixels at 144 dpi lay out as 20.
+        const double text = std::ceil(13 * scale);
+        const double side = text - sizes.swatchBelowText;
         for (std::size_t i = 1; i < fills.size(); ++i) {
             EXPECT_DOUBLE_EQ(fills[i]->rect.width, side);
             EXPECT_DOUBLE_EQ(fills[i]->rect.x, scene.legend.x + sizes.legendPadding);
             if (i > 1) {
                 EXPECT_DOUBLE_EQ(fills[i]->rect.y - (fills[i - 1]->rect.y + side),
-                                 13 * scale - side + sizes.legendRowGap);
+                                 text - side + sizes.legendRowGap);
             }
         }
         EXPECT_DOUBLE_EQ(fills[1]->rect.y - scene.legend.y,
-                         sizes.legendPadding + (13 * scale + sizes.legendRowGap - side) / 2);
+                         sizes.legendPadding + (text + sizes.legendRowGap - side) / 2);
         EXPECT_EQ(scene.plot.y,
-                  sizes.margin + 13 * scale + std::max(sizes.titleGap, 6.5 * scale + sizes.line));
+                  std::ceil(sizes.margin + text + std::max(sizes.titleGap, text / 2 + sizes.line)));
+    }
+}
+
+// A toolkit that measures in fractions of a pixel (Qt) lays the chart out on the pixels of one
+// that measures the same font in whole pixels (GDI): every extent rounds up, never down into the
+// text's ink, and the plot's edges are whole pixels.
+TEST(ChartScene, FractionalMeasureLaysOutAsItsWholePixels) {
+    struct Row {
+        const char* name;
+        double advance;  // a character's, fractional
+        double height;
+        double wholeAdvance;  // what a whole-pixel measure of the same texts would give
+        double wholeHeight;
+        int dpi;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"96 dpi, Qt's 12.797 high against GDI's 13", 6.2,    12.797, 0, 13, 96},
+        {"144 dpi, a hair below whole pixels",        8.9999, 18.9999, 9, 19, 144},
+        {"192 dpi, a hair above: noise, not ink",     12.00001, 24.0001, 12, 24, 192},
+    };
+    // clang-format on
+    // Widths are rounded per text, not per character: a measure of whole pixels per text.
+    class WholeTexts : public TextMeasure {
+    public:
+        WholeTexts(double advance, double wholeAdvance, double height)
+            : advance(advance), wholeAdvance(wholeAdvance), height(height) {}
+        [[nodiscard]] double TextWidth(std::string_view text, FontRole) const override {
+            const double width = advance * static_cast<double>(text.size());
+            return wholeAdvance > 0 ? wholeAdvance * static_cast<double>(text.size())
+                                    : std::ceil(width);
+        }
+        [[nodiscard]] double TextHeight(FontRole) const override { return height; }
+
+    private:
+        double advance;
+        double wholeAdvance;
+        double height;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double scale = row.dpi / 96.0;
+        const BmiChart chart = Filled(70, 175);
+        const ChartScene fractional =
+            BuildChartScene(chart, 390 * scale, 233 * scale,
+                            testing::FixedWidthMeasure(row.advance, row.height), row.dpi);
+        const ChartScene whole =
+            BuildChartScene(chart, 390 * scale, 233 * scale,
+                            WholeTexts(row.advance, row.wholeAdvance, row.wholeHeight), row.dpi);
+        EXPECT_EQ(fractional.plot, whole.plot);
+        EXPECT_EQ(fractional.legend, whole.legend);
+        EXPECT_TRUE(fractional.items == whole.items) << "the axes' labels, ticks or legend moved";
+        for (double edge : {fractional.plot.x, fractional.plot.y, fractional.plot.width,
+                            fractional.plot.height}) {
+            EXPECT_EQ(edge, std::round(edge));
+        }
     }
 }
 

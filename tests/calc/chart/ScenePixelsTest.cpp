@@ -1,4 +1,6 @@
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,79 @@ TEST(ScenePixels, StraightSegmentsIncludeBothEnds) {
         EXPECT_EQ(*pixels, row.expected) << row.name << ": " << Shown(*pixels);
     }
     EXPECT_FALSE(StraightSegmentPixels({{0, 0}, {5, 5}, {}, 1}).has_value());
+}
+
+// The ellipse's rows as a picture from its box's top left: '#' outline, 'o' fill, '.' neither;
+// "" once a row leaves the box or strays from it.
+std::vector<std::string> Picture(const std::vector<EllipseRow>& rows, const PixelRect& box) {
+    std::vector<std::string> picture;
+    int y = box.top;
+    for (const EllipseRow& row : rows) {
+        if (row.y != y++ || row.left < box.left || row.right > box.right ||
+            row.innerLeft < row.left || row.innerRight > row.right) {
+            return {""};
+        }
+        std::string line(static_cast<std::size_t>(box.right - box.left), '.');
+        for (int x = row.left; x < row.right; ++x) {
+            const bool inside = x >= row.innerLeft && x < row.innerRight;
+            line[static_cast<std::size_t>(x - box.left)] = inside ? 'o' : '#';
+        }
+        picture.push_back(line);
+    }
+    return picture;
+}
+
+TEST(ScenePixels, EllipseFillsItsBoundsPixels) {
+    struct Row {
+        const char* name;
+        RectF bounds;
+        double penWidth;
+        std::vector<std::string> expected;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"the 96 dpi marker: 7 x 5, every edge row and column reached", {10, 20, 7, 5}, 1,
+         {".#####.",
+          "##ooo##",
+          "#ooooo#",
+          "##ooo##",
+          ".#####."}},
+        {"the 144 dpi marker: a 2-pixel outline at each axis' ends", {0, 0, 9, 8}, 2,
+         {"..#####..",
+          ".#######.",
+          "###ooo###",
+          "##ooooo##",
+          "##ooooo##",
+          "###ooo###",
+          ".#######.",
+          "..#####.."}},
+        {"fractional bounds take PixelsOf's box: 149..155 x 139..144", {148.654, 138.792, 5.934, 5.228}, 1,
+         {".####.",
+          "##oo##",
+          "#oooo#",
+          "##oo##",
+          ".####."}},
+        {"a pen of half the box or more: outline throughout", {0, 0, 4, 3}, 2,
+         {".##.",
+          "####",
+          ".##."}},
+        {"tall and thin: every row keeps its middle pixel", {0, 0, 1, 4}, 1,
+         {"#", "#", "#", "#"}},
+        {"a pen below 1 pixel draws 1", {0, 0, 5, 5}, 0.2,
+         {".###.",
+          "#ooo#",
+          "#ooo#",
+          "#ooo#",
+          ".###."}},
+        {"no width: nothing", {3, 3, 0, 6}, 1, {}},
+        {"not a number: nothing", {std::nan(""), 0, 5, 5}, 1, {}},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const FilledEllipse ellipse{row.bounds, {128, 0, 0}, {0, 0, 0}, row.penWidth};
+        EXPECT_EQ(Picture(EllipsePixels(ellipse), PixelsOf(row.bounds)), row.expected);
+    }
 }
 
 }  // namespace

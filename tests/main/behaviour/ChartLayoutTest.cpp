@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -6,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ChartLayout.h"
+#include "ChartPixelCases.h"
 #include "FixedWidthMeasure.h"
 #include "FormBehaviour.h"
 #include "FormDesign.h"
 #include "MemoryStore.h"
+#include "Recalculation.h"
 #include "SceneChange.h"
 
 // The chart as the form lays it out for its window: the scene it gives to paint, and the
@@ -161,6 +165,66 @@ TEST_F(ChartLayoutTest, NothingWithoutAMeasure) {
     EXPECT_TRUE(created.chart);
     EXPECT_TRUE(created.chartParts.empty());
     EXPECT_TRUE(form->Scene().items.empty());
+}
+
+// The table's font extents as a measure: numbers from the digits' and the point's widths, the
+// words as listed. A text it does not list is noted, for the test to name.
+class RecordedMeasure final : public TextMeasure {
+public:
+    explicit RecordedMeasure(const testing::ChartFontExtents& font) : font(font) {}
+    [[nodiscard]] double TextWidth(std::string_view text, FontRole) const override {
+        for (const testing::MeasuredChartText& word : font.words) {
+            if (text == word.text) return word.width;
+        }
+        double width = 0;
+        for (char c : text) {
+            if (c >= '0' && c <= '9') {
+                width += font.digit;
+            } else if (c == '.') {
+                width += font.point;
+            } else {
+                unlisted = std::string(text);
+                return 0;
+            }
+        }
+        return width;
+    }
+    [[nodiscard]] double TextHeight(FontRole) const override { return font.lineHeight; }
+    mutable std::string unlisted;
+
+private:
+    const testing::ChartFontExtents& font;
+};
+
+// Each row of the shared table, laid out by the form's chart layout from the fonts' extents: the
+// plot's frame and the marker's pixels (EllipsePixels, which both windows fill) are the ones the
+// windows paint.
+TEST(ChartLayout, SharedChartPixelCases) {
+    for (const testing::ChartPixelCase& row : testing::kChartPixelCases) {
+        SCOPED_TRACE(row.name);
+        const RecordedMeasure measure(row.font);
+        ChartLayout layout;
+        layout.MeasureWith(&measure);
+        BmiChart chart;
+        FillChart(
+            chart,
+            ChartArgumentsFor(
+                {testing::kChartPixelWeight, testing::kChartPixelHeight, "0", true, true}, {}),
+            '.');
+        (void)layout.LayOut(chart, true, Scaled(390, row.dpi), Scaled(233, row.dpi), row.dpi);
+        EXPECT_EQ(measure.unlisted, "") << "a text the table does not measure";
+        const ChartScene& scene = layout.Scene();
+        EXPECT_EQ(PixelsOf(scene.plot), row.plot);
+        ASSERT_LT(scene.marker, scene.items.size());
+        const auto rows = EllipsePixels(std::get<FilledEllipse>(scene.items[scene.marker]));
+        ASSERT_FALSE(rows.empty());
+        PixelRect painted{rows.front().left, rows.front().y, rows.front().right, rows.back().y + 1};
+        for (const EllipseRow& line : rows) {
+            painted.left = std::min(painted.left, line.left);
+            painted.right = std::max(painted.right, line.right);
+        }
+        EXPECT_EQ(painted, row.marker);
+    }
 }
 
 }  // namespace
