@@ -169,8 +169,9 @@ void FormBehaviour::UpdateCaptionSize(ControlId control) {
     const std::string& text = state[control].text;
     // A line that shows nothing takes no room.
     CaptionSize needed = sizing.wraps && text.empty() ? CaptionSize{} : MeasuredCaption(design, text);
-    // A line whose numbers change keeps its height while it shows any, so the rows below stay.
-    if (sizing.wraps && needed.height > 0) {
+    // A line whose numbers change keeps its height while it shows any, so the rows below stay;
+    // one above an entry or a choice keeps it while it shows nothing, so they stay too.
+    if (sizing.wraps && (needed.height > 0 || KeepsRoomWhenEmpty(design))) {
         needed.height = std::max(needed.height, wrapRoom[SlotOf(control)].height);
     }
     CaptionSize& size = captionSizes[SlotOf(control)];

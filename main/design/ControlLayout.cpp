@@ -420,6 +420,14 @@ CaptionSize CaptionSizeFor(const ControlDesign& control, std::string_view captio
     return measureText(control, caption);
 }
 
+bool KeepsRoomWhenEmpty(const ControlDesign& control) {
+    if (!CaptionSizingOf(control).wraps) return false;
+    return std::ranges::any_of(HalvaneControls(), [&](const ControlDesign& below) {
+        return below.parent == control.parent && below.top >= control.top + control.height &&
+               !CaptionSizingOf(below).wraps;
+    });
+}
+
 CaptionSize LargestCaption(ControlId id, const CaptionTextMeasure& measureText) {
     const ControlDesign& control = DesignOf(id);
     CaptionSize size;

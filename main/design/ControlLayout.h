@@ -117,6 +117,12 @@ using CaptionTextMeasure =
 [[nodiscard]] CaptionSize CaptionSizeFor(const ControlDesign& control, std::string_view caption,
                                          const CaptionTextMeasure& measureText);
 
+// Whether a wrapping label keeps the room of its longest caption while it shows nothing: one with
+// an entry, a choice or any other fixed row below it in its box does, so that nothing the user
+// types into or clicks moves as the line comes and goes; the lines below the last of them give
+// their room up.
+[[nodiscard]] bool KeepsRoomWhenEmpty(const ControlDesign& control);
+
 // The largest of the captions a control can show (PossibleCaptions), each way: what a wrapping
 // label keeps room for while it shows any, so that its rows stay put as its numbers change.
 // {0, 0} for a control the caption rule leaves alone.

@@ -65,24 +65,28 @@ constexpr std::array kControls{
     ControlDesign{lblFamilyBackground, "lblFamilyBackground", Label, groupMore, 12,  44,  94,  13,  Translatable("Family background:"),     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the screen reader's name of the group of family-background choices.
     ControlDesign{groupBackground, "groupBackground", GroupBox,    groupMore,   8,   58,  191, 90,  "",                                     0,  true,   false,  false,   0,  kLeftTop,      Translatable("Family background"), true, {},        {}},
+    // The entries first and the lines they answer with below them all, so that no entry or choice
+    // moves as a line appears or goes: only the lines below the last entry do. Each line names
+    // what it answers ("Waist-to-height ratio: ...", "... percentile for age ...").
     ControlDesign{lblYourWaist,    "lblYourWaist",    Label,       groupMore,   12,  162, 55,  13,  Translatable("Your waist:"),            -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the screen reader's name of the waist entry, which may stay empty; its unit
     // follows as the description.
     ControlDesign{editWaist,       "editWaist",       Edit,        groupMore,   84,  154, 57,  21,  "",                                     1,  true,   false,  false,   5,  kLeftTop,      Translatable("Your waist"),   true,    lblYourWaist, lblWaist},
     ControlDesign{lblWaist,        "lblWaist",        Label,       groupMore,   148, 162, 14,  13,  Translatable("cm"),                     -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
-    ControlDesign{lblWaistToHeight, "lblWaistToHeight", Label,     groupMore,   12,  180, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
-    ControlDesign{lblWaistNote,    "lblWaistNote",    Label,       groupMore,   12,  196, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
     // The age, optional: an adult where it stays empty; for a child the class, the percentile and
-    // the chart follow the CDC's table (ChildResultText).
+    // the chart follow the CDC's table (ChildResultText). As wide as the other entries: an age
+    // may have five characters ("19.99").
     // TRANSLATORS: the caption before the optional age entry, in years.
-    ControlDesign{lblYourAge,      "lblYourAge",      Label,       groupMore,   12,  222, 47,  13,  Translatable("Your age:"),              -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{lblYourAge,      "lblYourAge",      Label,       groupMore,   12,  194, 47,  13,  Translatable("Your age:"),              -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     // TRANSLATORS: the screen reader's name of the age entry, which may stay empty; its unit
     // follows as the description.
-    ControlDesign{editAge,         "editAge",         Edit,        groupMore,   84,  214, 41,  21,  "",                                     2,  true,   false,  false,   5,  kLeftTop,      Translatable("Your age"),     true,    lblYourAge, lblAge},
+    ControlDesign{editAge,         "editAge",         Edit,        groupMore,   84,  186, 57,  21,  "",                                     2,  true,   false,  false,   5,  kLeftTop,      Translatable("Your age"),     true,    lblYourAge, lblAge},
     // TRANSLATORS: the unit after the age entry.
-    ControlDesign{lblAge,          "lblAge",          Label,       groupMore,   132, 222, 26,  13,  Translatable("years"),                  -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
-    ControlDesign{lblForAge,       "lblForAge",       Label,       groupMore,   12,  240, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
-    ControlDesign{lblAgeNote,      "lblAgeNote",      Label,       groupMore,   12,  256, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
+    ControlDesign{lblAge,          "lblAge",          Label,       groupMore,   148, 194, 26,  13,  Translatable("years"),                  -1, true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
+    ControlDesign{lblWaistToHeight, "lblWaistToHeight", Label,     groupMore,   12,  212, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
+    ControlDesign{lblWaistNote,    "lblWaistNote",    Label,       groupMore,   12,  228, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
+    ControlDesign{lblForAge,       "lblForAge",       Label,       groupMore,   12,  244, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
+    ControlDesign{lblAgeNote,      "lblAgeNote",      Label,       groupMore,   12,  260, 187, 13,  "",                                     -1, true,   false,  false,   0,  kLeftTop,      "",                           false,   {},        {},        true},
     ControlDesign{btnCalculate,    "btnCalculate",    Button,      groupInfo,   254, 24,  75,  25,  Translatable("Calculate"),              5,  false,  false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{radioKgCm,       "radioKgCm",       RadioButton, groupSystem, 16,  16,  73,  17,  Translatable("kg/cm"),                  0,  true,   true,   false,   0,  kLeftTop,      "",                           true,    {},        {}},
     ControlDesign{radioFeetInches, "radioFeetInches", RadioButton, groupSystem, 96,  16,  105, 17,  Translatable("lbs/feet/inches"),        1,  true,   false,  false,   0,  kLeftTop,      "",                           true,    {},        {}},

@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -131,6 +132,8 @@ private slots:
     void unitSwitchCases();
     void longNumberCases_data() { AddRows(testing::kLongNumberCases); }
     void longNumberCases();
+    void typedNumberCases_data() { AddRows(testing::kTypedNumberCases); }
+    void typedNumberCases();
     void adultCases_data() { AddRows(testing::kAdultCases); }
     void adultCases();
     void childCases_data() { AddRows(testing::kChildCases); }
@@ -424,6 +427,17 @@ void THalvaneFormTest::longNumberCases() {
     // At its end, the text's first digits are out of view.
     entry->end(false);
     QVERIFY2(testing::FirstShownCharacter(entry) > 0, "the text fits: the row shows nothing");
+}
+
+void THalvaneFormTest::typedNumberCases() {
+    const testing::TypedNumberCase& c = testing::FetchedRow(testing::kTypedNumberCases);
+    const auto window = StartedWindow(user);
+    auto* entry = static_cast<QLineEdit*>(Control(*window, c.entry));
+    entry->setFocus();
+    TypeInto(entry, QString::fromUtf8(c.typed));
+    QCOMPARE(entry->text(), QString::fromUtf8(c.typed));
+    QCOMPARE(entry->cursorPosition(), static_cast<int>(entry->text().size()));
+    QCOMPARE(testing::FirstShownCharacter(entry), 0);
 }
 
 void THalvaneFormTest::adultCases() {
@@ -823,6 +837,16 @@ void THalvaneFormTest::columnCases() {
     QFETCH(int, row);
     const testing::ColumnCase& c = testing::kColumnCases[static_cast<std::size_t>(row)];
     const auto window = StartedWindow(user);
+    // Every entry's and choice's place in the window with nothing typed.
+    const auto placeInWindow = [&](const QWidget* control) {
+        return QRect(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+    };
+    std::map<ControlId, QRect> untyped;
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (control.kind == ControlKind::Edit || control.kind == ControlKind::RadioButton) {
+            untyped[control.id] = placeInWindow(window->Control(control.id));
+        }
+    }
     if (c.lowerThresholds) Click(Find(*window, "radioLowerThresholds"));
     TypeInto(Find<QLineEdit>(*window, "editWeight"), QString::fromUtf8(c.weight));
     TypeInto(Find<QLineEdit>(*window, "editWaist"), QString::fromUtf8(c.waist));
@@ -832,17 +856,21 @@ void THalvaneFormTest::columnCases() {
         const auto* line = qobject_cast<const QLabel*>(window->Control(design.id));
         const QString name = ToQString(design.name);
         QCOMPARE(!line->text().isEmpty(), c.shown[i]);
-        if (line->text().isEmpty()) {
-            QCOMPARE(line->height(), 0);
-            continue;
-        }
-        // Every line of the text within the label, and no more room than the longest text.
-        QVERIFY2(line->height() >= line->heightForWidth(line->width()), qPrintable(name));
         const CaptionSize longest =
             LargestCaption(design.id, [&](const ControlDesign& control, std::string_view text) {
                 return window->CaptionSizeOf(control, ToQString(text));
             });
+        if (line->text().isEmpty()) {
+            QCOMPARE(line->height(), KeepsRoomWhenEmpty(design) ? longest.height : 0);
+            continue;
+        }
+        // Every line of the text within the label, and no more room than the longest text.
+        QVERIFY2(line->height() >= line->heightForWidth(line->width()), qPrintable(name));
         QVERIFY2(line->height() <= longest.height, qPrintable(name));
+    }
+    for (const auto& [id, place] : untyped) {
+        QVERIFY2(placeInWindow(window->Control(id)) == place,
+                 qPrintable(ToQString(DesignOf(id).name) + QStringLiteral(" moved")));
     }
     // No line or box overlaps anything of its box, and every row ends within its box.
     for (const ControlId box : {ControlId::groupMore, ControlId::groupBackground}) {

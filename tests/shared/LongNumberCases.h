@@ -36,4 +36,22 @@ inline constexpr std::array kLongNumberCases{
 };
 // clang-format on
 
+// A number the user types as long as an entry takes shows whole as it is typed: the entry shows
+// its first character, with the caret after its last, at 96 and 144 dpi in both windows, so no
+// digit scrolls out of view. The core checks that the entry keeps the whole text and that the
+// program writes none over it, which would move the caret.
+struct TypedNumberCase {
+    const char* name;
+    ControlId entry;
+    const char* typed;
+};
+
+// clang-format off
+inline constexpr std::array kTypedNumberCases{
+    //              name                   entry                 typed
+    TypedNumberCase{"an age of 19.99",     ControlId::editAge,   "19.99"},
+    TypedNumberCase{"a waist of 888.8 cm", ControlId::editWaist, "888.8"},
+};
+// clang-format on
+
 }  // namespace halvane::testing

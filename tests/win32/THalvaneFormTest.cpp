@@ -199,6 +199,24 @@ TEST_F(THalvaneFormTest, SharedLongNumberCases) {
     }
 }
 
+TEST_F(THalvaneFormTest, SharedTypedNumberCases) {
+    for (const int dpi : {96, 144}) {
+        for (const testing::TypedNumberCase& c : testing::kTypedNumberCases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(dpi) + " dpi");
+            testing::CloseWindow(form);
+            form = testing::OpenRanBeforeWindowAt(dpi);
+            window = form->Window();
+            const HWND entry = Item(window, c.entry);
+            SetFocus(entry);
+            Type(window, c.entry, c.typed);
+            const auto length = static_cast<DWORD>(std::string_view(c.typed).size());
+            EXPECT_EQ(Text(c.entry), c.typed);
+            EXPECT_EQ(testing::SelectionOf(entry), std::make_pair(length, length));
+            EXPECT_EQ(FirstShownCharacter(entry), 0) << "the first digits scrolled out of view";
+        }
+    }
+}
+
 // Every WM_SETTEXT each of the window's controls gets, with its text, while the recorder lives:
 // what Active Accessibility reports to a screen reader as the control's new value or name.
 class SetTextRecorder {
@@ -472,6 +490,13 @@ TEST_F(THalvaneFormTest, SharedColumnCases) {
 
 // The column's lines and rows as the row's entries leave them.
 void THalvaneFormTest::ExpectColumnShows(const testing::ColumnCase& c) {
+    // Every entry's and choice's place with nothing typed.
+    std::map<ControlId, RECT> untyped;
+    for (const ControlDesign& control : HalvaneControls()) {
+        if (control.kind == ControlKind::Edit || control.kind == ControlKind::RadioButton) {
+            untyped[control.id] = PlaceInClient(window, control.id);
+        }
+    }
     if (c.lowerThresholds) Click(window, ControlId::radioLowerThresholds);
     Type(window, ControlId::editWeight, c.weight);
     Type(window, ControlId::editWaist, c.waist);
@@ -484,18 +509,22 @@ void THalvaneFormTest::ExpectColumnShows(const testing::ColumnCase& c) {
         EXPECT_EQ(!text.empty(), c.shown[i]);
         RECT place;
         GetClientRect(line, &place);
-        if (text.empty()) {
-            EXPECT_EQ(place.bottom, 0);
-            continue;
-        }
-        // Every line of the text within the label, and no more room than the longest text.
-        EXPECT_GE(place.bottom, WrappedHeight(line, text, place.right));
         const CaptionSize longest =
             LargestCaption(id, [&](const ControlDesign& control, std::string_view caption) {
                 return CaptionSize{0, WrappedHeight(Item(window, control.id),
                                                     Utf16(caption), place.right)};
             });
+        if (text.empty()) {
+            EXPECT_EQ(place.bottom, KeepsRoomWhenEmpty(DesignOf(id)) ? longest.height : 0);
+            continue;
+        }
+        // Every line of the text within the label, and no more room than the longest text.
+        EXPECT_GE(place.bottom, WrappedHeight(line, text, place.right));
         EXPECT_LE(place.bottom, longest.height);
+    }
+    for (const auto& [id, place] : untyped) {
+        const RECT now = PlaceInClient(window, id);
+        EXPECT_TRUE(EqualRect(&now, &place)) << DesignOf(id).name << " moved";
     }
     // No line or box overlaps anything of its box, and every row ends within its box.
     for (const ControlDesign& a : HalvaneControls()) {

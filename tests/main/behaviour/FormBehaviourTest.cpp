@@ -512,6 +512,21 @@ TEST_F(FormBehaviourTest, LongNumberCases) {
     }
 }
 
+// The core keeps every character typed and writes nothing over it; the windows show it whole.
+TEST_F(FormBehaviourTest, TypedNumberCases) {
+    for (const testing::TypedNumberCase& c : testing::kTypedNumberCases) {
+        SCOPED_TRACE(c.name);
+        FakeView caseView;
+        FormBehaviour caseForm(caseView, registry.Factory());
+        caseView.Open(caseForm);
+        caseView.told.clear();
+        caseView.TypeKeyByKey(c.entry, c.typed);
+        EXPECT_EQ(caseForm.State()[c.entry].text, c.typed);
+        EXPECT_TRUE(caseView.told[c.entry].empty()) << "the program wrote over the typed text";
+        EXPECT_GE(DesignOf(c.entry).maxTypedLength, static_cast<int>(std::string_view(c.typed).size()));
+    }
+}
+
 TEST_F(FormBehaviourTest, AdultCases) {
     for (const testing::AdultCase& c : testing::kAdultCases) {
         SCOPED_TRACE(c.name);
@@ -711,20 +726,34 @@ TEST_F(FormBehaviourTest, ColumnCases) {
         caseView.measure = WrappingMeasure;
         FormBehaviour caseForm(caseView, registry.Factory());
         caseView.Open(caseForm);
+        const FormState& state = caseForm.State();
+        std::map<ControlId, DesignRect> untyped;
+        for (const ControlDesign& control : HalvaneControls()) {
+            if (control.kind == ControlKind::Edit || control.kind == ControlKind::RadioButton) {
+                untyped[control.id] = state[control.id].place.inClient;
+            }
+        }
         if (c.lowerThresholds) caseView.Click(ControlId::radioLowerThresholds);
         caseView.Type(ControlId::editWeight, c.weight);
         caseView.Type(ControlId::editWaist, c.waist);
         caseView.Type(ControlId::editAge, c.age);
-        const FormState& state = caseForm.State();
         for (std::size_t i = 0; i < testing::kColumnLines.size(); ++i) {
             const ControlId line = testing::kColumnLines[i];
             SCOPED_TRACE(DesignOf(line).name);
             const std::string& text = state[line].text;
             EXPECT_EQ(!text.empty(), c.shown[i]);
             const int height = state[line].place.inParent.height;
+            const int longest = LargestCaption(line, WrappingMeasure).height;
+            if (text.empty()) {
+                EXPECT_EQ(height, KeepsRoomWhenEmpty(DesignOf(line)) ? longest : 0);
+                continue;
+            }
             // As tall as the text needs, and no taller than the longest it can show.
             EXPECT_GE(height, WrappingMeasure(DesignOf(line), text).height);
-            EXPECT_LE(height, text.empty() ? 0 : LargestCaption(line, WrappingMeasure).height);
+            EXPECT_LE(height, longest);
+        }
+        for (const auto& [id, place] : untyped) {
+            EXPECT_EQ(state[id].place.inClient, place) << DesignOf(id).name << " moved";
         }
         // No line or box overlaps anything, and every row ends within its box.
         for (const ControlDesign& a : HalvaneControls()) {

@@ -38,7 +38,7 @@ TEST(ControlLayout, PlacesControlsByDesignAnchorsAndDpi) {
         {"chart grows right and down",             ControlId::chartBMI,    720, 595, 96,  {8, 256, 490, 333},  {8, 256, 490, 333}},
         {"information box widens only",            ControlId::groupInfo,   720, 595, 96,  {8, 8, 490, 241},    {8, 8, 490, 241}},
         {"the column moves right and grows down",  ControlId::groupMore,   720, 595, 96,  {506, 8, 207, 581},  {506, 8, 207, 581}},
-        {"... its rows with it",                   ControlId::editAge,     720, 595, 96,  {590, 222, 41, 21},  {84, 214, 41, 21}},
+        {"... its rows with it",                   ControlId::editAge,     720, 595, 96,  {590, 194, 57, 21},  {84, 186, 57, 21}},
         {"left-top control in a widened box stays", ControlId::GroupBox1,  720, 595, 96,  {224, 128, 153, 49}, {216, 120, 153, 49}},
         {"smaller than the design: no negative size", ControlId::chartBMI, 10,  10,  96,  {8, 256, 0, 0},      {8, 256, 0, 0}},
         {"144 dpi scales everything by 1.5",       ControlId::editWeight,  930, 743, 144, {156, 108, 86, 32},  {144, 96, 86, 32}},
@@ -241,10 +241,11 @@ TEST(ControlLayout, WrappingLinesMoveWhatLiesBelowThem) {
         {"a longer list moves the choice below it",     {{ControlId::lblHealthyWeight, 13}, {ControlId::lblBackgroundList, 65}}, 96, ControlId::radioOtherBackground, {8, 106, 73, 17}},
         {"... and grows its box",                       {{ControlId::lblHealthyWeight, 13}, {ControlId::lblBackgroundList, 65}}, 96, ControlId::groupBackground,   {8, 58, 191, 126}},
         {"... which moves the waist",                   {{ControlId::lblHealthyWeight, 13}, {ControlId::lblBackgroundList, 65}}, 96, ControlId::editWaist,         {84, 190, 57, 21}},
-        // Each empty line gives up its 13: the age comes up 26, and up 13 more without the
-        // healthy weight.
-        {"empty lines take no room",                    designs, 96, ControlId::lblWaistToHeight,     {12, 180, 187, 0}},
-        {"the age comes up under the waist",            designs, 96, ControlId::editAge,              {84, 188, 41, 21}},
+        // Each empty line gives up its 13: the age's lines come up 26 under the waist's, and the
+        // entries above them stay.
+        {"empty lines take no room",                    designs, 96, ControlId::lblWaistToHeight,     {12, 212, 187, 0}},
+        {"the age's lines come up under the waist's",   designs, 96, ControlId::lblForAge,            {12, 218, 187, 0}},
+        {"the entries above the lines stay",            designs, 96, ControlId::editAge,              {84, 186, 57, 21}},
         {"no healthy weight",                           {{ControlId::lblBackgroundList, 29}}, 96, ControlId::lblFamilyBackground, {12, 31, 94, 13}},
         // At 144 dpi the list's 41 + 29 ends at 62 + 44 = 106 where the choice below starts at
         // 70's 105: it still starts where the list ends.
@@ -291,13 +292,13 @@ TEST(ControlLayout, TheColumnsTallestLinesSetTheLeastHeight) {
         int leastHeight;
         int minimumHeight;
     };
-    // The rows end at 269 in the column with lines of 13 and the list's 29; the column has 8
+    // The rows end at 273 in the column with lines of 13 and the list's 29; the column has 8
     // above it and 6 below, and the margin of 8 inside its lower edge.
     const Case cases[] = {
         // The list one line, 16 shorter than its 29.
-        {"one line each", 13, 14 + 269 - 16 + 8, 483},
+        {"one line each", 13, 14 + 273 - 16 + 8, 483},
         // Lines 100 high: 5 x 87 and the list's 71 more.
-        {"lines taller than the window", 100, 14 + 269 + 5 * 87 + 71 + 8, 797},
+        {"lines taller than the window", 100, 14 + 273 + 5 * 87 + 71 + 8, 801},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
